@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# The main job on the shipped sample export: installs, builds, and prints what
+# a protocol of examples/sample-export.txt is built from.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+./build/bin/korvald inspect examples/sample-export.txt

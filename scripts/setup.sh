@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package Korvald needs to build, test and write protocols.
+# Idempotent: packages already present are not asked for again.
+set -euo pipefail
+
+packages=(
+  # build and tests
+  cmake g++ pkg-config git ca-certificates
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+  # window
+  qt6-base-dev fonts-dejavu-core
+  # spreadsheet writing
+  libxlsxwriter-dev libzip-dev zlib1g-dev
+  # the office: headless Calc, its C++ SDK and fonts for Cyrillic output
+  libreoffice-calc-nogui libreoffice-dev libreoffice-dev-common
+  fonts-liberation2 fonts-crosextra-carlito
+  # screens and documents for manual and automated checks
+  xvfb xauth imagemagick poppler-utils unzip
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "setup: installing ${missing[*]}"
+$SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"

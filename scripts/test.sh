@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test. Non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)"

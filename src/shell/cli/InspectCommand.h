@@ -1,0 +1,21 @@
+// `korvald inspect EXPORT [--template FILE] [--generator excel|openoffice]`
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace korvald::cli {
+
+enum class Generator { Excel, OpenOffice };
+
+struct InspectRequest {
+  std::string exportPath;
+  std::string templatePath;  // empty: the window's defaults only
+  Generator generator = Generator::Excel;
+};
+
+// Prints the JSON of the request on `out`. Returns the exit status: 0, or 2
+// with a message on `err` when the export cannot be read.
+int runInspect(const InspectRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace korvald::cli

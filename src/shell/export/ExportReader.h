@@ -1,0 +1,36 @@
+// Reading a logger export file into LoggerExport.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/export/LoggerExport.h"
+
+namespace korvald {
+
+// Parses lines of an export as read from its file. Never rejects input:
+// whatever is not found stays empty.
+LoggerExport parseLoggerExport(const std::vector<std::string>& lines);
+
+// Reads and parses an export file (Windows-1251). A file that cannot be opened
+// or read throws text::FileInputError naming the path.
+LoggerExport readLoggerExport(const std::filesystem::path& path);
+
+// The measuring range text of a model ("(-40°С - +85°С)"), or empty.
+std::string deviceRangeForModel(std::string_view deviceModel);
+
+// The two ends of a range text as the range boxes show them: "-40" and "85"
+// for "(-40°С - +85°С)"; both empty for an empty range.
+struct RangeEnds {
+  std::string from;
+  std::string to;
+};
+RangeEnds deviceRangeEnds(std::string_view deviceRange);
+
+// True when a histogram section line counts as a row: its count column
+// (characters 27 to 34) is anything but a lone "0".
+bool isHistogramRow(std::string_view line);
+
+}  // namespace korvald

@@ -1,0 +1,155 @@
+#include "text/Cp1251.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace korvald::text {
+
+namespace {
+
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+    if (handle_ == reinterpret_cast<iconv_t>(-1))
+      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+  }
+  ~Converter() { iconv_close(handle_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts `in`; on a sequence it cannot convert calls onBad(in, out),
+  // which must consume input and may append output.
+  template <typename OnBad>
+  std::string run(std::string_view in, OnBad onBad) {
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    std::string out;
+    out.resize(in.size() * 3 + 16);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    while (srcLeft > 0) {
+      if (iconv(handle_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1)) break;
+      if (errno == E2BIG) {
+        const size_t used = static_cast<size_t>(dst - out.data());
+        out.resize(out.size() * 2);
+        dst = out.data() + used;
+        dstLeft = out.size() - used;
+        continue;
+      }
+      const size_t used = static_cast<size_t>(dst - out.data());
+      out.resize(used);
+      std::string_view rest(src, srcLeft);
+      const size_t consumed = onBad(rest, out);
+      src += consumed;
+      srcLeft -= consumed;
+      out.resize(out.size() + srcLeft * 3 + 16);
+      dst = out.data() + out.size() - (srcLeft * 3 + 16);
+      dstLeft = srcLeft * 3 + 16;
+    }
+    out.resize(static_cast<size_t>(dst - out.data()));
+    return out;
+  }
+
+ private:
+  iconv_t handle_;
+};
+
+size_t utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  if ((lead >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+}  // namespace
+
+std::string decodeCp1251(std::string_view bytes) {
+  thread_local Converter converter("UTF-8", "CP1251");
+  return converter.run(bytes, [](std::string_view, std::string& out) {
+    out.append("\xEF\xBF\xBD");
+    return size_t{1};
+  });
+}
+
+std::string encodeCp1251(std::string_view utf8) {
+  thread_local Converter converter("CP1251", "UTF-8");
+  return converter.run(utf8, [](std::string_view rest, std::string&) -> size_t {
+    const size_t n = std::min(rest.size(), utf8SequenceLength(static_cast<unsigned char>(rest[0])));
+    throw EncodingError("The character \"" + std::string(rest.substr(0, n)) +
+                        "\" cannot be written in the Windows-1251 code page");
+  });
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || text[i] == '\r') {
+      lines.emplace_back(text.substr(start, i - start));
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+namespace {
+
+[[noreturn]] void failOn(const std::filesystem::path& path, const char* what, int error) {
+  throw FileInputError(std::string(what) + " \"" + path.string() + "\": " +
+                       std::generic_category().message(error));
+}
+
+}  // namespace
+
+std::vector<std::string> readCp1251Lines(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) failOn(path, "Cannot read file", EISDIR);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) failOn(path, "Cannot open file", errno ? errno : ENOENT);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) failOn(path, "Cannot read file", errno ? errno : EIO);
+  return splitLines(decodeCp1251(bytes));
+}
+
+void writeCp1251Lines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) {
+    bytes += encodeCp1251(line);
+    bytes += "\r\n";
+  }
+  const std::filesystem::path temporary = path.string() + ".tmp-" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) failOn(path, "Cannot write file", errno ? errno : EACCES);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      const int error = errno ? errno : EIO;
+      out.close();
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      failOn(path, "Cannot write file", error);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    failOn(path, "Cannot write file", ec.value());
+  }
+}
+
+}  // namespace korvald::text

@@ -1,0 +1,50 @@
+// Positional text handling of the export and template formats.
+//
+// Texts are UTF-8 inside the program, but every position and length here
+// counts characters, the way the 8-bit files count them: position 1 is the
+// first character of a line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvald::text {
+
+// Number of characters (not bytes) of a UTF-8 text.
+int length(std::string_view s);
+
+// Cuts from position `from`, at most `count` characters. A start below 1
+// counts as 1 without shortening the cut; a count of zero or below gives an
+// empty text; the cut never reaches past the end of the text.
+std::string cut(std::string_view s, long from, long count);
+
+// Everything from position `from` to the end (a start below 1 counts as 1).
+std::string cutFrom(std::string_view s, long from);
+
+// Position of the first occurrence of `needle` in `s`, 0 when absent.
+int position(std::string_view s, std::string_view needle);
+
+// True when `prefix` is found at position 1.
+bool beginsWith(std::string_view s, std::string_view prefix);
+
+// Removes every occurrence of `x`, comparing Latin and Cyrillic letters
+// without regard to case.
+std::string removeIgnoringCase(std::string_view s, std::string_view x);
+
+// Removes every occurrence of `x`, case-sensitively.
+std::string removeAll(std::string_view s, std::string_view x);
+
+// Replaces every occurrence of `from` by `to`, case-sensitively, left to right.
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+
+// Replaces every occurrence of `from` by `to`, ignoring case.
+std::string replaceIgnoringCase(std::string_view s, std::string_view from, std::string_view to);
+
+// Removes every blank (the space character).
+std::string removeBlanks(std::string_view s);
+
+// Lower-case fold of Latin and Cyrillic letters; other characters unchanged.
+// Byte lengths are preserved, so offsets in the fold match the original.
+std::string foldCase(std::string_view s);
+
+}  // namespace korvald::text
