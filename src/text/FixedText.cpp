@@ -113,7 +113,7 @@ std::string generalText(long double value, int precision, char separator) {
   Decimal d = toDecimal(value);
   if (d.digits.empty()) return "0";
   roundTo(d, precision);
-  if (d.exponent > precision || d.exponent < -4) return scientific(d, precision, separator);
+  if (d.exponent > precision || d.exponent < -3) return scientific(d, precision, separator);
   const int decimals = std::max(0, static_cast<int>(d.digits.size()) - d.exponent);
   return positional(d, decimals, separator);
 }

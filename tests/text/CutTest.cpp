@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "text/Cut.h"
+
+namespace korvald::text {
+namespace {
+
+struct CutCase {
+  const char* line;
+  long from;
+  long count;
+  const char* expected;
+};
+
+class CutTable : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutTable, CutsCharactersNotBytes) {
+  const CutCase& c = GetParam();
+  EXPECT_EQ(cut(c.line, c.from, c.count), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, CutTable,
+    ::testing::Values(CutCase{"abcdef", 2, 3, "bcd"},
+                      CutCase{"abcdef", 0, 2, "ab"},     // start below 1 counts as 1
+                      CutCase{"abcdef", -5, 2, "ab"},    // ... and the length is not reduced
+                      CutCase{"abcdef", 3, 0, ""},       // length zero
+                      CutCase{"abcdef", 3, -1, ""},      // length below zero
+                      CutCase{"abcdef", 5, 100, "ef"},   // never past the end
+                      CutCase{"abcdef", 7, 1, ""},       // start past the end
+                      CutCase{"", 1, 5, ""},
+                      CutCase{"Верх с 10:00", 1, 4, "Верх"},
+                      CutCase{"Верх с 10:00", 8, 5, "10:00"},
+                      CutCase{"°C°С", 2, 2, "C°"}));
+
+TEST(Position, CountsCharactersFromOne) {
+  EXPECT_EQ(position("Мультипликативный: 1,0", ":"), 18);
+  EXPECT_EQ(position("abc", "a"), 1);
+  EXPECT_EQ(position("abc", "x"), 0);
+  EXPECT_EQ(position("abc", ""), 0);
+  EXPECT_EQ(length("Аддитивный:"), 11);
+}
+
+TEST(BeginsWith, MeansFoundAtPositionOne) {
+  EXPECT_TRUE(beginsWith("Ярлык:", "Ярлык"));
+  EXPECT_FALSE(beginsWith(" Ярлык", "Ярлык"));
+  EXPECT_FALSE(beginsWith("Ярл", "Ярлык"));
+  EXPECT_FALSE(beginsWith("Ярлык", ""));
+}
+
+TEST(Remove, IgnoresCaseOfLatinAndCyrillicLetters) {
+  EXPECT_EQ(removeIgnoringCase("00 СУТ. 01 Сут. 02 сут.", "сут."), "00  01  02 ");
+  EXPECT_EQ(removeIgnoringCase("12°c 13°C", "°C"), "12 13");
+  EXPECT_EQ(removeIgnoringCase("ЁЖИК ёжик", "ёжик"), " ");
+  EXPECT_EQ(removeIgnoringCase("Мин мин МИН", "мин"), "  ");
+  EXPECT_EQ(removeIgnoringCase("abc", ""), "abc");
+  // Removal is one left-to-right pass: what joins up afterwards stays.
+  EXPECT_EQ(removeIgnoringCase("ччч..", "ч."), "чч.");
+}
+
+TEST(Remove, CaseSensitiveFormsLeaveOtherCaseAlone) {
+  EXPECT_EQ(removeAll("+85°С +85°C", "С"), "+85° +85°C");  // Cyrillic Es only
+  EXPECT_EQ(replaceAll("12.12/2026", "/", "."), "12.12.2026");
+  EXPECT_EQ(removeBlanks(" 1 2 "), "12");
+}
+
+}  // namespace
+}  // namespace korvald::text
