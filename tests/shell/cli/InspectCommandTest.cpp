@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "shell/cli/InspectCommand.h"
+
+namespace korvald::cli {
+namespace {
+
+TEST(Inspect, PrintsTheExportSectionOfTheSample) {
+  std::ostringstream out, err;
+  const int status =
+      runInspect({KORVALD_SOURCE_ROOT "/examples/sample-export.txt", "", Generator::Excel}, out, err);
+  ASSERT_EQ(status, 0) << err.str();
+  const auto json = nlohmann::json::parse(out.str());
+  const auto& e = json.at("export");
+  EXPECT_EQ(e.at("deviceSerial"), "5C000000A1B2C321");
+  EXPECT_EQ(e.at("deviceRange"), "(-40°С - +85°С)");
+  EXPECT_EQ(e.at("sampleLines").size(), 2048u);
+  EXPECT_EQ(e.at("sampleDates").front(), "01.12.2026");
+  EXPECT_EQ(e.at("firstSampleHour"), "08");
+  for (const char* key : {"deviceLine", "deviceModel", "upperBoundText", "lowerBoundText",
+                          "coefficientA", "coefficientB", "statusLines", "labelLines",
+                          "excursionLines", "histogramRows", "firstSampleDate", "lastSampleDate",
+                          "firstSampleMinute", "lastSampleHour", "lastSampleMinute"})
+    EXPECT_TRUE(e.contains(key)) << key;
+}
+
+TEST(Inspect, AnUnreadableExportNamesThePathAndPrintsNothing) {
+  std::ostringstream out, err;
+  EXPECT_EQ(runInspect({"/nonexistent/export.txt", "", Generator::Excel}, out, err), 2);
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_NE(err.str().find("/nonexistent/export.txt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvald::cli

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "shell/export/ExportReader.h"
+#include "text/Cp1251.h"
+
+namespace korvald {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExportFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("korvald-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path write(const std::string& bytes) {
+    const fs::path file = dir_ / "export.txt";
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+  fs::path dir_;
+};
+
+TEST_F(ExportFile, ReadsTheShippedSample) {
+  const LoggerExport e = readLoggerExport(KORVALD_SOURCE_ROOT "/examples/sample-export.txt");
+  EXPECT_EQ(e.deviceSerial, "5C000000A1B2C321");
+  EXPECT_EQ(e.deviceModel, "DS1921G-F5");
+  EXPECT_EQ(e.deviceRange, "(-40°С - +85°С)");
+  EXPECT_EQ(e.upperBoundText, "8");
+  EXPECT_EQ(e.lowerBoundText, "2");
+  EXPECT_EQ(e.sampleLines.size(), 2048u);
+  EXPECT_EQ(e.sampleDates.size(), 15u);
+  EXPECT_EQ(e.firstSampleDate, "01.12.2026");
+  EXPECT_EQ(e.firstSampleHour + ":" + e.firstSampleMinute, "08:00");
+  EXPECT_EQ(e.lastSampleDate, "15.12.2026");
+  EXPECT_EQ(e.lastSampleHour + ":" + e.lastSampleMinute, "13:10");
+  EXPECT_EQ(e.labelLines.size(), 3u);
+  EXPECT_FALSE(e.excursionLines.empty());
+  EXPECT_FALSE(e.histogramRows.empty());
+  EXPECT_LT(e.histogramRows.size(), 63u);  // empty bins are not rows
+  EXPECT_EQ(e.sourcePath, KORVALD_SOURCE_ROOT "/examples/sample-export.txt");
+}
+
+TEST_F(ExportFile, LineEndsOfAnyKindAndNoFinalLineEnd) {
+  for (const std::string sep : {"\r\n", "\n", "\r"}) {
+    const LoggerExport e = readLoggerExport(
+        write("\xDF\xF0\xEB\xFB\xEA" + sep + "label one" + sep + "label two"));  // "Ярлык"
+    EXPECT_EQ(e.labelLines, (std::vector<std::string>{"label one", "label two"}));
+  }
+}
+
+TEST_F(ExportFile, NeverRejectsStrangeContent) {
+  EXPECT_TRUE(readLoggerExport(write("")).sampleLines.empty());
+
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 7919) & 0xFF));
+  const LoggerExport b = readLoggerExport(write(binary));
+  EXPECT_TRUE(b.deviceLine.empty());
+
+  const std::string huge(1 << 20, '7');
+  const LoggerExport h = readLoggerExport(write("\xC7\xED\xE0\xF7\xE5\xED\xE8\xFF \xF2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xFB\r\n" + huge + ":00\r\n"));
+  ASSERT_EQ(h.sampleLines.size(), 1u);  // "Значения температуры" then one 1 MB line
+  EXPECT_EQ(h.firstSampleHour, "77");
+  EXPECT_EQ(h.sampleDates.front().size(), 11u);
+}
+
+TEST_F(ExportFile, AFileThatCannotBeOpenedIsTheOneError) {
+  EXPECT_THROW(readLoggerExport(dir_ / "missing.txt"), text::FileInputError);
+  EXPECT_THROW(readLoggerExport(dir_), text::FileInputError);
+}
+
+}  // namespace
+}  // namespace korvald
