@@ -1,6 +1,7 @@
 #include "text/Cp1251.h"
 
 #include <iconv.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -8,8 +9,6 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace korvald::text {
 
@@ -107,8 +106,8 @@ std::vector<std::string> splitLines(std::string_view text) {
 namespace {
 
 [[noreturn]] void failOn(const std::filesystem::path& path, const char* what, int error) {
-  throw FileInputError(std::string(what) + " \"" + path.string() + "\": " +
-                       std::generic_category().message(error));
+  throw FileInputError(std::string(what) + " \"" + path.string() +
+                       "\": " + std::generic_category().message(error));
 }
 
 }  // namespace

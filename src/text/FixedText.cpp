@@ -23,8 +23,8 @@ Decimal toDecimal(long double value) {
   const long double magnitude = std::fabs(value);
   if (magnitude == 0) return d;
   char buf[64];
-  const auto [end, ec] =
-      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, kSourceDigits - 1);
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude,
+                                       std::chars_format::scientific, kSourceDigits - 1);
   const std::string_view text(buf, static_cast<size_t>(end - buf));
   const size_t e = text.find('e');
   for (char c : text.substr(0, e))
@@ -47,7 +47,8 @@ void roundTo(Decimal& d, int keep) {
   d.digits.resize(static_cast<size_t>(keep));
   if (up) {
     int i = keep - 1;
-    while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') d.digits[static_cast<size_t>(i--)] = '0';
+    while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9')
+      d.digits[static_cast<size_t>(i--)] = '0';
     if (i < 0) {
       d.digits.insert(d.digits.begin(), '1');
       d.exponent += 1;
@@ -59,8 +60,9 @@ void roundTo(Decimal& d, int keep) {
 }
 
 char digitAt(const Decimal& d, int index) {
-  return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(index)]
-                                                                  : '0';
+  return index >= 0 && index < static_cast<int>(d.digits.size())
+             ? d.digits[static_cast<size_t>(index)]
+             : '0';
 }
 
 std::string scientific(Decimal d, int precision, char separator) {

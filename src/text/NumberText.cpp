@@ -63,8 +63,7 @@ std::optional<T> parseDecimal(std::string_view s, char separator) {
 
 long double readNumberTextExtended(std::string_view text) {
   const std::string prepared = removeBlanks(replaceAll(text, ".", ","));
-  if (auto value = parseDecimal<long double>(prepared, ','))
-    return *value;
+  if (auto value = parseDecimal<long double>(prepared, ',')) return *value;
   throw ConversionError("'" + prepared + "' is not a valid floating point value");
 }
 

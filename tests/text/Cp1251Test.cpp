@@ -39,8 +39,13 @@ TEST(Cp1251, RoundTripsEveryDefinedByte) {
 }
 
 TEST(Cp1251, TheUndefinedByteStaysVisibleInItsPlace) {
-  const std::string utf8 = decodeCp1251(std::string("a\x98" "b\xC0", 4));
-  EXPECT_EQ(utf8, "a\xEF\xBF\xBD" "bА");
+  const std::string utf8 =
+      decodeCp1251(std::string("a\x98"
+                               "b\xC0",
+                               4));
+  EXPECT_EQ(utf8,
+            "a\xEF\xBF\xBD"
+            "bА");
 }
 
 TEST(Cp1251, RefusesToWriteWhatItCannotHold) {
@@ -52,8 +57,8 @@ TEST(Cp1251, RefusesToWriteWhatItCannotHold) {
 TEST(Lines, SplitAtCrLfLfAndLoneCr) {
   using V = std::vector<std::string>;
   EXPECT_EQ(splitLines("a\r\nb\r\n"), (V{"a", "b"}));
-  EXPECT_EQ(splitLines("a\nb"), (V{"a", "b"}));      // no final line end
-  EXPECT_EQ(splitLines("a\rb\r"), (V{"a", "b"}));    // CR only
+  EXPECT_EQ(splitLines("a\nb"), (V{"a", "b"}));    // no final line end
+  EXPECT_EQ(splitLines("a\rb\r"), (V{"a", "b"}));  // CR only
   EXPECT_EQ(splitLines("a\r\n\r\nb"), (V{"a", "", "b"}));
   EXPECT_EQ(splitLines("\n"), (V{""}));
   EXPECT_EQ(splitLines(""), V{});

@@ -22,16 +22,14 @@ TEST_P(CutTable, CutsCharactersNotBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Positions, CutTable,
     ::testing::Values(CutCase{"abcdef", 2, 3, "bcd"},
-                      CutCase{"abcdef", 0, 2, "ab"},     // start below 1 counts as 1
-                      CutCase{"abcdef", -5, 2, "ab"},    // ... and the length is not reduced
-                      CutCase{"abcdef", 3, 0, ""},       // length zero
-                      CutCase{"abcdef", 3, -1, ""},      // length below zero
-                      CutCase{"abcdef", 5, 100, "ef"},   // never past the end
-                      CutCase{"abcdef", 7, 1, ""},       // start past the end
-                      CutCase{"", 1, 5, ""},
-                      CutCase{"Верх с 10:00", 1, 4, "Верх"},
-                      CutCase{"Верх с 10:00", 8, 5, "10:00"},
-                      CutCase{"°C°С", 2, 2, "C°"}));
+                      CutCase{"abcdef", 0, 2, "ab"},    // start below 1 counts as 1
+                      CutCase{"abcdef", -5, 2, "ab"},   // ... and the length is not reduced
+                      CutCase{"abcdef", 3, 0, ""},      // length zero
+                      CutCase{"abcdef", 3, -1, ""},     // length below zero
+                      CutCase{"abcdef", 5, 100, "ef"},  // never past the end
+                      CutCase{"abcdef", 7, 1, ""},      // start past the end
+                      CutCase{"", 1, 5, ""}, CutCase{"Верх с 10:00", 1, 4, "Верх"},
+                      CutCase{"Верх с 10:00", 8, 5, "10:00"}, CutCase{"°C°С", 2, 2, "C°"}));
 
 TEST(Position, CountsCharactersFromOne) {
   EXPECT_EQ(position("Мультипликативный: 1,0", ":"), 18);

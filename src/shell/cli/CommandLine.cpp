@@ -1,7 +1,6 @@
 #include "shell/cli/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <map>
 
@@ -19,7 +18,8 @@ int runCommandLine(int argc, char** argv) {
   auto* inspectCommand =
       app.add_subcommand("inspect", "Print as JSON what a protocol of EXPORT is built from");
   inspectCommand->add_option("EXPORT", inspect.exportPath, "Logger export file")->required();
-  inspectCommand->add_option("--template", inspect.templatePath, "Settings template to apply first");
+  inspectCommand->add_option("--template", inspect.templatePath,
+                             "Settings template to apply first");
   const std::map<std::string, Generator> generators{{"excel", Generator::Excel},
                                                     {"openoffice", Generator::OpenOffice}};
   inspectCommand

@@ -10,8 +10,8 @@ namespace {
 
 TEST(Inspect, PrintsTheExportSectionOfTheSample) {
   std::ostringstream out, err;
-  const int status =
-      runInspect({KORVALD_SOURCE_ROOT "/examples/sample-export.txt", "", Generator::Excel}, out, err);
+  const int status = runInspect(
+      {KORVALD_SOURCE_ROOT "/examples/sample-export.txt", "", Generator::Excel}, out, err);
   ASSERT_EQ(status, 0) << err.str();
   const auto json = nlohmann::json::parse(out.str());
   const auto& e = json.at("export");

@@ -15,7 +15,8 @@ class ExportFile : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("korvald-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("korvald-export-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -65,7 +66,9 @@ TEST_F(ExportFile, NeverRejectsStrangeContent) {
   EXPECT_TRUE(b.deviceLine.empty());
 
   const std::string huge(1 << 20, '7');
-  const LoggerExport h = readLoggerExport(write("\xC7\xED\xE0\xF7\xE5\xED\xE8\xFF \xF2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xFB\r\n" + huge + ":00\r\n"));
+  const LoggerExport h = readLoggerExport(
+      write("\xC7\xED\xE0\xF7\xE5\xED\xE8\xFF \xF2\xE5\xEC\xEF\xE5\xF0\xE0\xF2\xF3\xF0\xFB\r\n" +
+            huge + ":00\r\n"));
   ASSERT_EQ(h.sampleLines.size(), 1u);  // "Значения температуры" then one 1 MB line
   EXPECT_EQ(h.firstSampleHour, "77");
   EXPECT_EQ(h.sampleDates.front().size(), 11u);

@@ -26,7 +26,8 @@ TEST(ExportReader, SortsLinesIntoSectionsByTheirHeadings) {
       "  x",
   });
   // A heading that ends the status block is the block's last line.
-  EXPECT_EQ(e.statusLines, (Lines{"Данные считаны: 15.12.2026 16:05", "Интервал: 10 мин.", "Ярлык"}));
+  EXPECT_EQ(e.statusLines,
+            (Lines{"Данные считаны: 15.12.2026 16:05", "Интервал: 10 мин.", "Ярлык"}));
   EXPECT_EQ(e.labelLines, (Lines{"Рейс 12", "Паллета 3", "Выходы за пределы"}));
   EXPECT_EQ(e.excursionLines.size(), 1u);
   EXPECT_EQ(e.histogramRows, Lines{"    2.000°C -    4.000°C       12 00000 сут.02 ч.00 мин."});
@@ -35,8 +36,8 @@ TEST(ExportReader, SortsLinesIntoSectionsByTheirHeadings) {
 
 TEST(ExportReader, LengthThresholdsOfExcursionAndSampleLines) {
   const std::string fifty(50, 'x');
-  const LoggerExport e = parseLoggerExport({"Выходы за пределы", fifty, fifty + "y",
-                                            "Значения температуры", "123456", "1234567"});
+  const LoggerExport e = parseLoggerExport(
+      {"Выходы за пределы", fifty, fifty + "y", "Значения температуры", "123456", "1234567"});
   EXPECT_EQ(e.excursionLines, Lines{fifty + "y"});
   EXPECT_EQ(e.sampleLines, Lines{"1234567"});
 }
@@ -48,22 +49,19 @@ TEST(ExportReader, HistogramCountColumnDecidesWhetherALineIsARow) {
   };
   const std::string lead(26, ' ');
   for (const Case& c : {
-           Case{lead + "       0 00000 сут.00 ч.00 мин.", false},  // lone zero in blanks
-           Case{lead + "---0----", false},                         // lone zero in hyphens
-           Case{lead + "      00 00000 сут.00 ч.00 мин.", true},    // two zeros
-           Case{lead + "       5", true},
-           Case{"short line", true},                               // shorter than 27
-           Case{lead, true},                                       // empty column
+           Case{lead + "       0 00000 сут.00 ч.00 мин.", false},    // lone zero in blanks
+           Case{lead + "---0----", false},                           // lone zero in hyphens
+           Case{lead + "      00 00000 сут.00 ч.00 мин.", true},     // two zeros
+           Case{lead + "       5", true}, Case{"short line", true},  // shorter than 27
+           Case{lead, true},                                         // empty column
        })
     EXPECT_EQ(isHistogramRow(c.line), c.kept) << c.line;
 }
 
 TEST(ExportReader, DistinctDatesIgnoreBlanksAndKeepFirstAppearance) {
-  const LoggerExport e = parseLoggerExport({"Значения температуры",
-                                            " 02.12.2026 23:50 -   5.0",
-                                            "02.12.2026  23:55 -   5.0",
-                                            " 03.12.2026 00:05 -   5.5",
-                                            " 02.12.2026 00:15 -   5.5"});
+  const LoggerExport e = parseLoggerExport(
+      {"Значения температуры", " 02.12.2026 23:50 -   5.0", "02.12.2026  23:55 -   5.0",
+       " 03.12.2026 00:05 -   5.5", " 02.12.2026 00:15 -   5.5"});
   EXPECT_EQ(e.sampleDates, (Lines{"02.12.2026", "03.12.2026"}));
   EXPECT_EQ(e.firstSampleDate, "02.12.2026");
   EXPECT_EQ(e.lastSampleDate, "03.12.2026");
@@ -89,10 +87,10 @@ TEST(ExportReader, CoefficientsEndBeforeTheSemicolonAndDropTheLastCharacter) {
     const char* a;
     const char* b;
   };
-  for (const Case& c : {Case{"Коэффициенты: Мультипликативный: 1,0; Аддитивный: 0,5.", "1,0", "0,5"},
-                        Case{"Коэффициенты: Мультипликативный: 1 ,0 2; Аддитивный: - 0,5X", "1,02",
-                             "-0,5"},
-                        Case{"Коэффициенты: Мультипликативный: 2; Аддитивный:-1;", "2", "-1"}}) {
+  for (const Case& c :
+       {Case{"Коэффициенты: Мультипликативный: 1,0; Аддитивный: 0,5.", "1,0", "0,5"},
+        Case{"Коэффициенты: Мультипликативный: 1 ,0 2; Аддитивный: - 0,5X", "1,02", "-0,5"},
+        Case{"Коэффициенты: Мультипликативный: 2; Аддитивный:-1;", "2", "-1"}}) {
     const LoggerExport e = parseLoggerExport({c.line});
     EXPECT_EQ(e.coefficientA, c.a) << c.line;
     EXPECT_EQ(e.coefficientB, c.b) << c.line;
@@ -160,8 +158,8 @@ TEST(ExportReader, RangeEndsForTheRangeBoxes) {
 }
 
 TEST(ExportReader, RecognisedLinesAreCollectedByTheCurrentSectionToo) {
-  const LoggerExport e =
-      parseLoggerExport({"Ярлык", "Верхняя температурная граница: 8°C", "Устройство - 1  DS1921G:"});
+  const LoggerExport e = parseLoggerExport(
+      {"Ярлык", "Верхняя температурная граница: 8°C", "Устройство - 1  DS1921G:"});
   EXPECT_EQ(e.upperBoundText, "8");
   EXPECT_EQ(e.labelLines.size(), 2u);
 }
