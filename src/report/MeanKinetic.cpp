@@ -1,0 +1,58 @@
+#include "report/MeanKinetic.h"
+
+#include <cmath>
+
+#include "report/ReportError.h"
+#include "text/FixedText.h"
+#include "text/NumberText.h"
+
+namespace korvald::report {
+
+namespace {
+
+constexpr long double kGasConstant = 8.314472L;  // J/(mol·K)
+constexpr long double kKilo = 1000.0L;
+constexpr long double kKelvinOffset = 273.15L;
+// The exponent of each term is scaled by ln 2.7182818284 (0.99999999997828),
+// not by exactly 1: the protocol's figures have always been computed so.
+const long double kLogFactor = std::log(2.7182818284L);
+
+[[noreturn]] void noMeanKineticTemperature(const MktAccumulator& accumulator) {
+  throw ReportError("Средняя кинетическая температура не может быть вычислена при ΔH = " +
+                    accumulator.deltaHText + " кДж/моль: энергия активации вне допустимых пределов.");
+}
+
+}  // namespace
+
+MktAccumulator startMkt(std::string_view activationEnergy) {
+  MktAccumulator accumulator;
+  accumulator.deltaH = text::readNumberTextExtended(activationEnergy);
+  accumulator.deltaHText = std::string(activationEnergy);
+  // With ΔH = 0 every term is 1 and the temperature comes out as 0 / 0.
+  if (accumulator.deltaH == 0)
+    throw ReportError(
+        "Поле \"Ср. кинетическая T  ΔH=\" - заполнено не верно! Энергия активации не может быть "
+        "равна 0.");
+  return accumulator;
+}
+
+double addSample(MktAccumulator& accumulator, double T) {
+  const long double deltaH = accumulator.deltaH;
+  const long double x = (-deltaH * kKilo) / ((T + kKelvinOffset) * kGasConstant) * kLogFactor;
+  const double term = static_cast<double>(std::exp(x));
+  // A term of 0 would drop its sample from the mean unnoticed; an infinite one
+  // would swamp every other.
+  if (term == 0 || !std::isfinite(term)) noMeanKineticTemperature(accumulator);
+  accumulator.termSum += term;
+  accumulator.count += 1;
+  const long double mean = static_cast<long double>(accumulator.termSum) / accumulator.count;
+  if (!std::isfinite(mean)) noMeanKineticTemperature(accumulator);
+  const long double kelvin = (deltaH * kKilo / kGasConstant) / (-std::log(mean));
+  const long double celsius = kelvin - kKelvinOffset;
+  if (!std::isfinite(celsius)) noMeanKineticTemperature(accumulator);
+  return static_cast<double>(celsius);
+}
+
+std::string mktText(double value, int decimals) { return text::fixedText(value, decimals, 8, '.'); }
+
+}  // namespace korvald::report

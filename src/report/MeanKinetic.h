@@ -1,0 +1,30 @@
+// The running mean kinetic temperature of the graph window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvald::report {
+
+struct MktAccumulator {
+  long double deltaH = 0;  // activation energy, kJ/mol
+  std::string deltaHText;  // as typed, for messages
+  double termSum = 0;      // sum of the Arrhenius terms so far, in window order
+  long count = 0;
+};
+
+// Reads the activation energy as a number text (decimal comma or point).
+// Throws text::ConversionError for a text that is not a number, and
+// ReportError for 0, which has no mean kinetic temperature.
+MktAccumulator startMkt(std::string_view activationEnergy);
+
+// Adds a sample with corrected temperature T (°C) and returns the mean
+// kinetic temperature of all samples added so far, in °C. Throws ReportError
+// when a term leaves the range of a double (an activation energy far from any
+// real one), instead of letting 0 or infinity into the protocol.
+double addSample(MktAccumulator& accumulator, double T);
+
+// The value fixed with `decimals` decimals, "." as the decimal separator.
+std::string mktText(double value, int decimals = 3);
+
+}  // namespace korvald::report

@@ -1,0 +1,101 @@
+// The samples of the temperature graph: the time window, the linear
+// correction, the plotted texts and the thinned table.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/ReportOptions.h"
+#include "report/SampleTime.h"
+
+namespace korvald::report {
+
+struct WindowSample {
+  std::string line;      // the sample line as read
+  SampleTime time;       // to the minute
+  double t = 0;          // as recorded, °C
+  double T = 0;          // corrected, a·t + b, °C
+  std::string plotText;  // what the graph plots, "." as decimal separator
+};
+
+// The graph window as the six choosers of the main window hold it.
+struct WindowBounds {
+  std::string startDate, startHour, startMinute;
+  std::string endDate, endHour, endMinute;
+};
+WindowBounds windowBounds(const ReportOptions& options);
+
+// The coefficients of T = a·t + b, read once per run.
+struct Correction {
+  long double a = 1;
+  long double b = 0;
+};
+// Throws text::ConversionError naming a coefficient that is not a number.
+Correction readCorrection(std::string_view coefA, std::string_view coefB);
+
+// The window by date and hour: from the first line of the start hour to the
+// last line of the end hour; minutes play no part. A line of the end hour is
+// taken wherever it stands, even before the start.
+std::vector<std::string> selectWindowByHour(const std::vector<std::string>& sampleLines,
+                                            std::string_view windowStartDate,
+                                            std::string_view windowStartHour,
+                                            std::string_view windowEndDate,
+                                            std::string_view windowEndHour);
+
+// The window by date-time to the minute, both ends included. With `compress`
+// a line is kept only when its temperature field differs from that of the
+// line before it in the export (inside the window or not).
+std::vector<std::string> selectWindowByTime(const std::vector<std::string>& sampleLines,
+                                            const WindowBounds& window, bool compress);
+
+// a·t + b in extended precision, kept as a double.
+double correctTemperature(long double t, const Correction& correction);
+
+// One sample per line, in order. With `showMkt` the plotted text is the
+// running mean kinetic temperature (activation energy read from
+// `activationEnergy`); otherwise the corrected temperature.
+std::vector<WindowSample> buildSeries(const std::vector<std::string>& lines,
+                                      const Correction& correction, bool showMkt,
+                                      std::string_view activationEnergy, int plotDecimals = 3);
+
+// Samples 1, 1 + s, 1 + 2s, ... with s read as a whole number. A step below 1
+// would never advance: it is refused with ReportError.
+std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeries,
+                                     std::string_view sampleStep);
+
+// dd.mm.yy hh:mm
+std::string tableTimeText(const WindowSample& sample);
+
+// The printed value: the plotted text with `showMkt`, otherwise a·t' + b with
+// t' read from the 6 characters after the line's first "-".
+std::string tableValueText(const WindowSample& sample, const Correction& correction, bool showMkt,
+                           int decimals = 4);
+
+std::string windowText(const ReportOptions& options);
+
+// How a generator selects the window and writes the numbers.
+enum class WindowRule { ByHour, ByTime };
+struct GraphForm {
+  WindowRule rule;
+  int plotDecimals;
+  int tableDecimals;
+};
+inline constexpr GraphForm kOpenOfficeGraph{WindowRule::ByHour, 3, 4};
+inline constexpr GraphForm kExcelGraph{WindowRule::ByTime, 12, 12};
+
+struct TableRow {
+  std::string timeText;
+  std::string valueText;
+};
+
+struct GraphSeries {
+  std::vector<WindowSample> windowSeries;  // every sample the graph plots
+  std::vector<TableRow> table;             // the thinned rows the table prints
+};
+
+// Select, build, thin, as a protocol run does for its graph section.
+GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
+                        const GraphForm& form);
+
+}  // namespace korvald::report

@@ -1,0 +1,66 @@
+#include "report/SampleTime.h"
+
+#include <cstdio>
+
+#include "text/NumberText.h"
+
+namespace korvald::report {
+
+namespace {
+
+// Reads between `min` and `max` digits at `at`; -1 when there are fewer.
+int readDigits(std::string_view s, size_t& at, size_t min, size_t max) {
+  int value = 0;
+  size_t n = 0;
+  while (at < s.size() && n < max && s[at] >= '0' && s[at] <= '9') {
+    value = value * 10 + (s[at++] - '0');
+    ++n;
+  }
+  return n >= min ? value : -1;
+}
+
+bool isDateSeparator(char c) { return c == '.' || c == '/'; }
+
+[[noreturn]] void notADateTime(std::string_view text) {
+  throw text::ConversionError("'" + std::string(text) + "' is not a valid date and time");
+}
+
+}  // namespace
+
+SampleTime readSampleTime(std::string_view text) {
+  std::string_view s = text;
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  size_t at = 0;
+  const int day = readDigits(s, at, 1, 2);
+  if (day < 0 || at >= s.size() || !isDateSeparator(s[at++])) notADateTime(text);
+  const int month = readDigits(s, at, 1, 2);
+  if (month < 0 || at >= s.size() || !isDateSeparator(s[at++])) notADateTime(text);
+  const int year = readDigits(s, at, 4, 4);
+  if (year < 0 || at >= s.size() || s[at] != ' ') notADateTime(text);
+  while (at < s.size() && s[at] == ' ') ++at;
+  const int hour = readDigits(s, at, 1, 2);
+  if (hour < 0 || at >= s.size() || s[at++] != ':') notADateTime(text);
+  const int minute = readDigits(s, at, 2, 2);
+  if (minute < 0 || at != s.size() || hour > 23 || minute > 59) notADateTime(text);
+
+  using namespace std::chrono;
+  const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                            std::chrono::day{static_cast<unsigned>(day)}};
+  if (!date.ok()) notADateTime(text);
+  return sys_days{date} + hours{hour} + minutes{minute};
+}
+
+std::string isoMinuteText(SampleTime time) {
+  using namespace std::chrono;
+  const auto day = floor<days>(time);
+  const year_month_day date{day};
+  const hh_mm_ss clock{time - day};
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02ld:%02ld", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()));
+  return buf;
+}
+
+}  // namespace korvald::report

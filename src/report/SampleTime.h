@@ -1,0 +1,20 @@
+// Date-times of sample lines and of the graph window, to the minute.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace korvald::report {
+
+using SampleTime = std::chrono::sys_time<std::chrono::minutes>;
+
+// Reads "dd.mm.yyyy hh:mm" (the date separator may also be "/"; blanks around
+// the text are ignored; day, month and hour may have one digit). Throws
+// text::ConversionError naming the text when it is no valid date and time.
+SampleTime readSampleTime(std::string_view text);
+
+// "yyyy-mm-dd hh:mm".
+std::string isoMinuteText(SampleTime time);
+
+}  // namespace korvald::report
