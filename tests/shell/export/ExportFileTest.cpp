@@ -49,6 +49,22 @@ TEST_F(ExportFile, ReadsTheShippedSample) {
   EXPECT_EQ(e.sourcePath, KORVALD_SOURCE_ROOT "/examples/sample-export.txt");
 }
 
+TEST_F(ExportFile, ReadsTheSmallFixture) {
+  const LoggerExport e = readLoggerExport(KORVALD_TEST_DATA "/export-small.txt");
+  EXPECT_EQ(e.deviceSerial, "21000000ABCDEF21");
+  EXPECT_EQ(e.deviceRange, "(+15°С - +46°С)");
+  EXPECT_EQ(e.upperBoundText, "25");
+  EXPECT_EQ(e.lowerBoundText, "18,5");
+  EXPECT_EQ(e.coefficientA, "1,02");
+  EXPECT_EQ(e.coefficientB, "-0,3");
+  EXPECT_EQ(e.statusLines.size(), 3u);
+  EXPECT_EQ(e.labelLines, (std::vector<std::string>{"Образец 17", "Выходы за пределы"}));
+  EXPECT_EQ(e.excursionLines.size(), 2u);
+  EXPECT_EQ(e.histogramRows.size(), 2u);
+  EXPECT_EQ(e.sampleDates, (std::vector<std::string>{"02/02/2026", "03/02/2026"}));
+  EXPECT_EQ(e.lastSampleHour + ":" + e.lastSampleMinute, "00:00");
+}
+
 TEST_F(ExportFile, LineEndsOfAnyKindAndNoFinalLineEnd) {
   for (const std::string sep : {"\r\n", "\n", "\r"}) {
     const LoggerExport e = readLoggerExport(
