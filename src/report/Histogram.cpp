@@ -71,7 +71,8 @@ bool isShareMode(const ReportOptions& options) {
 long binMinutesForFilter(std::string_view line) {
   std::string rest = cut(line, kFilterTimeFrom, length(line) - kFilterTimeFrom);
   rest = text::removeBlanks(rest);
-  for (std::string_view unit : {"сут", "ч", "мин", "."}) rest = text::removeIgnoringCase(rest, unit);
+  for (std::string_view unit : {"сут", "ч", "мин", "."})
+    rest = text::removeIgnoringCase(rest, unit);
   const long dayLength = length(rest) >= 7 ? 5 : 2;
   return minutesOf(text::readWholeNumber(cut(rest, 1, dayLength)),
                    text::readWholeNumber(cut(rest, dayLength + 1, 2)),

@@ -13,7 +13,7 @@ namespace korvald::report {
 
 struct HistogramBin {
   std::string line;
-  std::string lowText;   // e.g. -40 or 12.5
+  std::string lowText;  // e.g. -40 or 12.5
   std::string highText;
   std::string timeText;  // days:hh:mm, e.g. 7:03:12
   double share = 0;      // per cent of the total time (share mode only)

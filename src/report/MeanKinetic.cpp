@@ -19,7 +19,8 @@ const long double kLogFactor = std::log(2.7182818284L);
 
 [[noreturn]] void noMeanKineticTemperature(const MktAccumulator& accumulator) {
   throw ReportError("Средняя кинетическая температура не может быть вычислена при ΔH = " +
-                    accumulator.deltaHText + " кДж/моль: энергия активации вне допустимых пределов.");
+                    accumulator.deltaHText +
+                    " кДж/моль: энергия активации вне допустимых пределов.");
 }
 
 }  // namespace

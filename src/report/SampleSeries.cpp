@@ -154,8 +154,9 @@ GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const Repor
   const std::vector<WindowSample> listed = thinSeries(graph.windowSeries, options.sampleStep);
   graph.table.reserve(listed.size());
   for (const WindowSample& sample : listed)
-    graph.table.push_back({tableTimeText(sample),
-                           tableValueText(sample, correction, options.showMkt, form.tableDecimals)});
+    graph.table.push_back(
+        {tableTimeText(sample),
+         tableValueText(sample, correction, options.showMkt, form.tableDecimals)});
   return graph;
 }
 

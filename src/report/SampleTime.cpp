@@ -45,7 +45,8 @@ SampleTime readSampleTime(std::string_view text) {
   if (minute < 0 || at != s.size() || hour > 23 || minute > 59) notADateTime(text);
 
   using namespace std::chrono;
-  const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+  const year_month_day date{std::chrono::year{year},
+                            std::chrono::month{static_cast<unsigned>(month)},
                             std::chrono::day{static_cast<unsigned>(day)}};
   if (!date.ok()) notADateTime(text);
   return sys_days{date} + hours{hour} + minutes{minute};
@@ -59,7 +60,8 @@ std::string isoMinuteText(SampleTime time) {
   char buf[80];
   std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02ld:%02ld", static_cast<int>(date.year()),
                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()));
+                static_cast<long>(clock.hours().count()),
+                static_cast<long>(clock.minutes().count()));
   return buf;
 }
 

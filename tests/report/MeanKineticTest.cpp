@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "report/MeanKinetic.h"
+#include "report/ReportError.h"
+#include "text/NumberText.h"
+
+namespace korvald::report {
+namespace {
+
+std::vector<std::string> runningTexts(const char* activationEnergy,
+                                      std::vector<double> temperatures, int decimals = 3) {
+  MktAccumulator mkt = startMkt(activationEnergy);
+  std::vector<std::string> texts;
+  for (double T : temperatures) texts.push_back(mktText(addSample(mkt, T), decimals));
+  return texts;
+}
+
+TEST(MeanKinetic, WorkedValuesWithTheDefaultActivationEnergy) {
+  struct Case {
+    std::vector<double> temperatures;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {{20, 30}, {"20.000", "26.260"}},  // the arithmetic mean would be 25
+      {{-40, 25}, {"-40.000", "18.964"}},
+      {{5.5}, {"5.500"}},
+      {{-30, -30, -30}, {"-30.000", "-30.000", "-30.000"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(runningTexts("83,14472", c.temperatures), c.expected);
+}
+
+TEST(MeanKinetic, ReadsTheActivationEnergyWithPointOrComma) {
+  EXPECT_EQ(runningTexts("83.14472", {20, 30}), runningTexts("83,14472", {20, 30}));
+  EXPECT_THROW(startMkt("83,14 kJ"), text::ConversionError);
+  EXPECT_THROW(startMkt(""), text::ConversionError);
+}
+
+TEST(MeanKinetic, TheExcelFormShowsTwelveDecimalsOfEightSignificantDigits) {
+  // Checked against the same steps in 50-digit decimal arithmetic:
+  // 26.259886922480... and 18.963877960425...
+  EXPECT_EQ(runningTexts("83,14472", {20, 30}, 12),
+            (std::vector<std::string>{"20.000000000000", "26.259887000000"}));
+  EXPECT_EQ(runningTexts("83,14472", {-40, 25}, 12),
+            (std::vector<std::string>{"-40.000000000000", "18.963878000000"}));
+}
+
+TEST(MeanKinetic, ColdSamplesStillCount) {
+  // -80 °C weighs little but not nothing: the mean moves off 25.
+  MktAccumulator mkt = startMkt("83,14472");
+  addSample(mkt, 25);
+  const double withCold = addSample(mkt, -80);
+  EXPECT_LT(withCold, 25 - 0.5);
+  EXPECT_GT(withCold, -80);
+  EXPECT_EQ(mkt.count, 2);
+  EXPECT_GT(mkt.termSum, 0);
+}
+
+TEST(MeanKinetic, ZeroActivationEnergyIsRefusedBeforeAnySample) {
+  for (const char* zero : {"0", "0,0", "-0"}) {
+    try {
+      startMkt(zero);
+      ADD_FAILURE() << zero;
+    } catch (const ReportError& e) {
+      EXPECT_NE(std::string(e.what()).find("ΔH"), std::string::npos);
+    }
+  }
+}
+
+TEST(MeanKinetic, TermsOutsideTheDoubleRangeAreAnErrorNotAFigure) {
+  // ΔH/R of 10^8 K: every term underflows to 0 and the mean has no logarithm.
+  MktAccumulator huge = startMkt("831447,2");
+  EXPECT_THROW(addSample(huge, 20), ReportError);
+  // A negative ΔH of that size overflows instead.
+  MktAccumulator negative = startMkt("-831447,2");
+  EXPECT_THROW(addSample(negative, 20), ReportError);
+  // The message names the activation energy as typed.
+  try {
+    addSample(huge, 20);
+  } catch (const ReportError& e) {
+    EXPECT_NE(std::string(e.what()).find("831447,2"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace korvald::report

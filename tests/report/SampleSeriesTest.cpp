@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "ReportLines.h"
+#include "report/ReportError.h"
+#include "report/SampleSeries.h"
+#include "text/NumberText.h"
+
+namespace korvald::report {
+namespace {
+
+using testing::sampleLine;
+
+// Twelve samples, 10 minutes apart, from 01.12.2026 08:40 to 10:30.
+std::vector<std::string> twoHoursOfSamples() {
+  std::vector<std::string> lines;
+  const char* times[] = {"08:40", "08:50", "09:00", "09:10", "09:20", "09:30",
+                         "09:40", "09:50", "10:00", "10:10", "10:20", "10:30"};
+  for (int i = 0; i < 12; ++i)
+    lines.push_back(sampleLine(std::string("01.12.2026 ") + times[i], std::to_string(i) + ".0"));
+  return lines;
+}
+
+std::vector<std::string> clocks(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const auto& line : lines) out.push_back(line.substr(12, 5));
+  return out;
+}
+
+TEST(SampleTime, ReadsDayMonthYearWithEitherSeparator) {
+  struct Case {
+    const char* text;
+    const char* iso;
+  } cases[] = {
+      {"01.12.2026 08:00", "2026-12-01 08:00"},
+      {" 01/12/2026 08:05 ", "2026-12-01 08:05"},  // a line's text before its "-"
+      {"1.2.2026 0:00", "2026-02-01 00:00"},       // choosers may hold "0"
+      {"29.02.2028 23:59", "2028-02-29 23:59"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isoMinuteText(readSampleTime(c.text)), c.iso) << c.text;
+}
+
+TEST(SampleTime, RefusesTextsThatAreNoDateTimeNamingThem) {
+  for (const char* text :
+       {"", "01.12.2026", "32.01.2026 10:00", "29.02.2027 10:00", "01.12.2026 24:00",
+        "01.12.2026 10:60", "01.12.26 10:00", "01-12-2026 10:00", "01.12.2026 10:00x"}) {
+    try {
+      readSampleTime(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const text::ConversionError& e) {
+      EXPECT_NE(std::string(e.what()).find("'" + std::string(text) + "'"), std::string::npos);
+    }
+  }
+}
+
+TEST(WindowByHour, TakesWholeHoursFromStartToEnd) {
+  const auto lines = twoHoursOfSamples();
+  EXPECT_EQ(clocks(selectWindowByHour(lines, "01.12.2026", "09", "01.12.2026", "10")),
+            clocks(std::vector<std::string>(lines.begin() + 2, lines.end())));
+}
+
+TEST(WindowByHour, SameStartAndEndHourGivesThatHourOnce) {
+  const auto picked =
+      selectWindowByHour(twoHoursOfSamples(), "01.12.2026", "09", "01.12.2026", "09");
+  EXPECT_EQ(clocks(picked),
+            (std::vector<std::string>{"09:00", "09:10", "09:20", "09:30", "09:40", "09:50"}));
+}
+
+TEST(WindowByHour, EndBeforeStartTakesEndHourFirstThenStartToTheEnd) {
+  const auto picked =
+      selectWindowByHour(twoHoursOfSamples(), "01.12.2026", "10", "01.12.2026", "08");
+  EXPECT_EQ(clocks(picked),
+            (std::vector<std::string>{"08:40", "08:50", "10:00", "10:10", "10:20", "10:30"}));
+}
+
+TEST(WindowByHour, StartThatNoLineBeginsWithGivesOnlyTheEndHour) {
+  const auto picked =
+      selectWindowByHour(twoHoursOfSamples(), "02.12.2026", "09", "01.12.2026", "08");
+  EXPECT_EQ(clocks(picked), (std::vector<std::string>{"08:40", "08:50"}));
+}
+
+WindowBounds bounds(const std::string& start, const std::string& end) {
+  return {"01.12.2026", start.substr(0, 2), start.substr(3, 2),
+          "01.12.2026", end.substr(0, 2),   end.substr(3, 2)};
+}
+
+TEST(WindowByTime, KeepsBothEndsToTheMinute) {
+  const auto lines = twoHoursOfSamples();
+  EXPECT_EQ(clocks(selectWindowByTime(lines, bounds("09:10", "09:40"), false)),
+            (std::vector<std::string>{"09:10", "09:20", "09:30", "09:40"}));
+  EXPECT_EQ(clocks(selectWindowByTime(lines, bounds("09:11", "09:39"), false)),
+            (std::vector<std::string>{"09:20", "09:30"}));
+}
+
+TEST(WindowByTime, ReadsSlashedDates) {
+  const std::vector<std::string> lines{sampleLine("01/12/2026 09:00", "1.0"),
+                                       sampleLine("01/12/2026 09:10", "1.0")};
+  EXPECT_EQ(selectWindowByTime(lines, bounds("09:05", "09:30"), false).size(), 1u);
+}
+
+TEST(WindowByTime, CompressionKeepsTheFirstOfEveryRunOfEqualReadings) {
+  const std::vector<std::string> lines{
+      sampleLine("01.12.2026 09:00", "20.5"), sampleLine("01.12.2026 09:10", "20.5"),
+      sampleLine("01.12.2026 09:20", "20.5"), sampleLine("01.12.2026 09:30", "21.0"),
+      sampleLine("01.12.2026 09:40", "20.5")};
+  EXPECT_EQ(clocks(selectWindowByTime(lines, bounds("09:00", "09:40"), true)),
+            (std::vector<std::string>{"09:00", "09:30", "09:40"}));
+  // The run began before the window: nothing until the reading changes.
+  EXPECT_EQ(clocks(selectWindowByTime(lines, bounds("09:10", "09:40"), true)),
+            (std::vector<std::string>{"09:30", "09:40"}));
+  EXPECT_EQ(selectWindowByTime(lines, bounds("09:10", "09:40"), false).size(), 4u);
+}
+
+TEST(WindowByTime, AWindowEndThatIsNoDateTimeIsAConversionError) {
+  WindowBounds w = bounds("09:00", "10:00");
+  w.endHour = "x";
+  EXPECT_THROW(selectWindowByTime(twoHoursOfSamples(), w, false), text::ConversionError);
+}
+
+TEST(Series, CorrectsEachReadingAndPlotsThreeDecimals) {
+  const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "10.25"),
+                                       sampleLine("01.12.2026 09:10", "-5.0")};
+  const auto identity = buildSeries(lines, readCorrection("1", "0"), false, "");
+  ASSERT_EQ(identity.size(), 2u);
+  EXPECT_EQ(identity[0].T, 10.25);
+  EXPECT_EQ(identity[1].plotText, "-5.000");
+  EXPECT_EQ(isoMinuteText(identity[1].time), "2026-12-01 09:10");
+
+  const auto corrected = buildSeries(lines, readCorrection("2", "-1"), false, "");
+  EXPECT_EQ(corrected[0].t, 10.25);
+  EXPECT_EQ(corrected[0].T, 19.5);
+  EXPECT_EQ(corrected[0].plotText, "19.500");
+  EXPECT_EQ(buildSeries(lines, readCorrection("2", "-1"), false, "", 12)[0].plotText,
+            "19.500000000000");
+}
+
+TEST(Series, ReadsCoefficientsAndReadingsWithCommaOrPoint) {
+  const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "3,5")};
+  const auto series = buildSeries(lines, readCorrection("0.5", " 1,25 "), false, "");
+  EXPECT_EQ(series[0].T, 3.0);
+}
+
+TEST(Series, RoundsToEightSignificantDigitsBeforeTheDecimals) {
+  // 1234.56789 has 9 significant digits: the 12-decimal form shows 8 of them.
+  const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "1.0")};
+  const auto series = buildSeries(lines, readCorrection("1", "1233.56789"), false, "", 12);
+  EXPECT_EQ(series[0].plotText, "1234.567900000000");
+  EXPECT_EQ(buildSeries(lines, readCorrection("1", "1233.56789"), false, "")[0].plotText,
+            "1234.568");
+}
+
+TEST(Series, NamesTheTextThatIsNoNumber) {
+  const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "2x.5")};
+  try {
+    buildSeries(lines, readCorrection("1", "0"), false, "");
+    FAIL();
+  } catch (const text::ConversionError& e) {
+    EXPECT_NE(std::string(e.what()).find("2x,5"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(readCorrection("1", "b"), text::ConversionError);
+}
+
+TEST(Series, PlotsTheRunningMeanKineticTemperatureWhenAsked) {
+  const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "20.0"),
+                                       sampleLine("01.12.2026 09:10", "30.0")};
+  const auto series = buildSeries(lines, readCorrection("1", "0"), true, "83,14472");
+  EXPECT_EQ(series[0].plotText, "20.000");
+  EXPECT_EQ(series[1].plotText, "26.260");
+  EXPECT_EQ(series[1].T, 30.0);
+  EXPECT_EQ(tableValueText(series[1], readCorrection("1", "0"), true), "26.260");
+}
+
+std::vector<WindowSample> samplesNumbered(int n) {
+  std::vector<WindowSample> series(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) series[static_cast<size_t>(i)].plotText = std::to_string(i + 1);
+  return series;
+}
+
+std::vector<std::string> numbers(const std::vector<WindowSample>& series) {
+  std::vector<std::string> out;
+  for (const auto& s : series) out.push_back(s.plotText);
+  return out;
+}
+
+TEST(Thinning, ListsEveryStepthSampleFromTheFirst) {
+  EXPECT_EQ(numbers(thinSeries(samplesNumbered(10), "3")),
+            (std::vector<std::string>{"1", "4", "7", "10"}));
+  EXPECT_EQ(numbers(thinSeries(samplesNumbered(3), "1")),
+            (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(numbers(thinSeries(samplesNumbered(3), "5")), (std::vector<std::string>{"1"}));
+  EXPECT_TRUE(thinSeries({}, "2").empty());
+}
+
+TEST(Thinning, RefusesAStepThatWouldNeverAdvance) {
+  for (const char* step : {"0", "-1", "-2147483648"})
+    EXPECT_THROW(thinSeries(samplesNumbered(3), step), ReportError) << step;
+  EXPECT_THROW(thinSeries(samplesNumbered(3), "1,5"), text::ConversionError);
+  EXPECT_THROW(thinSeries(samplesNumbered(3), ""), text::ConversionError);
+}
+
+TEST(TableTexts, ShortYearTimeAndFourDecimalValue) {
+  const std::vector<std::string> lines{sampleLine("01/12/2026 09:00", "-10.25")};
+  const Correction correction = readCorrection("2", "0,5");
+  const auto series = buildSeries(lines, correction, false, "");
+  EXPECT_EQ(tableTimeText(series[0]), "01.12.26 09:00");
+  EXPECT_EQ(tableValueText(series[0], correction, false), "-20.0000");
+  EXPECT_EQ(tableValueText(series[0], correction, false, 12), "-20.000000000000");
+}
+
+TEST(TableTexts, ValueIsCutFromTheSixCharactersAfterTheFirstHyphen) {
+  // A reading wider than the table's cut: the table shows what the cut holds.
+  WindowSample sample;
+  sample.line = " 01.12.2026 09:00 -  12.3456";
+  EXPECT_EQ(tableValueText(sample, readCorrection("1", "0"), false), "12.3000");
+}
+
+ReportOptions windowOptions() {
+  ReportOptions o;
+  o.windowStartDate = "01.12.2026";
+  o.windowStartHour = "09";
+  o.windowStartMinute = "10";
+  o.windowEndDate = "01.12.2026";
+  o.windowEndHour = "10";
+  o.windowEndMinute = "00";
+  o.coefA = "1";
+  o.coefB = "0";
+  return o;
+}
+
+TEST(WindowTextTest, ShowsTheChoosersAsTheyStand) {
+  EXPECT_EQ(windowText(windowOptions()), "Интервал с 01.12.2026 09:10 по 01.12.2026 10:00");
+}
+
+TEST(Graph, FollowsTheGeneratorsRuleAndNumberForms) {
+  ReportOptions o = windowOptions();
+  o.sampleStep = "2";
+  const auto lines = twoHoursOfSamples();
+
+  const GraphSeries openOffice = graphSeries(lines, o, kOpenOfficeGraph);
+  ASSERT_EQ(openOffice.windowSeries.size(), 10u);  // 09:00 to 10:30, minutes ignored
+  EXPECT_EQ(openOffice.windowSeries[0].plotText, "2.000");
+  ASSERT_EQ(openOffice.table.size(), 5u);
+  EXPECT_EQ(openOffice.table[1].timeText, "01.12.26 09:20");
+  EXPECT_EQ(openOffice.table[1].valueText, "4.0000");
+
+  const GraphSeries excel = graphSeries(lines, o, kExcelGraph);
+  ASSERT_EQ(excel.windowSeries.size(), 6u);  // 09:10 to 10:00
+  EXPECT_EQ(excel.windowSeries[0].plotText, "3.000000000000");
+  ASSERT_EQ(excel.table.size(), 3u);
+  EXPECT_EQ(excel.table[2].valueText, "7.000000000000");
+}
+
+TEST(Graph, AnEmptyWindowGivesAnEmptySeries) {
+  ReportOptions o = windowOptions();
+  o.windowStartDate = o.windowEndDate = "05.12.2026";
+  EXPECT_TRUE(graphSeries(twoHoursOfSamples(), o, kExcelGraph).windowSeries.empty());
+  EXPECT_TRUE(graphSeries(twoHoursOfSamples(), o, kOpenOfficeGraph).table.empty());
+}
+
+}  // namespace
+}  // namespace korvald::report
