@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "shell/options/ProgramFolders.h"
+
+namespace korvald::options {
+namespace {
+
+using testing::TempFolder;
+
+TEST(ProgramFolders, AWritableExecutableFolderHoldsTemplatesAndOutput) {
+  TempFolder folder;
+  const ProgramFolders f = programFoldersFor(folder.path(), {std::nullopt, "/home/u"});
+  EXPECT_EQ(f.templates, folder.path());
+  EXPECT_EQ(f.output, folder.path());
+}
+
+TEST(ProgramFolders, OtherwiseTheUsersConfigurationAndHomeFolders) {
+  TempFolder folder;
+  const auto missing = folder / "not-there";
+  EXPECT_EQ(programFoldersFor(missing, {std::nullopt, "/home/u"}).templates,
+            "/home/u/.config/korvald");
+  EXPECT_EQ(programFoldersFor(missing, {"/cfg", "/home/u"}).templates, "/cfg/korvald");
+  EXPECT_EQ(programFoldersFor(missing, {"relative/cfg", "/home/u"}).templates,
+            "/home/u/.config/korvald");
+  EXPECT_EQ(programFoldersFor(missing, {"/cfg", "/home/u"}).output, "/home/u");
+}
+
+TEST(ProgramFolders, TheDirectoryBoxShowsATrailingSeparator) {
+  EXPECT_EQ(withTrailingSeparator("/a/b"), "/a/b/");
+  EXPECT_EQ(withTrailingSeparator("/a/b/"), "/a/b/");
+}
+
+TEST(ProgramFolders, TheRunningProgramHasFolders) {
+  const ProgramFolders f = programFolders();
+  EXPECT_FALSE(f.templates.empty());
+  EXPECT_TRUE(f.output.is_absolute());
+}
+
+}  // namespace
+}  // namespace korvald::options
