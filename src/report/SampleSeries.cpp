@@ -1,5 +1,6 @@
 #include "report/SampleSeries.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "report/MeanKinetic.h"
@@ -26,9 +27,19 @@ std::string temperatureField(std::string_view line) {
   return cut(line, kTemperatureFrom, kTemperatureLength);
 }
 
-// The date-time before the line's first "-".
+// The date-time before the line's first "-" (the whole line's text up to a
+// byte, so no copy is needed).
 SampleTime lineTime(std::string_view line) {
-  return readSampleTime(cut(line, 1, text::position(line, "-") - 1));
+  const size_t hyphen = line.find('-');
+  return readSampleTime(hyphen == std::string_view::npos ? std::string_view{}
+                                                         : line.substr(0, hyphen));
+}
+
+// The step of the printed table. A step below 1 would never advance.
+size_t tableStep(std::string_view sampleStep) {
+  const long step = text::readWholeNumber(sampleStep);
+  if (step < 1) throw ReportError("Поле \"Шаг в отсчетах\" - заполнено не верно!");
+  return static_cast<size_t>(step);
 }
 
 std::string plainPlotText(double T, int decimals) { return text::fixedText(T, decimals, 8, '.'); }
@@ -112,18 +123,18 @@ std::vector<WindowSample> buildSeries(const std::vector<std::string>& lines,
 
 std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeries,
                                      std::string_view sampleStep) {
-  const long step = text::readWholeNumber(sampleStep);
-  if (step < 1) throw ReportError("Поле \"Шаг в отсчетах\" - заполнено не верно!");
+  const size_t step = tableStep(sampleStep);
   std::vector<WindowSample> table;
-  table.reserve(windowSeries.size() / static_cast<size_t>(step) + 1);
-  for (size_t i = 0; i < windowSeries.size(); i += static_cast<size_t>(step))
-    table.push_back(windowSeries[i]);
+  table.reserve(windowSeries.size() / step + 1);
+  for (size_t i = 0; i < windowSeries.size(); i += step) table.push_back(windowSeries[i]);
   return table;
 }
 
 std::string tableTimeText(const WindowSample& sample) {
   const std::string full = cut(sample.line, kTimeFrom, kTableTimeLength);
-  return text::replaceAll(cut(full, 1, 6) + cut(full, 9, 8), "/", ".");
+  std::string shortened = cut(full, 1, 6) + cut(full, 9, 8);
+  std::replace(shortened.begin(), shortened.end(), '/', '.');
+  return shortened;
 }
 
 std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,
@@ -151,12 +162,14 @@ GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const Repor
   GraphSeries graph;
   graph.windowSeries =
       buildSeries(lines, correction, options.showMkt, options.activationEnergy, form.plotDecimals);
-  const std::vector<WindowSample> listed = thinSeries(graph.windowSeries, options.sampleStep);
-  graph.table.reserve(listed.size());
-  for (const WindowSample& sample : listed)
+  // Thinned in place: the table needs texts, not copies of the samples.
+  const size_t step = tableStep(options.sampleStep);
+  const auto& series = graph.windowSeries;
+  graph.table.reserve(series.size() / step + 1);
+  for (size_t i = 0; i < series.size(); i += step)
     graph.table.push_back(
-        {tableTimeText(sample),
-         tableValueText(sample, correction, options.showMkt, form.tableDecimals)});
+        {tableTimeText(series[i]),
+         tableValueText(series[i], correction, options.showMkt, form.tableDecimals)});
   return graph;
 }
 

@@ -4,33 +4,35 @@
 
 #include "report/ReportOptions.h"
 #include "shell/cli/ExportJson.h"
+#include "shell/cli/OptionsJson.h"
+#include "shell/cli/ReportJson.h"
 #include "shell/export/ExportReader.h"
+#include "shell/options/MainWindowModel.h"
+#include "shell/options/ProgramFolders.h"
+#include "shell/options/SettingsTemplate.h"
 #include "text/Cp1251.h"
 
 namespace korvald::cli {
 
 namespace {
 
-// The options a headless run sees: the window's defaults, then the export
+// The window a headless run sees: the defaults, then the template applied as
+// loading one does but without loading the export it names, then the export
 // loaded as opening a file does.
-ReportOptions inspectOptions(const InspectRequest& request, const LoggerExport& loaded) {
-  ReportOptions options;
-  options.sourceFile = loaded.sourcePath;
-  if (loaded.hasCoefficients) {
-    options.coefA = loaded.coefficientA;
-    options.coefB = loaded.coefficientB;
+korvald::options::MainWindowModel inspectWindow(const InspectRequest& request,
+                                                const LoggerExport& loaded, std::ostream& err) {
+  using namespace korvald::options;
+  MainWindowModel window;
+  window.setText(MainControl::outputDirectory, withTrailingSeparator(programFolders().output));
+  if (!request.templatePath.empty() &&
+      !loadTemplate(window, request.templatePath, NamedExport::Skip)) {
+    // Loading stays silent in the window; here a mistyped path should not
+    // pass unnoticed, so say where the loading stopped.
+    err << "korvald inspect: template " << request.templatePath
+        << " was not applied whole (missing, unreadable or a value that is no number)\n";
   }
-  options.histogramRange = HistogramRange::Full;
-  const RangeEnds ends = deviceRangeEnds(loaded.deviceRange);
-  options.rangeFrom = ends.from;
-  options.rangeTo = ends.to;
-  options.windowStartDate = loaded.firstSampleDate;
-  options.windowStartHour = loaded.firstSampleHour;
-  options.windowStartMinute = loaded.firstSampleMinute;
-  options.windowEndDate = loaded.lastSampleDate;
-  options.windowEndHour = loaded.lastSampleHour;
-  options.windowEndMinute = loaded.lastSampleMinute;
-  return options;
+  window.applyExport(loaded);
+  return window;
 }
 
 }  // namespace
@@ -43,11 +45,13 @@ int runInspect(const InspectRequest& request, std::ostream& out, std::ostream& e
     err << "korvald inspect: " << e.what() << '\n';
     return 2;
   }
-  const ReportOptions options = inspectOptions(request, loaded);
-  (void)options;
+  const korvald::options::MainWindowModel window = inspectWindow(request, loaded, err);
+  const ReportOptions options = window.reportOptions();
 
   nlohmann::ordered_json result;
   result["export"] = exportJson(loaded);
+  result["options"] = optionsJson(options, window.chartOptions());
+  addReportSections(result, loaded, options, request.generator);
   out << result.dump(2) << '\n';
   return 0;
 }
