@@ -23,8 +23,16 @@ Decimal toDecimal(long double value) {
   const long double magnitude = std::fabs(value);
   if (magnitude == 0) return d;
   char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude,
-                                       std::chars_format::scientific, kSourceDigits - 1);
+  // A value that a double holds exactly has the same correctly rounded digits
+  // either way; the double conversion is several times faster, and protocols
+  // format one number per sample.
+  const auto narrow = static_cast<double>(magnitude);
+  const auto [end, ec] =
+      static_cast<long double>(narrow) == magnitude
+          ? std::to_chars(buf, buf + sizeof buf, narrow, std::chars_format::scientific,
+                          kSourceDigits - 1)
+          : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                          kSourceDigits - 1);
   const std::string_view text(buf, static_cast<size_t>(end - buf));
   const size_t e = text.find('e');
   for (char c : text.substr(0, e))
