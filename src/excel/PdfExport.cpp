@@ -1,0 +1,115 @@
+#include "excel/PdfExport.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "excel/ChildProcess.h"
+#include "excel/ExcelError.h"
+#include "excel/Workbook.h"
+
+namespace korvald::excel {
+namespace {
+
+constexpr auto kConversionTimeout = std::chrono::minutes(3);
+
+// A private folder for one conversion, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvald-pdf-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw AutomationError("Cannot create a temporary folder for the PDF export");
+    }
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string fileUrl(const std::filesystem::path& path) {
+  std::string url = "file://";
+  for (unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += static_cast<char>(c);
+    } else {
+      static const char* hex = "0123456789ABCDEF";
+      url += '%';
+      url += hex[c >> 4];
+      url += hex[c & 15];
+    }
+  }
+  return url;
+}
+
+std::string tailOf(const std::filesystem::path& log) {
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string all = text.str();
+  if (all.size() > 400) all = all.substr(all.size() - 400);
+  return all;
+}
+
+}  // namespace
+
+std::filesystem::path officeProgram() {
+  const char* setting = std::getenv("KORVALD_SOFFICE");
+  return setting && *setting ? setting : "/usr/lib/libreoffice/program/soffice";
+}
+
+void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
+                      const std::filesystem::path& target) {
+  const std::filesystem::path program = officeProgram();
+  if (access(program.c_str(), X_OK) != 0) {
+    throw AutomationError("Cannot export a PDF: no office program at " + program.string() +
+                          " (install LibreOffice or set KORVALD_SOFFICE)");
+  }
+  ScratchFolder scratch;
+  const auto source = scratch.path() / "protocol.xlsx";
+  const auto outDir = scratch.path() / "out";
+  const auto tmpDir = scratch.path() / "tmp";
+  std::filesystem::create_directories(outDir);
+  std::filesystem::create_directories(tmpDir);
+  book.writeTo(source, &sheet);
+
+  ChildProcessRun run;
+  // A private profile keeps an office the user has open out of the job.
+  run.arguments = {program.string(),
+                   "-env:UserInstallation=" + fileUrl(scratch.path() / "profile"),
+                   "--headless",
+                   "--norestore",
+                   "--nologo",
+                   "--nolockcheck",
+                   "--convert-to",
+                   "pdf",
+                   "--outdir",
+                   outDir.string(),
+                   source.string()};
+  run.extraEnvironment = {{"TMPDIR", tmpDir.string()}};
+  run.outputLog = scratch.path() / "office.log";
+  run.timeout = kConversionTimeout;
+  const int status = runChildProcess(run);
+  const auto produced = outDir / "protocol.pdf";
+  if (status != 0 || !std::filesystem::exists(produced)) {
+    throw AutomationError("The office could not convert the workbook to PDF (status " +
+                          std::to_string(status) + "): " + tailOf(run.outputLog));
+  }
+  // Into place in one step, so that a reader never sees half a PDF.
+  std::filesystem::path partial = target;
+  partial += ".partial";
+  std::filesystem::copy_file(produced, partial, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::rename(partial, target);
+}
+
+}  // namespace korvald::excel
