@@ -1,0 +1,27 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace uoo {
+
+// A check made by the layer itself failed; the message is one of the layer's
+// fixed English texts and nothing was changed.
+class OpenOfficeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The office refused a call or could not be reached. The message is the
+// office's own; officeType names the office's exception type.
+class OfficeError : public std::runtime_error {
+ public:
+  OfficeError(const std::string& message, std::string officeType)
+      : std::runtime_error(message), officeType_(std::move(officeType)) {}
+  const std::string& officeType() const { return officeType_; }
+
+ private:
+  std::string officeType_;
+};
+
+}  // namespace uoo

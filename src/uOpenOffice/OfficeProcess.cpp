@@ -1,0 +1,188 @@
+#include "uOpenOffice/OfficeProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace uoo {
+namespace fs = std::filesystem;
+namespace {
+
+using namespace std::chrono_literals;
+
+fs::path TemporaryBase() {
+  const char* tmp = std::getenv("TMPDIR");
+  if (tmp && *tmp && fs::is_directory(tmp)) return fs::path(tmp);
+  return fs::path("/tmp");
+}
+
+fs::path MakeRunFolder() {
+  std::string pattern = (TemporaryBase() / "korvald-office-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return {};
+  const fs::path folder(pattern);
+  std::error_code ignored;
+  fs::create_directory(folder / "profile", ignored);
+  fs::create_directory(folder / "tmp", ignored);
+  return folder;
+}
+
+bool HasUtf8Charset(const char* value) {
+  if (!value || !*value) return false;
+  const std::string text(value);
+  return text.find("UTF-8") != std::string::npos || text.find("utf8") != std::string::npos ||
+         text.find("UTF8") != std::string::npos || text.find("utf-8") != std::string::npos;
+}
+
+// The office turns file URLs into paths through its locale's charset; without
+// a UTF-8 charset names outside ASCII would not reach the file system intact.
+std::vector<std::string> OfficeEnvironment(const fs::path& tmpFolder) {
+  std::vector<std::string> result;
+  for (char** entry = environ; entry && *entry; ++entry) {
+    if (std::strncmp(*entry, "TMPDIR=", 7) == 0) continue;
+    result.emplace_back(*entry);
+  }
+  result.push_back("TMPDIR=" + tmpFolder.string());
+  const char* all = std::getenv("LC_ALL");
+  const char* ctype = std::getenv("LC_CTYPE");
+  const char* lang = std::getenv("LANG");
+  const char* effective = (all && *all) ? all : (ctype && *ctype) ? ctype : lang;
+  if (!HasUtf8Charset(effective)) {
+    if (all && *all) {
+      std::erase_if(result, [](const std::string& e) { return e.rfind("LC_ALL=", 0) == 0; });
+    }
+    std::erase_if(result, [](const std::string& e) { return e.rfind("LC_CTYPE=", 0) == 0; });
+    result.push_back("LC_CTYPE=C.UTF-8");
+  }
+  return result;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (auto& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+std::string PathToFileUrl(const fs::path& absolutePath) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const unsigned char c : absolutePath.string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 0xF];
+    }
+  }
+  return url;
+}
+
+std::unique_ptr<OfficeProcess> OfficeProcess::Start(const std::string& binary,
+                                                    const std::string& pipeName) {
+  if (binary.empty() || ::access(binary.c_str(), X_OK) != 0) return nullptr;
+  const fs::path runFolder = MakeRunFolder();
+  if (runFolder.empty()) return nullptr;
+
+  std::vector<std::string> arguments = {
+      binary,
+      "--headless",
+      "--invisible",
+      "--norestore",
+      "--nologo",
+      "--nodefault",
+      "--nolockcheck",
+      "--pidfile=" + (runFolder / "soffice.pid").string(),
+      "-env:UserInstallation=" + PathToFileUrl(runFolder / "profile"),
+      "--accept=pipe,name=" + pipeName + ";urp;",
+  };
+  std::vector<std::string> environment = OfficeEnvironment(runFolder / "tmp");
+  auto argv = Pointers(arguments);
+  auto envp = Pointers(environment);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int failed =
+      ::posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) {
+    std::error_code ignored;
+    fs::remove_all(runFolder, ignored);
+    return nullptr;
+  }
+  return std::unique_ptr<OfficeProcess>(new OfficeProcess(pid, runFolder, pipeName));
+}
+
+OfficeProcess::OfficeProcess(pid_t launcher, fs::path runFolder, std::string pipeName)
+    : launcher_(launcher), runFolder_(std::move(runFolder)), pipeName_(std::move(pipeName)) {}
+
+OfficeProcess::~OfficeProcess() { Stop(); }
+
+bool OfficeProcess::HasExited() {
+  if (reaped_) return true;
+  int status = 0;
+  const pid_t result = ::waitpid(launcher_, &status, WNOHANG);
+  if (result == launcher_ || (result < 0 && errno == ECHILD)) reaped_ = true;
+  return reaped_;
+}
+
+bool OfficeProcess::WaitForExit(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!HasExited()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+pid_t OfficeProcess::OfficePid() const {
+  std::ifstream file(runFolder_ / "soffice.pid");
+  long pid = 0;
+  return (file >> pid) && pid > 1 ? static_cast<pid_t>(pid) : 0;
+}
+
+void OfficeProcess::SignalAll(int signal) const {
+  if (const pid_t office = OfficePid()) ::kill(office, signal);
+  ::kill(launcher_, signal);
+}
+
+void OfficeProcess::Stop() {
+  if (stopped_) return;
+  stopped_ = true;
+  bool signalled = false;
+  if (!HasExited()) {
+    signalled = true;
+    SignalAll(SIGTERM);
+    if (!WaitForExit(5s)) {
+      SignalAll(SIGKILL);
+      WaitForExit(5s);
+    }
+  }
+  std::error_code ignored;
+  // An office ended by a signal cannot remove its pipe; a later office on the
+  // same name would find it in the way.
+  if (signalled)
+    fs::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName_, ignored);
+  fs::remove_all(runFolder_, ignored);
+}
+
+}  // namespace uoo

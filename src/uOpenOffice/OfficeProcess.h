@@ -1,0 +1,53 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace uoo {
+
+// One headless office started by this program: a private profile, a private
+// temporary folder and a named pipe to answer on. The object owns the process
+// and its run folder; destroying it ends a process that still runs and removes
+// the folder, so nothing is left behind.
+class OfficeProcess {
+ public:
+  // Starts the office; returns null when the binary cannot be started.
+  static std::unique_ptr<OfficeProcess> Start(const std::string& binary,
+                                              const std::string& pipeName);
+
+  OfficeProcess(const OfficeProcess&) = delete;
+  OfficeProcess& operator=(const OfficeProcess&) = delete;
+  ~OfficeProcess();
+
+  // The launched process has ended (checked without blocking).
+  bool HasExited();
+  // Waits up to timeout for the office to end by itself; true when it has.
+  bool WaitForExit(std::chrono::milliseconds timeout);
+  // Ends the office by signals when it did not end by itself, then removes
+  // what it left: the run folder and, after a signal, its pipe.
+  void Stop();
+
+  pid_t LauncherPid() const { return launcher_; }
+  const std::filesystem::path& RunFolder() const { return runFolder_; }
+
+ private:
+  OfficeProcess(pid_t launcher, std::filesystem::path runFolder, std::string pipeName);
+  pid_t OfficePid() const;
+  void SignalAll(int signal) const;
+
+  pid_t launcher_;
+  bool reaped_ = false;
+  bool stopped_ = false;
+  std::filesystem::path runFolder_;
+  std::string pipeName_;
+};
+
+// A file:// URL for an absolute local path: every byte outside the unreserved
+// characters and "/" is percent-encoded, so blanks and non-ASCII names pass.
+std::string PathToFileUrl(const std::filesystem::path& absolutePath);
+
+}  // namespace uoo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace uoo {
+
+// Where the office comes from and how long it may take to answer.
+struct OfficeSettings {
+  // The office binary; KORVALD_SOFFICE overrides the default.
+  std::string binary;
+  // The named pipe the office listens on; the default is one per user, so that
+  // the program's runs share one office. KORVALD_OFFICE_PIPE overrides it.
+  std::string pipeName;
+  // A started office that has not answered by then counts as missing.
+  std::chrono::milliseconds answerTimeout{std::chrono::seconds(30)};
+
+  static OfficeSettings FromEnvironment();
+};
+
+}  // namespace uoo

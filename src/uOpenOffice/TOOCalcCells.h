@@ -1,0 +1,100 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "uOpenOffice/OfficeRef.h"
+#include "uOpenOffice/OpenTypes.h"
+#include "uOpenOffice/PropertyGroups.h"
+
+namespace uoo {
+
+class TOOCalcSheet;
+
+// A cell or a range of cells. Single and re-pointed: the sheet owns one cell
+// wrapper and one range wrapper and aims them anew on every access, so a
+// returned wrapper is used at once and never kept beside a second one.
+class TOOBaseCell {
+ public:
+  TOOBaseCell() = default;
+  TOOBaseCell(const TOOBaseCell&) = delete;
+  TOOBaseCell& operator=(const TOOBaseCell&) = delete;
+  virtual ~TOOBaseCell() = default;
+
+  virtual void ClearReferences();
+  virtual TOOCharProperties& Font();
+  virtual TOOParaProperties& Para();
+  TOOBorder& Border();
+
+  // A number-format key of the document, or a built-in key of the office.
+  std::int32_t Format();
+  void Format(std::int32_t value);
+
+ protected:
+  TOOCharProperties FFont;
+  TOOParaProperties FPara;
+  TOOBorder FBorder;
+  OfficeRef FCellObj;
+};
+
+class TOOCalcBaseCell : public TOOBaseCell {
+ public:
+  void ClearReferences() override;
+
+  bool Merge();
+  void Merge(bool value);
+  TColor BackColor();
+  void BackColor(TColor value);
+  bool BackColorTransparent();
+  void BackColorTransparent(bool value);
+  void Rotate(std::int32_t value);
+  void HoriAlignment(TOpenHA value);
+  void VertAlignment(TOpenVA value);
+  void TextWrap(bool value);
+  TOpenRangeAddress Address();
+  // Literal search over this cell or range only.
+  void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
+
+ protected:
+  friend class TOOCalcSheet;
+  void Aim(const OfficeRef& object, const OfficeRef& sheet, const OfficeRef& document);
+
+  OfficeRef FDocument;
+  OfficeRef FParentSheetObj;
+};
+
+class TOOCalcCell : public TOOCalcBaseCell {
+ public:
+  std::string AsText();
+  void AsText(const std::string& value);
+  double AsNumber();
+  void AsNumber(double value);
+  // An automation date: days since 30 December 1899, the time of day as the
+  // fraction. The cell shows it through its number format.
+  double AsDate();
+  void AsDate(double value);
+  void AsDate(std::chrono::local_time<std::chrono::seconds> value);
+  std::string AsFormula();
+  void AsFormula(const std::string& value);
+  TOpenDT DataType();
+  std::int32_t Left();
+  std::int32_t Top();
+  std::int32_t Width();
+  std::int32_t Height();
+};
+
+class TOOCalcCellRange : public TOOCalcBaseCell {
+ public:
+  // Rows first; exactly the range's size, each element a number or a text.
+  // One office call for the whole block.
+  TOpenCellArray AsArray();
+  void AsArray(const TOpenCellArray& value);
+  TOpenFormulaArray AsFormulaArray();
+  void AsFormulaArray(const TOpenFormulaArray& value);
+};
+
+// The automation date of a local date and time.
+double ToAutomationDate(std::chrono::local_time<std::chrono::seconds> value);
+
+}  // namespace uoo

@@ -1,0 +1,178 @@
+#include "uOpenOffice/TOOChart.h"
+
+#include <com/sun/star/awt/Size.hpp>
+#include <com/sun/star/chart/ChartDataRowSource.hpp>
+#include <com/sun/star/chart/XChartDocument.hpp>
+#include <com/sun/star/chart/XDiagram.hpp>
+
+#include "uOpenOffice/OfficeError.h"
+#include "uOpenOffice/detail/Uno.h"
+
+namespace uoo {
+
+using namespace detail;
+
+namespace {
+
+Reference<css::chart::XChartDocument> ChartDocument(const OfficeRef& chart) {
+  return As<css::chart::XChartDocument>(chart);
+}
+
+}  // namespace
+
+TOOBaseChart::TOOBaseChart(std::string diagramType) : FDType(std::move(diagramType)) {}
+
+void TOOBaseChart::ClearReferences() {
+  FDocument.Clear();
+  FObj.Clear();
+  FMainTitle.ClearReferences();
+  FSubTitle.ClearReferences();
+  FLegend.ClearReferences();
+  FDataRow.ClearReferences();
+  FDataPoint.ClearReferences();
+}
+
+bool TOOBaseChart::HasMainTitle() { return ToBool(ReadProp(FObj, "HasMainTitle")); }
+void TOOBaseChart::HasMainTitle(bool value) { WriteProp(FObj, "HasMainTitle", Any(value)); }
+bool TOOBaseChart::HasSubTitle() { return ToBool(ReadProp(FObj, "HasSubTitle")); }
+void TOOBaseChart::HasSubTitle(bool value) { WriteProp(FObj, "HasSubTitle", Any(value)); }
+bool TOOBaseChart::HasLegend() { return ToBool(ReadProp(FObj, "HasLegend")); }
+void TOOBaseChart::HasLegend(bool value) { WriteProp(FObj, "HasLegend", Any(value)); }
+
+TOOChartTitle& TOOBaseChart::MainTitle() {
+  FMainTitle.FObj = Call([&] { return Keep(ChartDocument(FObj)->getTitle()); });
+  return FMainTitle;
+}
+
+TOOChartTitle& TOOBaseChart::SubTitle() {
+  FSubTitle.FObj = Call([&] { return Keep(ChartDocument(FObj)->getSubTitle()); });
+  return FSubTitle;
+}
+
+TOOChartLegend& TOOBaseChart::Legend() {
+  FLegend.FObj = Call([&] { return Keep(ChartDocument(FObj)->getLegend()); });
+  return FLegend;
+}
+
+OfficeRef TOOBaseChart::Diagram() {
+  return Call([&] { return Keep(ChartDocument(FObj)->getDiagram()); });
+}
+
+std::string TOOBaseChart::DiagramType() {
+  return Call([&] { return S(ChartDocument(FObj)->getDiagram()->getDiagramType()); });
+}
+
+bool TOOBaseChart::ReadDiagramBool(const char* name) { return ToBool(ReadProp(Diagram(), name)); }
+void TOOBaseChart::WriteDiagramBool(const char* name, bool value) {
+  WriteProp(Diagram(), name, Any(value));
+}
+std::int32_t TOOBaseChart::ReadDiagramInt(const char* name) {
+  return ToInt(ReadProp(Diagram(), name));
+}
+void TOOBaseChart::WriteDiagramInt(const char* name, std::int32_t value) {
+  WriteProp(Diagram(), name, Any(static_cast<sal_Int32>(value)));
+}
+
+std::int32_t TOOBaseChart::DataCaption() { return ReadDiagramInt("DataCaption"); }
+void TOOBaseChart::DataCaption(std::int32_t value) { WriteDiagramInt("DataCaption", value); }
+
+TOpenCDS TOOBaseChart::DataSource() {
+  return static_cast<TOpenCDS>(ToInt(ReadProp(Diagram(), "DataRowSource")));
+}
+
+void TOOBaseChart::DataSource(TOpenCDS value) {
+  WriteProp(Diagram(), "DataRowSource",
+            EnumAny<css::chart::ChartDataRowSource>(static_cast<int>(value)));
+}
+
+bool TOOBaseChart::Dim3D() { return ReadDiagramBool("Dim3D"); }
+void TOOBaseChart::Dim3D(bool value) { WriteDiagramBool("Dim3D", value); }
+std::int32_t TOOBaseChart::RotationHorizontal() { return ReadDiagramInt("RotationHorizontal"); }
+void TOOBaseChart::RotationHorizontal(std::int32_t value) {
+  WriteDiagramInt("RotationHorizontal", value);
+}
+std::int32_t TOOBaseChart::RotationVertical() { return ReadDiagramInt("RotationVertical"); }
+void TOOBaseChart::RotationVertical(std::int32_t value) {
+  WriteDiagramInt("RotationVertical", value);
+}
+bool TOOBaseChart::Percent() { return ReadDiagramBool("Percent"); }
+void TOOBaseChart::Percent(bool value) { WriteDiagramBool("Percent", value); }
+bool TOOBaseChart::Stacked() { return ReadDiagramBool("Stacked"); }
+void TOOBaseChart::Stacked(bool value) { WriteDiagramBool("Stacked", value); }
+bool TOOBaseChart::Perspective() { return ReadDiagramBool("Perspective"); }
+void TOOBaseChart::Perspective(bool value) { WriteDiagramBool("Perspective", value); }
+
+TOOChartDataRow& TOOBaseChart::GetDataRow(std::int32_t Index) {
+  try {
+    const OfficeRef row = Call([&] {
+      auto diagram = ChartDocument(FObj)->getDiagram();
+      auto properties = diagram->getDataRowProperties(Index);
+      // The office hands out a property set even for a series it does not
+      // have; only reading from it tells.
+      properties->getPropertyValue(U("DataCaption"));
+      return Keep(properties);
+    });
+    FDataRow.FObj = row;
+  } catch (...) {
+    throw OpenOfficeError("Data row index out of bounds.");
+  }
+  return FDataRow;
+}
+
+TOOChartDataPoint& TOOBaseChart::GetDataPoint(std::int32_t DataRow, std::int32_t PointIndex) {
+  try {
+    const OfficeRef point = Call([&] {
+      auto diagram = ChartDocument(FObj)->getDiagram();
+      auto properties = diagram->getDataPointProperties(PointIndex, DataRow);
+      properties->getPropertyValue(U("DataCaption"));
+      return Keep(properties);
+    });
+    FDataPoint.FObj = point;
+  } catch (...) {
+    throw OpenOfficeError("Data point index out of bounds.");
+  }
+  return FDataPoint;
+}
+
+TOOBarChart::TOOBarChart() : TOOBaseChart("com.sun.star.chart.BarDiagram") {}
+bool TOOBarChart::Vertical() { return !ReadDiagramBool("Vertical"); }
+void TOOBarChart::Vertical(bool value) { WriteDiagramBool("Vertical", !value); }
+bool TOOBarChart::Deep() { return ReadDiagramBool("Deep"); }
+void TOOBarChart::Deep(bool value) { WriteDiagramBool("Deep", value); }
+
+TOOLineChart::TOOLineChart() : TOOBaseChart("com.sun.star.chart.XYDiagram") {}
+std::int32_t TOOLineChart::SymbolType() { return ReadDiagramInt("SymbolType"); }
+void TOOLineChart::SymbolType(std::int32_t value) { WriteDiagramInt("SymbolType", value); }
+bool TOOLineChart::ShowLines() { return ReadDiagramBool("Lines"); }
+void TOOLineChart::ShowLines(bool value) { WriteDiagramBool("Lines", value); }
+
+TOpenSize TOOLineChart::SymbolSize() {
+  css::awt::Size size;
+  ReadProp(Diagram(), "SymbolSize") >>= size;
+  return {size.Width, size.Height};
+}
+
+void TOOLineChart::SymbolSize(const TOpenSize& value) {
+  WriteProp(Diagram(), "SymbolSize", Any(css::awt::Size(value.Width, value.Height)));
+}
+
+TOpenSPT TOOLineChart::SplineType() { return static_cast<TOpenSPT>(ReadDiagramInt("SplineType")); }
+void TOOLineChart::SplineType(TOpenSPT value) {
+  WriteDiagramInt("SplineType", static_cast<std::int32_t>(value));
+}
+std::int32_t TOOLineChart::SplineOrder() { return ReadDiagramInt("SplineOrder"); }
+void TOOLineChart::SplineOrder(std::int32_t value) { WriteDiagramInt("SplineOrder", value); }
+std::int32_t TOOLineChart::SplineResolution() { return ReadDiagramInt("SplineResolution"); }
+void TOOLineChart::SplineResolution(std::int32_t value) {
+  WriteDiagramInt("SplineResolution", value);
+}
+
+TOOPieChart::TOOPieChart() : TOOBaseChart("com.sun.star.chart.PieDiagram") {}
+
+TOOAreaChart::TOOAreaChart() : TOOBaseChart("com.sun.star.chart.AreaDiagram") {}
+bool TOOAreaChart::Vertical() { return !ReadDiagramBool("Vertical"); }
+void TOOAreaChart::Vertical(bool value) { WriteDiagramBool("Vertical", !value); }
+bool TOOAreaChart::Deep() { return ReadDiagramBool("Deep"); }
+void TOOAreaChart::Deep(bool value) { WriteDiagramBool("Deep", value); }
+
+}  // namespace uoo

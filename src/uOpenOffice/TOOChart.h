@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "uOpenOffice/OfficeRef.h"
+#include "uOpenOffice/OpenTypes.h"
+#include "uOpenOffice/TOOChartParts.h"
+
+namespace uoo {
+
+// A chart on a sheet: its chart document, titles, legend, diagram switches and
+// data series. Found again through its sheet's collection of the same kind.
+class TOOBaseChart {
+ public:
+  explicit TOOBaseChart(std::string diagramType);
+  TOOBaseChart(const TOOBaseChart&) = delete;
+  TOOBaseChart& operator=(const TOOBaseChart&) = delete;
+  virtual ~TOOBaseChart() = default;
+  virtual void ClearReferences();
+
+  bool HasMainTitle();
+  void HasMainTitle(bool value);
+  bool HasSubTitle();
+  void HasSubTitle(bool value);
+  bool HasLegend();
+  void HasLegend(bool value);
+  TOOChartTitle& MainTitle();
+  TOOChartTitle& SubTitle();
+  TOOChartLegend& Legend();
+
+  std::string DiagramType();
+  std::int32_t DataCaption();
+  void DataCaption(std::int32_t value);
+  TOpenCDS DataSource();
+  void DataSource(TOpenCDS value);
+  bool Dim3D();
+  void Dim3D(bool value);
+  std::int32_t RotationHorizontal();
+  void RotationHorizontal(std::int32_t value);
+  std::int32_t RotationVertical();
+  void RotationVertical(std::int32_t value);
+
+  // An index the chart does not have raises "Data row index out of bounds."
+  // and leaves the wrapper where it was.
+  TOOChartDataRow& GetDataRow(std::int32_t Index);
+  TOOChartDataRow& DataRow(std::int32_t Index) { return GetDataRow(Index); }
+  // The point index comes second here and first in the office's call.
+  TOOChartDataPoint& GetDataPoint(std::int32_t DataRow, std::int32_t PointIndex);
+  TOOChartDataPoint& DataPoint(std::int32_t DataRow, std::int32_t PointIndex) {
+    return GetDataPoint(DataRow, PointIndex);
+  }
+
+ protected:
+  friend class TOOBaseCharts;
+  bool Percent();
+  void Percent(bool value);
+  bool Stacked();
+  void Stacked(bool value);
+  bool Perspective();
+  void Perspective(bool value);
+  bool ReadDiagramBool(const char* name);
+  void WriteDiagramBool(const char* name, bool value);
+  std::int32_t ReadDiagramInt(const char* name);
+  void WriteDiagramInt(const char* name, std::int32_t value);
+  OfficeRef Diagram();
+
+  std::string FDType;
+  OfficeRef FDocument;
+  OfficeRef FObj;
+  TOOChartTitle FMainTitle;
+  TOOChartTitle FSubTitle;
+  TOOChartLegend FLegend;
+  TOOChartDataRow FDataRow;
+  TOOChartDataPoint FDataPoint;
+};
+
+class TOOBarChart : public TOOBaseChart {
+ public:
+  TOOBarChart();
+  using TOOBaseChart::Percent;
+  using TOOBaseChart::Perspective;
+  using TOOBaseChart::Stacked;
+  // True means upright bars; the office's Vertical means the opposite.
+  bool Vertical();
+  void Vertical(bool value);
+  bool Deep();
+  void Deep(bool value);
+};
+
+class TOOLineChart : public TOOBaseChart {
+ public:
+  TOOLineChart();
+  using TOOBaseChart::Percent;
+  using TOOBaseChart::Perspective;
+  using TOOBaseChart::Stacked;
+  // The office's chart symbol number; -3 draws no symbols.
+  std::int32_t SymbolType();
+  void SymbolType(std::int32_t value);
+  bool ShowLines();
+  void ShowLines(bool value);
+  TOpenSize SymbolSize();
+  void SymbolSize(const TOpenSize& value);
+  TOpenSPT SplineType();
+  void SplineType(TOpenSPT value);
+  std::int32_t SplineOrder();
+  void SplineOrder(std::int32_t value);
+  std::int32_t SplineResolution();
+  void SplineResolution(std::int32_t value);
+};
+
+class TOOPieChart : public TOOBaseChart {
+ public:
+  TOOPieChart();
+  using TOOBaseChart::Stacked;
+};
+
+class TOOAreaChart : public TOOBaseChart {
+ public:
+  TOOAreaChart();
+  using TOOBaseChart::Percent;
+  using TOOBaseChart::Perspective;
+  using TOOBaseChart::Stacked;
+  bool Vertical();
+  void Vertical(bool value);
+  bool Deep();
+  void Deep(bool value);
+};
+
+}  // namespace uoo

@@ -1,0 +1,30 @@
+#include "uOpenOffice/TOONumberFormats.h"
+
+#include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+
+#include "uOpenOffice/detail/Uno.h"
+
+namespace uoo {
+
+using namespace detail;
+
+std::int32_t TOONumberFormats::Find(const std::string& Format) {
+  return Call([&] {
+    const css::lang::Locale defaultLocale;
+    auto formats = As<css::util::XNumberFormatsSupplier>(FDocument)->getNumberFormats();
+    return static_cast<std::int32_t>(formats->queryKey(U(Format), defaultLocale, false));
+  });
+}
+
+std::int32_t TOONumberFormats::Add(const std::string& Format) {
+  return Call([&] {
+    const css::lang::Locale defaultLocale;
+    auto formats = As<css::util::XNumberFormatsSupplier>(FDocument)->getNumberFormats();
+    const sal_Int32 key = formats->queryKey(U(Format), defaultLocale, false);
+    if (key != -1) return static_cast<std::int32_t>(key);
+    return static_cast<std::int32_t>(formats->addNew(U(Format), defaultLocale));
+  });
+}
+
+}  // namespace uoo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "uOpenOffice/OfficeRef.h"
+#include "uOpenOffice/OfficeSettings.h"
+#include "uOpenOffice/OpenTypes.h"
+
+namespace uoo {
+
+class OfficeConnection;
+class TOONumberFormats;
+
+// The root of the office object tree: the connection to the office desktop and
+// the current document. Calling order: Connect(true) and read Connect();
+// OpenDocument; work through the tree; ExportToPDF and/or SaveDocument;
+// CloseDocument. The office's errors leave as OfficeError; the layer's own
+// checks raise OpenOfficeError.
+class TOpenOffice {
+ public:
+  explicit TOpenOffice(OfficeSettings settings = OfficeSettings::FromEnvironment());
+  TOpenOffice(const TOpenOffice&) = delete;
+  TOpenOffice& operator=(const TOpenOffice&) = delete;
+  // Lets go of every office reference; makes no call to the office, so an
+  // open document stays open.
+  virtual ~TOpenOffice();
+
+  // Empties the object's own references and those of every wrapper it owns.
+  virtual void ClearReferences();
+  // An empty FileName creates a new document of the class's kind.
+  virtual void OpenDocument(const std::string& FileName, TOpenOM OpenMode, TOpenMM Macro);
+  virtual void SaveDocument(const std::string& FileName, const std::string& FileType) = 0;
+  virtual void ExportToPDF(const std::string& FileName);
+
+  // True while the desktop reference is set. Writing true connects (starting a
+  // private office when none answers) and never raises; writing false releases
+  // the document and the wrapper tree but keeps the desktop.
+  bool Connect() const;
+  void Connect(bool value);
+
+  bool ConnectTo(const std::string& FileName);
+  void CloseDocument();
+
+  void ShowPreview();
+  void ClosePreview();
+  void ExecMacro(const std::string& MacroName);
+
+  bool Visible();
+  void Visible(bool value);
+  bool Modified();
+  void Modified(bool value);
+
+  TOONumberFormats& NumberFormats();
+
+  // The bridge this object talks through; null before the first Connect(true).
+  const OfficeConnection* Connection() const { return connection_.get(); }
+
+ protected:
+  // Stores the document: a copy (StoreToURL) or a move to the new location
+  // (StoreAsURL), with "FilterName" and "Overwrite" = true.
+  void StoreDocument(const std::string& name, const std::string& filter, bool asCopy);
+  // A helper service of the office, made through its service manager.
+  OfficeRef CreateService(const std::string& service);
+
+  std::string FNewName;
+  std::string FProgType;
+  std::unique_ptr<TOONumberFormats> FNumberFormats;
+  OfficeRef FDesktop;
+  OfficeRef FDocument;
+
+ private:
+  void Dispatch(const OfficeRef& frame, const std::string& command);
+
+  OfficeSettings settings_;
+  std::shared_ptr<OfficeConnection> connection_;
+};
+
+}  // namespace uoo
