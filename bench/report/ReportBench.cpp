@@ -2,12 +2,12 @@
 // export of 100,000 samples is read and decoded (the floor), then read, parsed
 // and put through every computation a protocol run makes (excursions,
 // histogram with shares, the graph window with the running mean kinetic
-// temperature and a table of every sample). Prints the best of several runs
-// and the ratio; the target is a ratio of at most 2.
+// temperature and a table of every sample). Prints the best CPU time of
+// several runs and the ratio; the target is a ratio of at most 2.
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,11 +89,18 @@ std::vector<std::string> syntheticExport() {
   return lines;
 }
 
+// CPU time of this thread: the machine is shared, and wall time would count
+// the other processes' turns.
+double cpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 double millisecondsOf(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = cpuMilliseconds();
   run();
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  return took.count();
+  return cpuMilliseconds() - start;
 }
 
 double bestMilliseconds(const std::function<void()>& run) {
@@ -159,6 +166,14 @@ int main() {
   options.windowEndHour = loaded.lastSampleHour;
   options.windowEndMinute = loaded.lastSampleMinute;
   const auto correction = report::readCorrection(options.coefA, options.coefB);
+  const double excursions = bestMilliseconds([&] {
+    const auto intervals = report::excursionIntervals(loaded.excursionLines, "1");
+    sink += report::excursionTotals(intervals).upperTotal;
+    for (const auto& interval : intervals) sink += report::intervalRowTexts(interval)[2].size();
+  });
+  options.histogramValues = HistogramValues::Share;
+  const double histogram =
+      bestMilliseconds([&] { sink += report::histogramBins(loaded.histogramRows, options).bins.size(); });
   std::vector<std::string> window;
   const double select = bestMilliseconds([&] {
     window = report::selectWindowByTime(loaded.sampleLines, report::windowBounds(options), false);
@@ -178,7 +193,9 @@ int main() {
   std::printf("read and decode lines (floor)    %8.2f ms\n", floor);
   std::printf("read and parse the export        %8.2f ms\n", parse);
   std::printf("read, parse and all computations %8.2f ms\n", full);
-  std::printf("  of which: window by time        %8.2f ms\n", select);
+  std::printf("  of which: excursions            %8.2f ms\n", excursions);
+  std::printf("            histogram             %8.2f ms\n", histogram);
+  std::printf("            window by time        %8.2f ms\n", select);
   std::printf("            series with MKT       %8.2f ms\n", build);
   std::printf("            thinned table texts   %8.2f ms\n", thin);
   std::printf("ratio to the floor               %8.2f (target at most 2)\n", full / floor);

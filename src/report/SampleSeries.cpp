@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "report/MeanKinetic.h"
 #include "report/ReportError.h"
@@ -23,6 +24,19 @@ constexpr long kTimeLength = 17;
 constexpr long kTableTimeLength = 16;
 constexpr long kTableValueLength = 6;
 
+// The same text as cut(), without a copy where the line is one byte per
+// character up to the end of the cut, as sample lines are. `holder` keeps the
+// exact cut of any other line.
+std::string_view column(std::string_view line, long from, long count, std::string& holder) {
+  const std::string_view head = line.substr(0, std::min(line.size(), size_t(from - 1 + count)));
+  const bool oneBytePerCharacter = std::all_of(
+      head.begin(), head.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (oneBytePerCharacter)
+    return head.size() > size_t(from - 1) ? head.substr(size_t(from - 1)) : std::string_view{};
+  holder = cut(line, from, count);
+  return holder;
+}
+
 std::string temperatureField(std::string_view line) {
   return cut(line, kTemperatureFrom, kTemperatureLength);
 }
@@ -33,6 +47,16 @@ SampleTime lineTime(std::string_view line) {
   const size_t hyphen = line.find('-');
   return readSampleTime(hyphen == std::string_view::npos ? std::string_view{}
                                                          : line.substr(0, hyphen));
+}
+
+// The 6 characters after the line's first "-".
+std::string tableValueField(const WindowSample& sample) {
+  return cut(sample.line, text::position(sample.line, "-") + 1, kTableValueLength);
+}
+
+std::string correctedTableText(std::string_view field, const Correction& c, int decimals) {
+  const long double value = c.a * text::readNumberTextExtended(field) + c.b;
+  return text::fixedText(value, decimals, 8, '.');
 }
 
 // The step of the printed table. A step below 1 would never advance.
@@ -100,22 +124,40 @@ double correctTemperature(long double t, const Correction& c) {
   return static_cast<double>(c.a * t + c.b);
 }
 
-std::vector<WindowSample> buildSeries(const std::vector<std::string>& lines,
-                                      const Correction& correction, bool showMkt,
-                                      std::string_view activationEnergy, int plotDecimals) {
+std::vector<WindowSample> buildSeries(std::vector<std::string> lines, const Correction& correction,
+                                      bool showMkt, std::string_view activationEnergy,
+                                      int plotDecimals) {
   std::optional<MktAccumulator> mkt;
   if (showMkt) mkt = startMkt(activationEnergy);
+  // A logger resolves a few hundred distinct readings at most: each field text
+  // is read and formatted once, whatever the number of samples.
+  struct Reading {
+    long double t;
+    double T;
+    std::string plotText;
+  };
+  std::unordered_map<std::string, Reading> readings;
   std::vector<WindowSample> series;
   series.reserve(lines.size());
-  for (const std::string& line : lines) {
+  std::string holder;
+  for (std::string& line : lines) {
+    std::string field = temperatureField(line);
+    auto known = readings.find(field);
+    if (known == readings.end()) {
+      const long double t = text::readNumberTextExtended(field);
+      const double T = correctTemperature(t, correction);
+      known = readings
+                  .emplace(std::move(field),
+                           Reading{t, T, mkt ? std::string{} : plainPlotText(T, plotDecimals)})
+                  .first;
+    }
+    const Reading& reading = known->second;
     WindowSample sample;
-    const long double t = text::readNumberTextExtended(temperatureField(line));
-    sample.t = static_cast<double>(t);
-    sample.T = correctTemperature(t, correction);
-    sample.time = readSampleTime(cut(line, kTimeFrom, kTimeLength));
-    sample.plotText = mkt ? mktText(addSample(*mkt, sample.T), plotDecimals)
-                          : plainPlotText(sample.T, plotDecimals);
-    sample.line = line;
+    sample.t = static_cast<double>(reading.t);
+    sample.T = reading.T;
+    sample.time = readSampleTime(column(line, kTimeFrom, kTimeLength, holder));
+    sample.plotText = mkt ? mktText(addSample(*mkt, sample.T), plotDecimals) : reading.plotText;
+    sample.line = std::move(line);
     series.push_back(std::move(sample));
   }
   return series;
@@ -140,10 +182,7 @@ std::string tableTimeText(const WindowSample& sample) {
 std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,
                            int decimals) {
   if (showMkt) return sample.plotText;
-  const std::string field =
-      cut(sample.line, text::position(sample.line, "-") + 1, kTableValueLength);
-  const long double value = c.a * text::readNumberTextExtended(field) + c.b;
-  return text::fixedText(value, decimals, 8, '.');
+  return correctedTableText(tableValueField(sample), c, decimals);
 }
 
 std::string windowText(const ReportOptions& o) {
@@ -153,23 +192,36 @@ std::string windowText(const ReportOptions& o) {
 
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
                         const GraphForm& form) {
-  const std::vector<std::string> lines =
+  std::vector<std::string> lines =
       form.rule == WindowRule::ByHour
           ? selectWindowByHour(sampleLines, options.windowStartDate, options.windowStartHour,
                                options.windowEndDate, options.windowEndHour)
           : selectWindowByTime(sampleLines, windowBounds(options), options.compress);
   const Correction correction = readCorrection(options.coefA, options.coefB);
   GraphSeries graph;
-  graph.windowSeries =
-      buildSeries(lines, correction, options.showMkt, options.activationEnergy, form.plotDecimals);
-  // Thinned in place: the table needs texts, not copies of the samples.
+  graph.windowSeries = buildSeries(std::move(lines), correction, options.showMkt,
+                                   options.activationEnergy, form.plotDecimals);
+  // Thinned in place: the table needs texts, not copies of the samples. As in
+  // the series, each distinct reading is formatted once.
   const size_t step = tableStep(options.sampleStep);
   const auto& series = graph.windowSeries;
+  std::unordered_map<std::string, std::string> valueTexts;
   graph.table.reserve(series.size() / step + 1);
-  for (size_t i = 0; i < series.size(); i += step)
-    graph.table.push_back(
-        {tableTimeText(series[i]),
-         tableValueText(series[i], correction, options.showMkt, form.tableDecimals)});
+  for (size_t i = 0; i < series.size(); i += step) {
+    std::string valueText;
+    if (options.showMkt) {
+      valueText = series[i].plotText;
+    } else {
+      std::string field = tableValueField(series[i]);
+      auto known = valueTexts.find(field);
+      if (known == valueTexts.end()) {
+        std::string text = correctedTableText(field, correction, form.tableDecimals);
+        known = valueTexts.emplace(std::move(field), std::move(text)).first;
+      }
+      valueText = known->second;
+    }
+    graph.table.push_back({tableTimeText(series[i]), std::move(valueText)});
+  }
   return graph;
 }
 

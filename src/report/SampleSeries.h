@@ -55,9 +55,9 @@ double correctTemperature(long double t, const Correction& correction);
 // One sample per line, in order. With `showMkt` the plotted text is the
 // running mean kinetic temperature (activation energy read from
 // `activationEnergy`); otherwise the corrected temperature.
-std::vector<WindowSample> buildSeries(const std::vector<std::string>& lines,
-                                      const Correction& correction, bool showMkt,
-                                      std::string_view activationEnergy, int plotDecimals = 3);
+std::vector<WindowSample> buildSeries(std::vector<std::string> lines, const Correction& correction,
+                                      bool showMkt, std::string_view activationEnergy,
+                                      int plotDecimals = 3);
 
 // Samples 1, 1 + s, 1 + 2s, ... with s read as a whole number. A step below 1
 // would never advance: it is refused with ReportError.
