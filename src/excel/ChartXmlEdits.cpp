@@ -134,7 +134,7 @@ void setPlotLayout(xmlNode* plotArea, const std::array<double, 4>& layout) {
 
 std::string editChartXml(const std::string& xml, const ChartXmlEdit& edit) {
   XmlDoc doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "chart.xml", "UTF-8",
-                           XML_PARSE_NONET));
+                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
   if (!doc) throw AutomationError("The saved chart is not readable XML");
   xmlNode* chart = child(xmlDocGetRootElement(doc.get()), "chart");
   xmlNode* plotArea = child(chart, "plotArea");

@@ -1,0 +1,88 @@
+// PDF copies through the real office. Under CI=true the office must be there.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "SampleProtocol.h"
+#include "excel/ExcelError.h"
+#include "excel/PdfExport.h"
+
+namespace korvald::excel {
+namespace {
+
+bool underCi() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
+int pdfPages(const std::filesystem::path& pdf) {
+  const std::string command = "pdfinfo '" + pdf.string() + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::array<char, 256> line{};
+  while (pipe && fgets(line.data(), line.size(), pipe.get())) {
+    int pages = 0;
+    if (std::sscanf(line.data(), "Pages: %d", &pages) == 1) return pages;
+  }
+  return -1;
+}
+
+class PdfExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (access(officeProgram().c_str(), X_OK) != 0 && !underCi()) {
+      GTEST_SKIP() << "no office at " << officeProgram() << " (the test runs under CI=true)";
+    }
+    dir_ = std::filesystem::temp_directory_path() / ("korvald-excel-pdf-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(PdfExportTest, ProtocolSheetAloneWithItsManualPages) {
+  Application app([](const std::filesystem::path&) {});
+  app.Workbooks().Add();
+  Worksheet& protocol = app.ActiveSheet();
+  for (int row = 1; row <= 10; ++row) {
+    protocol.Range("A" + std::to_string(row)).Value2("Строка " + std::to_string(row));
+  }
+  protocol.HPageBreaks().Add(protocol.Range("A6"));
+  // Data on the second sheet would make a third page if it were printed.
+  app.Sheets(2).Range("A1:B40").Value2("1,5");
+  testing::placeChart(app, "Отчет 2", xl3DPieExploded, "A1:B3", 7, 300);
+  Workbook& book = app.ActiveWorkbook();
+  book.SaveAs((dir_ / "1A2B3C").string());
+  protocol.ExportAsFixedFormat(xlTypePDF, (dir_ / "1A2B3C").string(), std::nullopt, true, false);
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "1A2B3C.pdf"));
+  EXPECT_EQ(pdfPages(dir_ / "1A2B3C.pdf"), 2);
+  // The saved workbook still shows every sheet.
+  EXPECT_TRUE(app.Sheets(2).Visible());
+}
+
+TEST(PdfExportWithoutOfficeTest, FailsNamingTheMissingProgram) {
+  const char* previous = std::getenv("KORVALD_SOFFICE");
+  const std::string saved = previous ? previous : "";
+  setenv("KORVALD_SOFFICE", "/nonexistent/soffice", 1);
+  Application app([](const std::filesystem::path&) {});
+  app.Workbooks().Add();
+  try {
+    app.ActiveSheet().ExportAsFixedFormat(xlTypePDF, "/tmp/korvald-never.pdf");
+    ADD_FAILURE() << "no error without an office";
+  } catch (const AutomationError& error) {
+    EXPECT_NE(std::string(error.what()).find("/nonexistent/soffice"), std::string::npos);
+  }
+  if (previous) setenv("KORVALD_SOFFICE", saved.c_str(), 1);
+  else unsetenv("KORVALD_SOFFICE");
+  EXPECT_FALSE(std::filesystem::exists("/tmp/korvald-never.pdf"));
+}
+
+}  // namespace
+}  // namespace korvald::excel
