@@ -10,7 +10,7 @@ packages=(
   # window
   qt6-base-dev fonts-dejavu-core
   # spreadsheet writing
-  libxlsxwriter-dev libzip-dev zlib1g-dev
+  libxlsxwriter-dev libzip-dev zlib1g-dev libxml2-dev
   # the office: headless Calc, its C++ SDK and fonts for Cyrillic output
   libreoffice-calc-nogui libreoffice-dev libreoffice-dev-common
   fonts-liberation2 fonts-crosextra-carlito
