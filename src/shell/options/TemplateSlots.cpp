@@ -6,6 +6,7 @@
 
 #include "shell/options/ProgramFolders.h"
 #include "shell/options/SettingsTemplate.h"
+#include "text/Cp1251.h"
 
 namespace korvald::options {
 
@@ -46,7 +47,11 @@ void TemplateSlots::Gen(std::string_view bn) {
     path = name->string() + ".ini";
   } else {
     path = slotPath(slot);
-    fs::create_directories(folder_);
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec)
+      throw text::FileInputError("Cannot create folder \"" + folder_.string() +
+                                 "\": " + ec.message());
   }
   saveTemplate(window_, path);
   if (slot >= 1 && slot <= 5 && fileExists(slotPath(slot))) markSlot(slot);

@@ -369,7 +369,7 @@ TEST(TemplateSlots, AFolderThatCannotHoldFilesReportsTheError) {
   std::ofstream(folder / "occupied") << "a file where the folder should be";
   MainWindowModel window;
   TemplateSlots slots(window, folder / "occupied");
-  EXPECT_THROW(slots.Gen("1"), std::exception);
+  EXPECT_THROW(slots.Gen("1"), text::FileInputError);
   EXPECT_FALSE(window.control(saveTemplate1).highlighted);
 }
 
