@@ -27,6 +27,8 @@ struct ControlState {
   bool highlighted = false;           // caption painted red
   std::optional<std::int32_t> color;  // a colour swatch's paint
   int maxLength = 0;                  // longest text the user may type, 0 for no limit
+  int position = 0;                   // a progress gauge's position in 0 ... maximum
+  int maximum = 0;
 
   bool operator==(const ControlState&) const = default;
 };

@@ -245,6 +245,13 @@ void MainWindowModel::setHighlighted(MainControl id, bool highlighted) {
   controls_.update(id, [&](ControlState& c) { c.highlighted = highlighted; });
 }
 
+void MainWindowModel::setProgress(MainControl gauge, int position, int maximum) {
+  controls_.update(gauge, [&](ControlState& c) {
+    c.position = position;
+    c.maximum = maximum;
+  });
+}
+
 ReportOptions MainWindowModel::reportOptions() const {
   auto text = [this](MainControl id) { return controls_[id].text; };
   auto checked = [this](MainControl id) { return controls_[id].checked; };

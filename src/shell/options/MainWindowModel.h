@@ -56,6 +56,7 @@ class MainWindowModel {
   void setVisible(MainControl id, bool visible);
   void setEnabled(MainControl id, bool enabled);
   void setHighlighted(MainControl id, bool highlighted);
+  void setProgress(MainControl gauge, int position, int maximum);
 
   const LoggerExport& loadedExport() const { return loaded_; }
   const std::string& sourcePath() const { return sourcePath_; }
