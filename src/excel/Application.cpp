@@ -30,7 +30,8 @@ Application::~Application() {
 
 void Application::SheetsInNewWorkbook(int count) {
   if (count < 1 || count > 255) {
-    throw AutomationError("Unable to set the SheetsInNewWorkbook property of the Application class");
+    throw AutomationError(
+        "Unable to set the SheetsInNewWorkbook property of the Application class");
   }
   sheetsInNewWorkbook_ = count;
 }

@@ -9,8 +9,8 @@ namespace korvald::excel {
 namespace {
 
 [[noreturn]] void badAddress(std::string_view address) {
-  throw AutomationError("Method 'Range' of object '_Worksheet' failed: \"" +
-                        std::string(address) + "\" is not a cell address");
+  throw AutomationError("Method 'Range' of object '_Worksheet' failed: \"" + std::string(address) +
+                        "\" is not a cell address");
 }
 
 struct CellRef {

@@ -86,8 +86,10 @@ void Axis::MajorUnit(double value) {
 }
 
 void Axis::MinimumScaleIsAuto(bool on) {
-  if (on) data_->minimum.reset();
-  else if (!data_->minimum) data_->minimum = 0;
+  if (on)
+    data_->minimum.reset();
+  else if (!data_->minimum)
+    data_->minimum = 0;
 }
 
 void Axis::MaximumScaleIsAuto(bool on) {
@@ -222,8 +224,9 @@ void Chart::SetSourceData(const excel::Range& source, int plotBy) {
     if (firstLineIsCategories) series.categories = {&sheet, lineArea(0, firstPoint)};
     if (firstPointIsName) {
       const CellArea nameCell = lineArea(j, 0);
-      series.nameRef = {&sheet, {nameCell.firstRow, nameCell.firstColumn, nameCell.firstRow,
-                                 nameCell.firstColumn}};
+      series.nameRef = {
+          &sheet,
+          {nameCell.firstRow, nameCell.firstColumn, nameCell.firstRow, nameCell.firstColumn}};
       series.name = std::get<std::string>(cellAt(j, 0)->value);
     } else {
       series.name = seriesWord + std::to_string(data_.series.size() + 1);

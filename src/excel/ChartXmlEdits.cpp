@@ -51,8 +51,9 @@ std::vector<xmlNode*> children(xmlNode* parent, const char* name) {
 
 xmlNode* newElement(xmlNode* like, const char* name, const char* value = nullptr) {
   xmlNode* node = xmlNewNode(like->ns, reinterpret_cast<const xmlChar*>(name));
-  if (value) xmlNewProp(node, reinterpret_cast<const xmlChar*>("val"),
-                        reinterpret_cast<const xmlChar*>(value));
+  if (value)
+    xmlNewProp(node, reinterpret_cast<const xmlChar*>("val"),
+               reinterpret_cast<const xmlChar*>(value));
   return node;
 }
 
@@ -126,8 +127,10 @@ void setPlotLayout(xmlNode* plotArea, const std::array<double, 4>& layout) {
     xmlAddChild(manual, newElement(plotArea, names[i], number(layout[i]).c_str()));
   }
   xmlAddChild(node, manual);
-  if (plotArea->children) xmlAddPrevSibling(plotArea->children, node);
-  else xmlAddChild(plotArea, node);
+  if (plotArea->children)
+    xmlAddPrevSibling(plotArea->children, node);
+  else
+    xmlAddChild(plotArea, node);
 }
 
 }  // namespace
@@ -188,8 +191,7 @@ void applyChartXmlEdits(const std::filesystem::path& path, const std::vector<Cha
     }
   }
   if (zip_close(archive.get()) != 0) {
-    throw AutomationError("Cannot write " + path.string() + ": " +
-                          zip_strerror(archive.get()));
+    throw AutomationError("Cannot write " + path.string() + ": " + zip_strerror(archive.get()));
   }
   archive.release();
 }

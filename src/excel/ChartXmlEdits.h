@@ -19,9 +19,7 @@ struct ChartXmlEdit {
   // Left, top, width, height as shares of the chart area.
   std::optional<std::array<double, 4>> plotAreaLayout;
 
-  bool empty() const {
-    return !pie3D && !exploded && !labelSeparator && !plotAreaLayout;
-  }
+  bool empty() const { return !pie3D && !exploded && !labelSeparator && !plotAreaLayout; }
 };
 
 // Rewrites the named charts inside the .xlsx at `path`; throws

@@ -10,9 +10,9 @@
 namespace korvald::excel {
 
 struct ChildProcessRun {
-  std::vector<std::string> arguments;            // program first; no shell involved
+  std::vector<std::string> arguments;  // program first; no shell involved
   std::map<std::string, std::string> extraEnvironment;
-  std::filesystem::path outputLog;               // stdout and stderr; empty: discarded
+  std::filesystem::path outputLog;  // stdout and stderr; empty: discarded
   std::chrono::milliseconds timeout{60000};
 };
 

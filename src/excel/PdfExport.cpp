@@ -85,16 +85,11 @@ void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
 
   ChildProcessRun run;
   // A private profile keeps an office the user has open out of the job.
-  run.arguments = {program.string(),
-                   "-env:UserInstallation=" + fileUrl(scratch.path() / "profile"),
-                   "--headless",
-                   "--norestore",
-                   "--nologo",
-                   "--nolockcheck",
-                   "--convert-to",
-                   "pdf",
-                   "--outdir",
-                   outDir.string(),
+  run.arguments = {program.string(), "-env:UserInstallation=" + fileUrl(scratch.path() / "profile"),
+                   "--headless",     "--norestore",
+                   "--nologo",       "--nolockcheck",
+                   "--convert-to",   "pdf",
+                   "--outdir",       outDir.string(),
                    source.string()};
   run.extraEnvironment = {{"TMPDIR", tmpDir.string()}};
   run.outputLog = scratch.path() / "office.log";

@@ -87,8 +87,7 @@ void changeEdges(Worksheet& sheet, const CellArea& area, int edge,
       break;
     case xlInsideVertical:
       if (area.columnCount() > 1) {
-        forEdge({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn - 1},
-                Edge::kRight);
+        forEdge({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn - 1}, Edge::kRight);
       }
       break;
     case xlInsideHorizontal:
@@ -119,8 +118,7 @@ const BorderEdge& edgeOf(const CellFormat& format, int edge) {
 void putValue(Worksheet& sheet, int row, int column, std::string_view text) {
   TypedInput input = readTypedInput(text);
   sheet.data().at(row, column).value = std::move(input.value);
-  if (!input.impliedFormat.empty() &&
-      sheet.formatAt(row, column).numberFormat.empty()) {
+  if (!input.impliedFormat.empty() && sheet.formatAt(row, column).numberFormat.empty()) {
     sheet.changeFormat({row, column, row, column},
                        [&](CellFormat& format) { format.numberFormat = input.impliedFormat; });
   }
@@ -169,14 +167,16 @@ void Border::Weight(int weight) {
 }
 
 int Border::LineStyle() const {
-  const auto& format = sheet_->formatAt(edge_ == xlEdgeBottom ? area_.lastRow : area_.firstRow,
-                                        edge_ == xlEdgeRight ? area_.lastColumn : area_.firstColumn);
+  const auto& format =
+      sheet_->formatAt(edge_ == xlEdgeBottom ? area_.lastRow : area_.firstRow,
+                       edge_ == xlEdgeRight ? area_.lastColumn : area_.firstColumn);
   return edgeOf(format, edge_).lineStyle;
 }
 
 int Border::Weight() const {
-  const auto& format = sheet_->formatAt(edge_ == xlEdgeBottom ? area_.lastRow : area_.firstRow,
-                                        edge_ == xlEdgeRight ? area_.lastColumn : area_.firstColumn);
+  const auto& format =
+      sheet_->formatAt(edge_ == xlEdgeBottom ? area_.lastRow : area_.firstRow,
+                       edge_ == xlEdgeRight ? area_.lastColumn : area_.firstColumn);
   return edgeOf(format, edge_).weight;
 }
 
@@ -192,8 +192,9 @@ void Range::Value(const TextBlock& block) { putTexts(block, false); }
 
 void Range::FormulaR1C1Local(std::string_view text) {
   if (!text.empty() && text.front() == '=') {
-    throw AutomationError("Unable to set the FormulaR1C1Local property of the Range class: "
-                          "formulas are not supported");
+    throw AutomationError(
+        "Unable to set the FormulaR1C1Local property of the Range class: "
+        "formulas are not supported");
   }
   Value2(text);
 }
@@ -207,8 +208,9 @@ void Range::putTexts(const TextBlock& block, bool formulaProperty) {
     const int columns = std::min(area_.columnCount(), static_cast<int>(line.size()));
     for (int j = 0; j < columns; ++j) {
       if (formulaProperty && !line[j].empty() && line[j].front() == '=') {
-        throw AutomationError("Unable to set the FormulaR1C1Local property of the Range class: "
-                              "formulas are not supported");
+        throw AutomationError(
+            "Unable to set the FormulaR1C1Local property of the Range class: "
+            "formulas are not supported");
       }
       putValue(*sheet_, area_.firstRow + i, area_.firstColumn + j, line[j]);
     }

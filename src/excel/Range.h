@@ -38,7 +38,8 @@ class Font {
 // in it (Borders).
 class Border {
  public:
-  Border(excel::Worksheet& sheet, CellArea area, int edge) : sheet_(&sheet), area_(area), edge_(edge) {}
+  Border(excel::Worksheet& sheet, CellArea area, int edge)
+      : sheet_(&sheet), area_(area), edge_(edge) {}
   void LineStyle(int style);
   void Weight(int weight);
   int LineStyle() const;

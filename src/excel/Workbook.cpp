@@ -23,25 +23,26 @@ Chart& Charts::Add(Worksheet* before, Worksheet* after, int count) {
     throw AutomationError("Method 'Add' of object 'Sheets' failed");
   }
   size_t position = 0;
-  if (after) position = book_->positionOf(*after) + 1;
-  else if (before) position = book_->positionOf(*before);
+  if (after)
+    position = book_->positionOf(*after) + 1;
+  else if (before)
+    position = book_->positionOf(*before);
   return book_->addChartSheet(position);
 }
 
 int Charts::Count() const {
-  return static_cast<int>(std::count_if(book_->sheets().begin(), book_->sheets().end(),
-                                        [](const SheetEntry& entry) {
-                                          return std::holds_alternative<std::unique_ptr<Chart>>(
-                                              entry);
-                                        }));
+  return static_cast<int>(
+      std::count_if(book_->sheets().begin(), book_->sheets().end(), [](const SheetEntry& entry) {
+        return std::holds_alternative<std::unique_ptr<Chart>>(entry);
+      }));
 }
 
 Workbook::Workbook(excel::Application& application, int worksheetCount,
                    std::string_view sheetBaseName)
     : application_(&application) {
   for (int i = 1; i <= worksheetCount; ++i) {
-    sheets_.emplace_back(
-        std::make_unique<Worksheet>(*this, std::string(sheetBaseName) + std::to_string(i), formats_));
+    sheets_.emplace_back(std::make_unique<Worksheet>(
+        *this, std::string(sheetBaseName) + std::to_string(i), formats_));
   }
 }
 

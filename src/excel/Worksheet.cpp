@@ -38,9 +38,7 @@ void PageSetup::PaperSize(int size) {
 
 double Shape::Left() const { return sheet_->pointOf(object_->placement.fromColumn, false); }
 double Shape::Top() const { return sheet_->pointOf(object_->placement.fromRow, true); }
-double Shape::Width() const {
-  return sheet_->pointOf(object_->placement.toColumn, false) - Left();
-}
+double Shape::Width() const { return sheet_->pointOf(object_->placement.toColumn, false) - Left(); }
 double Shape::Height() const { return sheet_->pointOf(object_->placement.toRow, true) - Top(); }
 
 void Shape::place(double left, double top, double width, double height) {
@@ -85,8 +83,7 @@ Range Worksheet::Cells(int row, int column) {
   return excel::Range(*this, {row, column, row, column});
 }
 
-void Worksheet::changeFormat(const CellArea& area,
-                             const std::function<void(CellFormat&)>& change) {
+void Worksheet::changeFormat(const CellArea& area, const std::function<void(CellFormat&)>& change) {
   // Cells of one block share few looks: change each look once.
   std::unordered_map<uint32_t, uint32_t> changed;
   for (int row = area.firstRow; row <= area.lastRow; ++row) {

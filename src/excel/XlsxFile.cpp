@@ -160,8 +160,8 @@ std::string reference(const SheetRef& ref) {
 
 void check(lxw_error error, const char* what) {
   if (error != LXW_NO_ERROR) {
-    throw AutomationError(std::string("Cannot write the workbook (") + what + "): " +
-                          lxw_strerror(error));
+    throw AutomationError(std::string("Cannot write the workbook (") + what +
+                          "): " + lxw_strerror(error));
   }
 }
 
@@ -208,9 +208,8 @@ class XlsxWriting {
     }
     for (const auto& merge : data.merges) {
       const Cell* first = data.find(merge.firstRow, merge.firstColumn);
-      check(worksheet_merge_range(out, merge.firstRow - 1, merge.firstColumn - 1,
-                                  merge.lastRow - 1, merge.lastColumn - 1, "",
-                                  formatFor(first ? first->format : 0)),
+      check(worksheet_merge_range(out, merge.firstRow - 1, merge.firstColumn - 1, merge.lastRow - 1,
+                                  merge.lastColumn - 1, "", formatFor(first ? first->format : 0)),
             "merge");
     }
     const auto& rows = data.rows();
@@ -337,8 +336,10 @@ class XlsxWriting {
 
   static lxw_chart_line lineOf(const LineFill& format, bool automaticIsBlack) {
     lxw_chart_line line{};
-    if (format.lineColor) line.color = lxwColor(*format.lineColor);
-    else if (automaticIsBlack) line.color = LXW_COLOR_BLACK;
+    if (format.lineColor)
+      line.color = lxwColor(*format.lineColor);
+    else if (automaticIsBlack)
+      line.color = LXW_COLOR_BLACK;
     if (format.lineWeight) line.width = lineWidth(*format.lineWeight);
     if (format.lineStyle == xlLineStyleNone) line.none = LXW_TRUE;
     return line;
@@ -371,7 +372,8 @@ class XlsxWriting {
     } else if (noMarkerType) {
       chart_series_set_marker_type(out, LXW_CHART_MARKER_NONE);
     }
-    if (series.markerSize) chart_series_set_marker_size(out, static_cast<uint8_t>(*series.markerSize));
+    if (series.markerSize)
+      chart_series_set_marker_size(out, static_cast<uint8_t>(*series.markerSize));
     if (series.markerForeground) {
       lxw_chart_line line{};
       line.color = lxwColor(*series.markerForeground);
@@ -392,6 +394,26 @@ class XlsxWriting {
     }
   }
 
+  // The number format of the first cell of a block, as the axis drawn from
+  // that block shows its labels.
+  std::string sourceFormat(const SheetRef& ref) const {
+    if (ref.empty()) return {};
+    for (int row = ref.area.firstRow; row <= ref.area.lastRow; ++row) {
+      for (int column = ref.area.firstColumn; column <= ref.area.lastColumn; ++column) {
+        const Cell* cell = ref.sheet->find(row, column);
+        if (cell && std::holds_alternative<double>(cell->value)) {
+          return fileNumberFormat(formats_.at(cell->format).numberFormat);
+        }
+      }
+    }
+    return {};
+  }
+
+  void linkAxisFormat(lxw_chart_axis* axis, const SheetRef& source) {
+    const std::string code = sourceFormat(source);
+    if (!code.empty()) chart_axis_set_num_format(axis, code.c_str());
+  }
+
   lxw_chart* makeChart(const Chart& chart) {
     const ChartData& data = chart.data();
     lxw_chart* out = workbook_add_chart(book_, lxwChartType(data.chartType));
@@ -404,12 +426,18 @@ class XlsxWriting {
       if (!added) throw AutomationError("Cannot write a series of the chart " + data.name);
       applySeries(added, series, data);
     }
-    if (!data.hasTitle) chart_title_off(out);
-    else if (!data.title.empty()) chart_title_set_name(out, data.title.c_str());
+    if (!data.hasTitle)
+      chart_title_off(out);
+    else if (!data.title.empty())
+      chart_title_set_name(out, data.title.c_str());
     if (!isPieType(data.chartType)) {
       const bool swapped = data.chartType == xlBarClustered;
       applyAxis(swapped ? out->y_axis : out->x_axis, data.categoryAxis);
       applyAxis(swapped ? out->x_axis : out->y_axis, data.valueAxis);
+      if (!data.series.empty()) {
+        linkAxisFormat(swapped ? out->y_axis : out->x_axis, data.series.front().categories);
+        linkAxisFormat(swapped ? out->x_axis : out->y_axis, data.series.front().values);
+      }
     }
     if (!data.hasLegend) chart_legend_set_position(out, LXW_CHART_LEGEND_NONE);
     if (hasLine(data.plotArea)) {

@@ -1,6 +1,5 @@
 // PDF copies through the real office. Under CI=true the office must be there.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <array>
@@ -37,7 +36,8 @@ class PdfExportTest : public ::testing::Test {
     if (access(officeProgram().c_str(), X_OK) != 0 && !underCi()) {
       GTEST_SKIP() << "no office at " << officeProgram() << " (the test runs under CI=true)";
     }
-    dir_ = std::filesystem::temp_directory_path() / ("korvald-excel-pdf-" + std::to_string(getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("korvald-excel-pdf-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
@@ -79,8 +79,10 @@ TEST(PdfExportWithoutOfficeTest, FailsNamingTheMissingProgram) {
   } catch (const AutomationError& error) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/soffice"), std::string::npos);
   }
-  if (previous) setenv("KORVALD_SOFFICE", saved.c_str(), 1);
-  else unsetenv("KORVALD_SOFFICE");
+  if (previous)
+    setenv("KORVALD_SOFFICE", saved.c_str(), 1);
+  else
+    unsetenv("KORVALD_SOFFICE");
   EXPECT_FALSE(std::filesystem::exists("/tmp/korvald-never.pdf"));
 }
 

@@ -74,9 +74,10 @@ Workbook& writeSampleProtocol(Application& app, int samples) {
   // Excursion section on page 2.
   pageHeader(protocol, 61, 2);
   text(protocol, "A63", "Выход за температурные границы", 12, true);
-  const char* totals[3][4] = {{"Граница (°C)", "Время (в мин.)", "Время (в час.)", "Время (в сут.)"},
-                              {"Верхн. 8", "1575", "26,25", "1,09"},
-                              {"Нижн. 2", "0", "0", "0"}};
+  const char* totals[3][4] = {
+      {"Граница (°C)", "Время (в мин.)", "Время (в час.)", "Время (в сут.)"},
+      {"Верхн. 8", "1575", "26,25", "1,09"},
+      {"Нижн. 2", "0", "0", "0"}};
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 4; ++c) {
       boxed(protocol, std::string(1, static_cast<char>('A' + c)) + std::to_string(83 + r),
@@ -112,8 +113,8 @@ Workbook& writeSampleProtocol(Application& app, int samples) {
   // Histogram on page 3: a pie of shares.
   pageHeader(protocol, 121, 3);
   text(data, "A8", "Гистограмма температур", 12, true);
-  const char* shares[3][2] = {{"-5.0", "12.50000000 %"}, {"0.0", "37.50000000 %"},
-                              {"5.0", "50.00000000 %"}};
+  const char* shares[3][2] = {
+      {"-5.0", "12.50000000 %"}, {"0.0", "37.50000000 %"}, {"5.0", "50.00000000 %"}};
   for (int i = 0; i < 3; ++i) {
     boxed(data, "A" + std::to_string(10 + i), std::string(shares[i][0]) + " °C");
     Range share = data.Range("B" + std::to_string(10 + i));
@@ -135,9 +136,16 @@ Workbook& writeSampleProtocol(Application& app, int samples) {
   pie.ApplyDataLabels(labels);
   pie.Legend().Delete();
   PlotArea area = pie.PlotArea();
-  for (auto [set, value] : std::initializer_list<std::pair<int, double>>{
-           {0, 11}, {1, 29}, {2, 290}, {3, 117}, {2, 368}, {3, 144}, {2, 339}, {3, 134},
-           {0, 27}, {1, 42}}) {
+  for (auto [set, value] : std::initializer_list<std::pair<int, double>>{{0, 11},
+                                                                         {1, 29},
+                                                                         {2, 290},
+                                                                         {3, 117},
+                                                                         {2, 368},
+                                                                         {3, 144},
+                                                                         {2, 339},
+                                                                         {3, 134},
+                                                                         {0, 27},
+                                                                         {1, 42}}) {
     if (set == 0) area.Left(value);
     if (set == 1) area.Top(value);
     if (set == 2) area.Width(value);

@@ -1,6 +1,5 @@
 // The saved .xlsx read back: what a user opening the protocol would see.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include "SampleProtocol.h"
@@ -41,7 +40,8 @@ XlsxFile* SavedWorkbookTest::file_ = nullptr;
 TEST_F(SavedWorkbookTest, SavedUnderTheNameWithTheDefaultExtensionOnly) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(*dir_)) {
-    names.push_back(entry.path().filename().string());
+    const std::string name = entry.path().filename().string();
+    if (name.find("1A2B3C") != std::string::npos) names.push_back(name);
   }
   EXPECT_EQ(names, std::vector<std::string>{"1A2B3C.xlsx"});
   const auto workbook = file().part("xl/workbook.xml");
@@ -111,8 +111,7 @@ TEST_F(SavedWorkbookTest, BordersRulesAndMerges) {
 
 TEST_F(SavedWorkbookTest, PageBreaksMarginsPaperAndSizes) {
   const auto sheet = file().part("xl/worksheets/sheet1.xml");
-  EXPECT_EQ(sheet.all("//m:rowBreaks/m:brk/@id"),
-            (std::vector<std::string>{"60", "120", "180"}));
+  EXPECT_EQ(sheet.all("//m:rowBreaks/m:brk/@id"), (std::vector<std::string>{"60", "120", "180"}));
   EXPECT_EQ(sheet.first("//m:pageSetup/@paperSize"), "9");
   auto margin = [&](const char* name) {
     return std::stod(sheet.first(std::string("//m:pageMargins/@") + name)) * 72;
@@ -178,6 +177,7 @@ TEST_F(SavedWorkbookTest, ThreeChartsOfTheirTypesAtTheirAnchors) {
   EXPECT_EQ(graph.first("(//c:valAx)[2]/c:scaling/c:min/@val"), "-10");
   EXPECT_EQ(graph.first("(//c:valAx)[2]/c:scaling/c:max/@val"), "20");
   EXPECT_EQ(graph.first("(//c:valAx)[1]/c:tickLblPos/@val"), "low");
+  EXPECT_EQ(graph.first("(//c:valAx)[1]/c:numFmt/@formatCode"), "dd\\.mm\\.yyyy h:mm:ss");
   EXPECT_EQ(graph.count("(//c:valAx)[2]/c:minorGridlines"), 1);
   EXPECT_EQ(graph.count("(//c:valAx)[2]/c:majorGridlines"), 0);
   EXPECT_EQ(graph.count("(//c:valAx)[1]/c:majorGridlines"), 1);
@@ -194,6 +194,29 @@ TEST_F(SavedWorkbookTest, SaveRewritesTheFileInPlace) {
   std::filesystem::remove(*dir_ / "again.XLSX");
   EXPECT_THROW(app.Workbooks().Add().Save(), AutomationError);
   EXPECT_THROW(book.SaveAs((*dir_ / "no-such-folder" / "x").string()), AutomationError);
+}
+
+TEST_F(SavedWorkbookTest, ChartSheetBeforeAnEmbeddedChartKeepsEachChartsFinish) {
+  Application app([](const std::filesystem::path&) {});
+  Workbook& book = app.Workbooks().Add();
+  Worksheet& data = app.Sheets(2);
+  data.Range("A1", "B2").Value(TextBlock{{"a", "1"}, {"b", "2"}});
+  Chart& staying = book.Charts().Add(nullptr, &data);
+  staying.ChartType(xl3DPieExploded);
+  staying.SetSourceData(data.Range("A1:B2"));
+  testing::placeChart(app, "Отчет 1", xlColumnClustered, "A1:B2", 3, 300);
+  book.SaveAs((*dir_ / "chartsheet").string());
+  XlsxFile saved(*dir_ / "chartsheet.xlsx");
+  EXPECT_EQ(saved.part("xl/workbook.xml").all("//m:sheet/@name"),
+            (std::vector<std::string>{"Лист1", "Лист2", "Диаграмма1", "Лист3"}));
+  int pies = 0, bars = 0;
+  for (const char* chart : {"xl/charts/chart1.xml", "xl/charts/chart2.xml"}) {
+    pies += saved.part(chart).count("//c:pie3DChart");
+    bars += saved.part(chart).count("//c:barChart");
+  }
+  EXPECT_EQ(pies, 1);
+  EXPECT_EQ(bars, 1);
+  std::filesystem::remove(*dir_ / "chartsheet.xlsx");
 }
 
 TEST(ChartXmlEditTest, TwoDimensionalPieKeepsItsTypeWhenOnlyExploded) {

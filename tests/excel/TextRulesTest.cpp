@@ -43,8 +43,8 @@ TEST(TypedInputTest, NumbersPercentagesDatesAndTimesBecomeValues) {
 }
 
 TEST(TypedInputTest, OtherTextsStayTexts) {
-  for (const char* text : {"№1A2B3C", "Страница 1", "31.02.2015", "12.5.", "1,2,3", "05/03/15 10:00",
-                           "7:3", "- 5", "Верхн. 8"}) {
+  for (const char* text : {"№1A2B3C", "Страница 1", "31.02.2015", "12.5.", "1,2,3",
+                           "05/03/15 10:00", "7:3", "- 5", "Верхн. 8"}) {
     const TypedInput input = readTypedInput(text);
     ASSERT_TRUE(std::holds_alternative<std::string>(input.value)) << text;
     EXPECT_EQ(std::get<std::string>(input.value), text);

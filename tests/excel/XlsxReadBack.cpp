@@ -18,8 +18,8 @@ struct XmlPart::Doc {
 };
 
 XmlPart::XmlPart(const std::string& xml) : doc_(std::make_unique<Doc>()) {
-  doc_->doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "part.xml", nullptr,
-                            XML_PARSE_NONET);
+  doc_->doc =
+      xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "part.xml", nullptr, XML_PARSE_NONET);
   if (!doc_->doc) throw std::runtime_error("not XML");
 }
 XmlPart::~XmlPart() = default;
@@ -135,13 +135,14 @@ SeenCell seeCell(const XlsxFile& file, int sheet, const std::string& ref) {
   seen.horizontal = styles.first(xf + "/m:alignment/@horizontal");
   seen.vertical = styles.first(xf + "/m:alignment/@vertical");
   static const std::map<std::string, std::string> builtIn{
-      {"0", ""},          {"2", "0.00"},     {"9", "0%"},        {"10", "0.00%"},
-      {"14", "m/d/yy"},   {"20", "h:mm"},    {"21", "h:mm:ss"},  {"22", "m/d/yy h:mm"},
-      {"46", "[h]:mm:ss"}};
+      {"0", ""},         {"2", "0.00"},         {"9", "0%"},
+      {"10", "0.00%"},   {"14", "m/d/yy"},      {"20", "h:mm"},
+      {"21", "h:mm:ss"}, {"22", "m/d/yy h:mm"}, {"46", "[h]:mm:ss"}};
   if (const auto it = builtIn.find(numFmt); it != builtIn.end()) {
     seen.numberFormat = it->second;
   } else {
-    seen.numberFormat = styles.first("//m:numFmts/m:numFmt[@numFmtId='" + numFmt + "']/@formatCode");
+    seen.numberFormat =
+        styles.first("//m:numFmts/m:numFmt[@numFmtId='" + numFmt + "']/@formatCode");
   }
   const std::string borderPath = "//m:borders/m:border[" + std::to_string(border + 1) + "]";
   seen.left = styles.first(borderPath + "/m:left/@style");
