@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -172,8 +172,8 @@ int main() {
     for (const auto& interval : intervals) sink += report::intervalRowTexts(interval)[2].size();
   });
   options.histogramValues = HistogramValues::Share;
-  const double histogram =
-      bestMilliseconds([&] { sink += report::histogramBins(loaded.histogramRows, options).bins.size(); });
+  const double histogram = bestMilliseconds(
+      [&] { sink += report::histogramBins(loaded.histogramRows, options).bins.size(); });
   std::vector<std::string> window;
   const double select = bestMilliseconds([&] {
     window = report::selectWindowByTime(loaded.sampleLines, report::windowBounds(options), false);
