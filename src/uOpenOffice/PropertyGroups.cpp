@@ -290,7 +290,9 @@ TOpenPHA TOOParaProperties::HoriAlignment() {
   return static_cast<TOpenPHA>(ToInt(Read("ParaAdjust")));
 }
 void TOOParaProperties::HoriAlignment(TOpenPHA value) {
-  Write("ParaAdjust", EnumAny<css::style::ParagraphAdjust>(static_cast<int>(value)));
+  // Cells take the paragraph adjustment as a small integer only; text
+  // paragraphs accept it in that form too.
+  Write("ParaAdjust", Any(static_cast<sal_Int16>(value)));
 }
 std::int32_t TOOParaProperties::VertAlignment() { return ToInt(Read("ParaVertAlignment")); }
 void TOOParaProperties::VertAlignment(std::int32_t value) {

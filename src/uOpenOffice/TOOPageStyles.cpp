@@ -63,6 +63,15 @@ void TOOPageStyle::Name(const std::string& value) {
   });
 }
 
+bool TOOPageStyle::IsUserDefined() {
+  return Call(
+      [&] { return static_cast<bool>(As<css::style::XStyle>(FStyleObj)->isUserDefined()); });
+}
+
+bool TOOPageStyle::IsInUse() {
+  return Call([&] { return static_cast<bool>(As<css::style::XStyle>(FStyleObj)->isInUse()); });
+}
+
 void TOOPageStyle::Landscape(bool value) {
   if (ToBool(Read("IsLandscape")) == value) return;
   const Any width = Read("Width");
@@ -141,8 +150,6 @@ bool TOOPageStyle::HeaderIsOn() { return ToBool(Read("HeaderIsOn")); }
 void TOOPageStyle::HeaderIsOn(bool value) { Write("HeaderIsOn", Any(value)); }
 bool TOOPageStyle::FooterIsOn() { return ToBool(Read("FooterIsOn")); }
 void TOOPageStyle::FooterIsOn(bool value) { Write("FooterIsOn", Any(value)); }
-bool TOOPageStyle::IsUserDefined() { return ToBool(Read("IsUserDefined")); }
-bool TOOPageStyle::IsInUse() { return ToBool(Read("IsInUse")); }
 std::int32_t TOOPageStyle::BackColor() { return SwapColorBytes(ToInt(Read("BackColor"))); }
 void TOOPageStyle::BackColor(std::int32_t value) {
   Write("BackColor", Any(static_cast<sal_Int32>(SwapColorBytes(value))));

@@ -27,6 +27,8 @@ class TOOPageStyle {
   void Landscape(bool value);
   TOpenSize Size();
   void Size(const TOpenSize& value);
+  bool IsUserDefined();
+  bool IsInUse();
   TOpenShadowFormat ShadowFormat();
   void ShadowFormat(const TOpenShadowFormat& value);
   TOpenShadowFormat HeaderShadowFormat();
@@ -58,8 +60,6 @@ class TOOPageStyle {
   void HeaderIsOn(bool value);
   bool FooterIsOn();
   void FooterIsOn(bool value);
-  bool IsUserDefined();
-  bool IsInUse();
   std::int32_t BackColor();
   void BackColor(std::int32_t value);
   bool BackColorTransparent();

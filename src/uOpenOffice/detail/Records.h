@@ -13,11 +13,16 @@
 
 namespace uoo::detail {
 
+// A double line without a gap between its two lines looks like one line as
+// wide as both; the office drops such a line altogether (the protocol's thin
+// border, inner 1, outer 1, distance 0, would vanish), so it goes as that one line.
 inline css::table::BorderLine ToOfficeBorderLine(const TOpenBorderLine& line) {
   css::table::BorderLine office;
   office.Color = SwapColorBytes(line.Color);
-  office.InnerLineWidth = static_cast<sal_Int16>(line.InnerLineWidth);
-  office.OuterLineWidth = static_cast<sal_Int16>(line.OuterLineWidth);
+  const bool gaplessDouble = line.InnerLineWidth > 0 && line.LineDistance == 0;
+  office.InnerLineWidth = static_cast<sal_Int16>(gaplessDouble ? 0 : line.InnerLineWidth);
+  office.OuterLineWidth = static_cast<sal_Int16>(
+      gaplessDouble ? line.InnerLineWidth + line.OuterLineWidth : line.OuterLineWidth);
   office.LineDistance = static_cast<sal_Int16>(line.LineDistance);
   return office;
 }
