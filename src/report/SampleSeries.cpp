@@ -41,8 +41,8 @@ std::string temperatureField(std::string_view line) {
   return cut(line, kTemperatureFrom, kTemperatureLength);
 }
 
-// The date-time before the line's first "-" (the whole line's text up to a
-// byte, so no copy is needed).
+// The date-time before the line's first "-". The bytes before a hyphen are
+// exactly the characters before it, so a view serves.
 SampleTime lineTime(std::string_view line) {
   const size_t hyphen = line.find('-');
   return readSampleTime(hyphen == std::string_view::npos ? std::string_view{}

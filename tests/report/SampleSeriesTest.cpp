@@ -118,9 +118,12 @@ TEST(WindowByTime, AWindowEndThatIsNoDateTimeIsAConversionError) {
 
 TEST(Series, CorrectsEachReadingAndPlotsThreeDecimals) {
   const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "10.25"),
-                                       sampleLine("01.12.2026 09:10", "-5.0")};
+                                       sampleLine("01.12.2026 09:10", "-5.0"),
+                                       sampleLine("01.12.2026 09:20", "10.25")};
   const auto identity = buildSeries(lines, readCorrection("1", "0"), false, "");
-  ASSERT_EQ(identity.size(), 2u);
+  ASSERT_EQ(identity.size(), 3u);
+  EXPECT_EQ(identity[2].plotText, "10.250");
+  EXPECT_EQ(identity[2].line, lines[2]);
   EXPECT_EQ(identity[0].T, 10.25);
   EXPECT_EQ(identity[1].plotText, "-5.000");
   EXPECT_EQ(isoMinuteText(identity[1].time), "2026-12-01 09:10");
@@ -137,6 +140,16 @@ TEST(Series, ReadsCoefficientsAndReadingsWithCommaOrPoint) {
   const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "3,5")};
   const auto series = buildSeries(lines, readCorrection("0.5", " 1,25 "), false, "");
   EXPECT_EQ(series[0].T, 3.0);
+}
+
+TEST(Series, CountsPositionsInCharactersWhateverTheLineHolds) {
+  // A two-byte letter in position 1: the time and the reading still sit at
+  // their character positions.
+  const std::vector<std::string> lines{"Ж01.12.2026 09:00 -  20.5"};
+  const auto series = buildSeries(lines, readCorrection("1", "0"), false, "");
+  EXPECT_EQ(isoMinuteText(series[0].time), "2026-12-01 09:00");
+  EXPECT_EQ(series[0].plotText, "20.500");
+  EXPECT_EQ(tableTimeText(series[0]), "01.12.26 09:00");
 }
 
 TEST(Series, RoundsToEightSignificantDigitsBeforeTheDecimals) {
