@@ -27,7 +27,7 @@ namespace {
 using namespace korvald;
 
 constexpr int kSamples = 100000;
-constexpr int kRepetitions = 7;
+constexpr int kRepetitions = 15;
 
 std::string clockText(long minutesSinceStart) {
   // 10-minute samples from 01.01.2027 00:00; months of 28 days keep it simple.
@@ -109,13 +109,13 @@ double bestMilliseconds(const std::function<void()>& run) {
   return best;
 }
 
-size_t readAndCompute(const std::filesystem::path& path) {
+size_t readAndCompute(const std::filesystem::path& path, bool showMkt) {
   const LoggerExport loaded = readLoggerExport(path);
   ReportOptions options;
   options.coefA = loaded.coefficientA;
   options.coefB = loaded.coefficientB;
   options.histogramValues = HistogramValues::Share;
-  options.showMkt = true;
+  options.showMkt = showMkt;
   options.windowStartDate = loaded.firstSampleDate;
   options.windowStartHour = loaded.firstSampleHour;
   options.windowStartMinute = loaded.firstSampleMinute;
@@ -145,12 +145,13 @@ int main() {
 
   size_t sink = 0;
   // Interleaved, so that the floor and the full run see the same machine state.
-  double floor = 1e300, parse = 1e300, full = 1e300;
+  double floor = 1e300, parse = 1e300, full = 1e300, plain = 1e300;
   for (int i = 0; i < kRepetitions; ++i) {
     floor = std::min(floor, millisecondsOf([&] { sink += text::readCp1251Lines(path).size(); }));
     parse =
         std::min(parse, millisecondsOf([&] { sink += readLoggerExport(path).sampleLines.size(); }));
-    full = std::min(full, millisecondsOf([&] { sink += readAndCompute(path); }));
+    full = std::min(full, millisecondsOf([&] { sink += readAndCompute(path, true); }));
+    plain = std::min(plain, millisecondsOf([&] { sink += readAndCompute(path, false); }));
   }
 
   // Where the computations' time goes, on an export already in memory.
@@ -193,11 +194,13 @@ int main() {
   std::printf("read and decode lines (floor)    %8.2f ms\n", floor);
   std::printf("read and parse the export        %8.2f ms\n", parse);
   std::printf("read, parse and all computations %8.2f ms\n", full);
+  std::printf("  the same without mean kinetic T %8.2f ms\n", plain);
   std::printf("  of which: excursions            %8.2f ms\n", excursions);
   std::printf("            histogram             %8.2f ms\n", histogram);
   std::printf("            window by time        %8.2f ms\n", select);
   std::printf("            series with MKT       %8.2f ms\n", build);
   std::printf("            thinned table texts   %8.2f ms\n", thin);
   std::printf("ratio to the floor               %8.2f (target at most 2)\n", full / floor);
+  std::printf("  without mean kinetic T          %8.2f\n", plain / floor);
   return sink == 0 ? 1 : 0;
 }
