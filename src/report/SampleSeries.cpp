@@ -173,7 +173,8 @@ std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeri
 }
 
 std::string tableTimeText(const WindowSample& sample) {
-  const std::string full = cut(sample.line, kTimeFrom, kTableTimeLength);
+  std::string holder;
+  const std::string_view full = column(sample.line, kTimeFrom, kTableTimeLength, holder);
   std::string shortened = cut(full, 1, 6) + cut(full, 9, 8);
   std::replace(shortened.begin(), shortened.end(), '/', '.');
   return shortened;
