@@ -133,6 +133,23 @@ void setPlotLayout(xmlNode* plotArea, const std::array<double, 4>& layout) {
     xmlAddChild(plotArea, node);
 }
 
+void renameMarkers(xmlNode* plotArea) {
+  for (xmlNode* group = plotArea->children; group; group = group->next) {
+    for (xmlNode* series : children(group, "ser")) {
+      xmlNode* symbol = child(child(series, "marker"), "symbol");
+      if (!symbol) continue;
+      xmlChar* value = xmlGetProp(symbol, reinterpret_cast<const xmlChar*>("val"));
+      const std::string name = value ? reinterpret_cast<const char*>(value) : "";
+      xmlFree(value);
+      const char* fixed = name == "short_dash" ? "dot" : name == "long_dash" ? "dash" : nullptr;
+      if (fixed) {
+        xmlSetProp(symbol, reinterpret_cast<const xmlChar*>("val"),
+                   reinterpret_cast<const xmlChar*>(fixed));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string editChartXml(const std::string& xml, const ChartXmlEdit& edit) {
@@ -146,6 +163,7 @@ std::string editChartXml(const std::string& xml, const ChartXmlEdit& edit) {
     if (edit.exploded) explode(pie);
     if (edit.pie3D) makePie3D(chart, plotArea, pie);
   }
+  if (edit.markerNames) renameMarkers(plotArea);
   if (edit.labelSeparator) setSeparator(plotArea, *edit.labelSeparator);
   if (edit.plotAreaLayout) setPlotLayout(plotArea, *edit.plotAreaLayout);
 

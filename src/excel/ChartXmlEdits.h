@@ -15,11 +15,16 @@ struct ChartXmlEdit {
   int chartNumber = 1;  // xl/charts/chart<N>.xml
   bool pie3D = false;
   bool exploded = false;
+  // The writer names the dot and dash markers "short_dash" and "long_dash",
+  // which the file format does not know: they become "dot" and "dash".
+  bool markerNames = false;
   std::optional<std::string> labelSeparator;
   // Left, top, width, height as shares of the chart area.
   std::optional<std::array<double, 4>> plotAreaLayout;
 
-  bool empty() const { return !pie3D && !exploded && !labelSeparator && !plotAreaLayout; }
+  bool empty() const {
+    return !pie3D && !exploded && !markerNames && !labelSeparator && !plotAreaLayout;
+  }
 };
 
 // Rewrites the named charts inside the .xlsx at `path`; throws

@@ -181,6 +181,7 @@ int Border::Weight() const {
 }
 
 void Range::Value2(std::string_view text) {
+  checkBlockSize(area_);
   for (int row = area_.firstRow; row <= area_.lastRow; ++row) {
     for (int column = area_.firstColumn; column <= area_.lastColumn; ++column) {
       putValue(*sheet_, row, column, text);

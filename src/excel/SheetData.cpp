@@ -1,6 +1,7 @@
 #include "excel/SheetData.h"
 
 #include "excel/Chart.h"
+#include "excel/ExcelError.h"
 
 namespace korvald::excel {
 
@@ -8,6 +9,14 @@ ChartObject::ChartObject() = default;
 ChartObject::~ChartObject() = default;
 ChartObject::ChartObject(ChartObject&&) noexcept = default;
 ChartObject& ChartObject::operator=(ChartObject&&) noexcept = default;
+
+void checkBlockSize(const CellArea& area) {
+  if (static_cast<long>(area.rowCount()) * area.columnCount() > kMaxCellsPerCall) {
+    throw AutomationError("The range " + absoluteAddress(area) +
+                          " has more cells than this layer changes at once (" +
+                          std::to_string(kMaxCellsPerCall) + ")");
+  }
+}
 
 int columnPixels(double width) {
   // The standard font's widest digit is 7 pixels, plus 5 pixels of padding.

@@ -26,6 +26,13 @@ struct Cell {
 inline constexpr double kStandardRowHeight = 15.0;    // points
 inline constexpr double kStandardColumnWidth = 8.43;  // characters of the standard font
 
+// Cells are kept one by one, so one call may touch at most this many; whole
+// columns or sheets are refused rather than filling the memory.
+inline constexpr long kMaxCellsPerCall = 1'000'000;
+
+// Throws AutomationError when a block has more cells than one call may touch.
+void checkBlockSize(const CellArea& area);
+
 struct PageSetupData {
   int paperSize = xlPaperA4;
   // Points; Excel's "normal" margins.

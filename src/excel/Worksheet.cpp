@@ -84,6 +84,7 @@ Range Worksheet::Cells(int row, int column) {
 }
 
 void Worksheet::changeFormat(const CellArea& area, const std::function<void(CellFormat&)>& change) {
+  checkBlockSize(area);
   // Cells of one block share few looks: change each look once.
   std::unordered_map<uint32_t, uint32_t> changed;
   for (int row = area.firstRow; row <= area.lastRow; ++row) {

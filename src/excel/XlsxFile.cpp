@@ -1,6 +1,7 @@
 // Workbook::writeTo: the model in memory written as a real .xlsx.
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -455,6 +456,9 @@ class XlsxWriting {
     edit.chartNumber = ++chartCount_;
     edit.pie3D = data.chartType == xl3DPie || data.chartType == xl3DPieExploded;
     edit.exploded = data.chartType == xlPieExploded || data.chartType == xl3DPieExploded;
+    edit.markerNames = std::any_of(data.series.begin(), data.series.end(), [](const auto& series) {
+      return series.markerStyle == xlMarkerStyleDot || series.markerStyle == xlMarkerStyleDash;
+    });
     if (data.dataLabels.shown) edit.labelSeparator = data.dataLabels.separator;
     edit.plotAreaLayout = data.plotAreaLayout;
     if (!edit.empty()) edits_.push_back(edit);

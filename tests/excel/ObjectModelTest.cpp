@@ -136,6 +136,9 @@ TEST(ObjectModelTest, ArraysFillTheirBlockAndFormulasAreRefused) {
   EXPECT_EQ(sheet.data().find(1, 2), nullptr);
   EXPECT_EQ(std::get<std::string>(sheet.Range("A3").Value()), "kept");
   EXPECT_THROW(sheet.Range("B1").FormulaR1C1Local("=1+1"), AutomationError);
+  // Whole columns would be kept cell by cell: refused instead of filling memory.
+  EXPECT_THROW(sheet.Range("A1:B1048576").Font().Bold(true), AutomationError);
+  EXPECT_THROW(sheet.Range("A1:B1048576").Value2("x"), AutomationError);
   sheet.Range("B2").Value2("12.5 %");
   EXPECT_EQ(sheet.Range("B2").NumberFormat(), "0,00%");
   EXPECT_EQ(sheet.Range("B3").NumberFormat(), "Общий");

@@ -219,6 +219,39 @@ TEST_F(SavedWorkbookTest, ChartSheetBeforeAnEmbeddedChartKeepsEachChartsFinish) 
   std::filesystem::remove(*dir_ / "chartsheet.xlsx");
 }
 
+TEST_F(SavedWorkbookTest, SeriesMarkersLineAndColoursOfTheGraph) {
+  const std::pair<int, const char*> markers[] = {
+      {xlMarkerStyleSquare, "square"},     {xlMarkerStyleDiamond, "diamond"},
+      {xlMarkerStyleTriangle, "triangle"}, {xlMarkerStyleX, "x"},
+      {xlMarkerStyleStar, "star"},         {xlMarkerStyleDot, "dot"},
+      {xlMarkerStyleDash, "dash"},         {xlMarkerStyleCircle, "circle"},
+      {xlMarkerStylePlus, "plus"}};
+  Application app([](const std::filesystem::path&) {});
+  Workbook& book = app.Workbooks().Add();
+  app.Sheets(2).Range("A1", "B2").Value(TextBlock{{"1", "4,5"}, {"2", "5,5"}});
+  for (const auto& [style, symbol] : markers) {
+    Chart& chart = testing::placeChart(app, "Отчет 1", xlXYScatterSmoothNoMarkers, "A1:B2", 3, 430);
+    Series series = chart.SeriesCollection(1);
+    series.Border().Color(0x00F0B0);  // red F0, green B0, blue 00 as Excel holds them
+    series.Border().Weight(xlMedium);
+    series.MarkerForegroundColor(0x00F0B0);
+    series.MarkerBackgroundColor(0x00F0B0);
+    series.MarkerStyle(style);
+    series.MarkerSize(5);
+  }
+  book.SaveAs((*dir_ / "markers").string());
+  XlsxFile saved(*dir_ / "markers.xlsx");
+  for (size_t i = 0; i < std::size(markers); ++i) {
+    const auto chart = saved.part("xl/charts/chart" + std::to_string(i + 1) + ".xml");
+    EXPECT_EQ(chart.first("//c:ser/c:marker/c:symbol/@val"), markers[i].second);
+    EXPECT_EQ(chart.first("//c:ser/c:marker/c:size/@val"), "5");
+    EXPECT_EQ(chart.first("//c:ser/c:marker/c:spPr/a:solidFill/a:srgbClr/@val"), "B0F000");
+    EXPECT_EQ(chart.first("//c:ser/c:spPr/a:ln/a:solidFill/a:srgbClr/@val"), "B0F000");
+    EXPECT_EQ(chart.first("//c:ser/c:spPr/a:ln/@w"), "19050");
+  }
+  std::filesystem::remove(*dir_ / "markers.xlsx");
+}
+
 TEST(ChartXmlEditTest, TwoDimensionalPieKeepsItsTypeWhenOnlyExploded) {
   const std::string xml =
       "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
