@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -72,6 +75,24 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   for (auto& text : texts) pointers.push_back(text.data());
   pointers.push_back(nullptr);
   return pointers;
+}
+
+// A pipe whose office has gone refuses connections; only such a pipe is
+// removed, never one that a live office answers on.
+void RemoveStalePipe(const fs::path& pipe) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = pipe.string();
+  if (path.size() >= sizeof(address.sun_path)) return;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (probe < 0) return;
+  const bool refused = ::connect(probe, reinterpret_cast<const sockaddr*>(&address),
+                                 sizeof(address)) != 0 &&
+                       errno == ECONNREFUSED;
+  ::close(probe);
+  std::error_code ignored;
+  if (refused) fs::remove(pipe, ignored);
 }
 
 }  // namespace
@@ -168,20 +189,16 @@ void OfficeProcess::SignalAll(int signal) const {
 void OfficeProcess::Stop() {
   if (stopped_) return;
   stopped_ = true;
-  bool signalled = false;
   if (!HasExited()) {
-    signalled = true;
     SignalAll(SIGTERM);
     if (!WaitForExit(5s)) {
       SignalAll(SIGKILL);
       WaitForExit(5s);
     }
   }
+  // An office ended by a signal cannot remove its pipe.
+  RemoveStalePipe("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName_);
   std::error_code ignored;
-  // An office ended by a signal cannot remove its pipe; a later office on the
-  // same name would find it in the way.
-  if (signalled)
-    fs::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName_, ignored);
   fs::remove_all(runFolder_, ignored);
 }
 

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "OfficeEnvironment.h"
+#include "uOpenOffice/OfficeConnection.h"
+#include "uOpenOffice/OfficeProcess.h"
+
+namespace uoo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool IsRunning(pid_t pid) { return pid > 0 && ::kill(pid, 0) == 0; }
+
+fs::path PipeFile(const std::string& pipeName) {
+  return "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName;
+}
+
+pid_t OfficePid(const fs::path& runFolder) {
+  std::ifstream file(runFolder / "soffice.pid");
+  long pid = 0;
+  file >> pid;
+  return static_cast<pid_t>(pid);
+}
+
+TEST(OfficePresence, MissingBinaryLeavesConnectFalseSilently) {
+  OfficeSettings settings = OfficeEnvironment::SettingsWithOwnPipe("missing");
+  settings.binary = "/nonexistent/program/soffice";
+  TOOCalc calc(settings);
+  EXPECT_NO_THROW(calc.Connect(true));
+  EXPECT_FALSE(calc.Connect());
+  EXPECT_THROW(calc.OpenDocument("", oomHidden, ommAlways), OfficeError);
+}
+
+TEST(OfficePresence, SilentOfficeIsGivenUpAndLeavesNothingBehind) {
+  const fs::path folder = OfficeEnvironment::Folder("silent");
+  const fs::path script = folder / "soffice";
+  const fs::path pidFile = folder / "pid";
+  std::ofstream(script) << "#!/bin/sh\necho $$ > '" << pidFile.string() << "'\nexec sleep 60\n";
+  ::chmod(script.c_str(), 0755);
+  const fs::path temporary = folder / "tmp";
+  fs::create_directories(temporary);
+
+  const char* savedTmp = std::getenv("TMPDIR");
+  const std::string restore = savedTmp ? savedTmp : "";
+  ::setenv("TMPDIR", temporary.c_str(), 1);
+  OfficeSettings settings = OfficeEnvironment::SettingsWithOwnPipe("silent");
+  settings.binary = script.string();
+  settings.answerTimeout = 1s;
+  TOOCalc calc(settings);
+  const auto started = std::chrono::steady_clock::now();
+  calc.Connect(true);
+  const auto took = std::chrono::steady_clock::now() - started;
+  if (savedTmp) {
+    ::setenv("TMPDIR", restore.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+
+  EXPECT_FALSE(calc.Connect());
+  EXPECT_LT(took, 10s);
+  long pid = 0;
+  std::ifstream(pidFile) >> pid;
+  ASSERT_GT(pid, 0);
+  EXPECT_FALSE(IsRunning(static_cast<pid_t>(pid)));
+  EXPECT_TRUE(fs::is_empty(temporary)) << "the run folder was left behind";
+}
+
+TEST(OfficeLifetime, ClosingTheLastDocumentEndsTheOfficeCleanly) {
+  KORVALD_REQUIRE_OFFICE();
+  const OfficeSettings settings = OfficeEnvironment::SettingsWithOwnPipe("last");
+  auto owner = std::make_unique<TOOCalc>(settings);
+  TOOCalc& calc = *owner;
+  calc.Connect(true);
+  ASSERT_TRUE(calc.Connect());
+  ASSERT_NE(calc.Connection()->StartedProcess(), nullptr);
+  const fs::path runFolder = calc.Connection()->StartedProcess()->RunFolder();
+  const pid_t office = OfficePid(runFolder);
+  EXPECT_TRUE(IsRunning(office));
+
+  calc.OpenDocument("", oomHidden, ommAlways);
+  calc.CloseDocument();
+  EXPECT_FALSE(calc.Connect());
+  EXPECT_EQ(calc.Connection()->StartedProcess(), nullptr);
+  EXPECT_FALSE(fs::exists(runFolder));
+  EXPECT_FALSE(fs::exists(PipeFile(settings.pipeName)));
+  for (int wait = 0; wait < 100 && IsRunning(office); ++wait) std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(IsRunning(office));
+
+  // Connecting again starts a new office; the document object's end ends it.
+  calc.Connect(true);
+  ASSERT_TRUE(calc.Connect());
+  const fs::path secondRun = calc.Connection()->StartedProcess()->RunFolder();
+  EXPECT_TRUE(fs::exists(secondRun));
+  calc.OpenDocument("", oomHidden, ommAlways);
+  calc.Connect(false);
+  // A hidden document is still open, yet the program's end ends the office it started.
+  owner.reset();
+  EXPECT_FALSE(fs::exists(secondRun));
+  EXPECT_FALSE(fs::exists(PipeFile(settings.pipeName)));
+}
+
+TEST(OfficeLifetime, DroppedConnectionRaisesAndReconnects) {
+  KORVALD_REQUIRE_OFFICE();
+  const OfficeSettings settings = OfficeEnvironment::SettingsWithOwnPipe("dropped");
+  fs::path runFolder;
+  {
+    TOOCalc calc(settings);
+    calc.Connect(true);
+    ASSERT_TRUE(calc.Connect());
+    calc.OpenDocument("", oomHidden, ommAlways);
+    runFolder = calc.Connection()->StartedProcess()->RunFolder();
+    const pid_t office = OfficePid(runFolder);
+    ASSERT_TRUE(IsRunning(office));
+    ::kill(office, SIGKILL);
+    for (int wait = 0; wait < 100 && IsRunning(office); ++wait) std::this_thread::sleep_for(50ms);
+
+    EXPECT_THROW(calc.Sheets().GetSheet(0).GetCell(0, 0).AsText("lost"), OfficeError);
+    calc.Connect(true);
+    ASSERT_TRUE(calc.Connect());
+    EXPECT_FALSE(fs::exists(runFolder)) << "the dead office's run folder was left";
+    calc.OpenDocument("", oomHidden, ommAlways);
+    calc.Sheets().GetSheet(0).GetCell(0, 0).AsText("back");
+    EXPECT_EQ(calc.Sheets().GetSheet(0).GetCell(0, 0).AsText(), "back");
+    runFolder = calc.Connection()->StartedProcess()->RunFolder();
+  }
+  EXPECT_FALSE(fs::exists(runFolder));
+  EXPECT_FALSE(fs::exists(PipeFile(settings.pipeName)));
+}
+
+}  // namespace
+}  // namespace uoo::testing
