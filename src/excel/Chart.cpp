@@ -158,7 +158,15 @@ Series SeriesCollection::Item(int index) {
 Chart::Chart(Workbook& book, std::string name) : book_(&book) { data_.name = std::move(name); }
 
 void Chart::Name(std::string_view name) {
-  if (name.empty()) throw AutomationError("Unable to set the Name property of the Chart class");
+  // A chart sheet's name is a sheet name; an embedded chart's is free.
+  if (host_ == nullptr) {
+    checkSheetName(name);
+    if (book_->nameTaken(name, this)) {
+      throw AutomationError("That name is already taken. Try a different one.");
+    }
+  } else if (name.empty()) {
+    throw AutomationError("Unable to set the Name property of the Chart class");
+  }
   data_.name = name;
 }
 

@@ -18,6 +18,19 @@ void checkBlockSize(const CellArea& area) {
   }
 }
 
+// Excel's limit on sheet names and the characters it refuses in them.
+void checkSheetName(std::string_view name) {
+  size_t characters = 0;
+  for (unsigned char c : name) {
+    if ((c & 0xC0) != 0x80) ++characters;
+  }
+  if (name.empty() || characters > 31 || name.find_first_of(":\\/?*[]") != std::string::npos ||
+      name.front() == '\'' || name.back() == '\'') {
+    throw AutomationError("Unable to set the Name property: \"" + std::string(name) +
+                          "\" is not a sheet name");
+  }
+}
+
 int columnPixels(double width) {
   // The standard font's widest digit is 7 pixels, plus 5 pixels of padding.
   if (width <= 0) return 0;

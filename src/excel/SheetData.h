@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "excel/CellAddress.h"
@@ -32,6 +33,10 @@ inline constexpr long kMaxCellsPerCall = 1'000'000;
 
 // Throws AutomationError when a block has more cells than one call may touch.
 void checkBlockSize(const CellArea& area);
+
+// Excel's rules for sheet names: 1 to 31 characters, none of : \\ / ? * [ ],
+// no apostrophe at either end. Throws AutomationError otherwise.
+void checkSheetName(std::string_view name);
 
 struct PageSetupData {
   int paperSize = xlPaperA4;

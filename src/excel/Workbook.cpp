@@ -81,6 +81,13 @@ Worksheet* Workbook::findWorksheet(std::string_view name) {
   return nullptr;
 }
 
+bool Workbook::nameTaken(std::string_view name, const void* except) const {
+  return std::any_of(sheets_.begin(), sheets_.end(), [&](const SheetEntry& entry) {
+    return std::visit(
+        [&](const auto& sheet) { return sheet.get() != except && sheet->Name() == name; }, entry);
+  });
+}
+
 size_t Workbook::positionOf(const Worksheet& sheet) const {
   for (size_t i = 0; i < sheets_.size(); ++i) {
     const auto* entry = std::get_if<std::unique_ptr<Worksheet>>(&sheets_[i]);

@@ -63,6 +63,8 @@ class Workbook {
 
   const std::vector<SheetEntry>& sheets() const { return sheets_; }
   Worksheet* findWorksheet(std::string_view name);
+  // Whether a sheet other than `except` (a Worksheet or a Chart) has the name.
+  bool nameTaken(std::string_view name, const void* except) const;
   Chart& addChartSheet(size_t position);
   // Takes a chart sheet out of the sheets, for placing it on a worksheet.
   std::unique_ptr<Chart> takeChartSheet(const Chart& chart);

@@ -8,22 +8,6 @@
 #include "excel/Workbook.h"
 
 namespace korvald::excel {
-namespace {
-
-// Excel's limit on sheet names and the characters it refuses in them.
-void checkSheetName(std::string_view name) {
-  size_t characters = 0;
-  for (unsigned char c : name) {
-    if ((c & 0xC0) != 0x80) ++characters;
-  }
-  if (name.empty() || characters > 31 || name.find_first_of(":\\/?*[]") != std::string::npos ||
-      name.front() == '\'' || name.back() == '\'') {
-    throw AutomationError("Unable to set the Name property of the Worksheet class");
-  }
-}
-
-}  // namespace
-
 void HPageBreaks::Add(const Range& before) {
   const int row = before.area().firstRow;
   if (row > 1) data_->rowBreaks.insert(row);
@@ -63,8 +47,7 @@ Worksheet::Worksheet(Workbook& book, std::string name, FormatTable& formats)
 
 void Worksheet::Name(std::string_view name) {
   checkSheetName(name);
-  Worksheet* other = book_->findWorksheet(name);
-  if (other != nullptr && other != this) {
+  if (book_->nameTaken(name, this)) {
     throw AutomationError("That name is already taken. Try a different one.");
   }
   data_.name = name;

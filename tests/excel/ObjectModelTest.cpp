@@ -32,6 +32,11 @@ TEST(ObjectModelTest, LocationByUnknownSheetNameFailsAndLeavesTheChartSheet) {
   app.Sheets(2).Range("A1").Value2("1");
   Chart& chart = book.Charts().Add(nullptr, &app.Sheets(2));
   EXPECT_EQ(book.SheetCount(), 4);
+  EXPECT_THROW(chart.Name("Лист2"), AutomationError);
+  EXPECT_THROW(chart.Name("Отчет:1"), AutomationError);
+  chart.Name("Отчет 1");
+  EXPECT_THROW(book.Worksheets(3).Name("Отчет 1"), AutomationError);
+  EXPECT_THROW(app.Sheets(3).Name(), AutomationError);  // the chart sheet
   EXPECT_THROW(chart.Location(xlLocationAsObject, "Sheet1"), AutomationError);
   EXPECT_EQ(book.Charts().Count(), 1);
   Chart& placed = chart.Location(xlLocationAsObject, "Лист1");
