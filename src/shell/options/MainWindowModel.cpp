@@ -214,7 +214,7 @@ void MainWindowModel::fillFrom(LoggerExport loaded) {
   setCaption(window, "Korvald - " + loaded_.deviceSerial + " " + loaded_.deviceModel + " " +
                          loaded_.deviceRange);
   fillRangeBoxes();
-  if (officeAnswers()) setEnabled(openOffice, true);
+  checkOffice();
 
   loaded_.firstSampleDate = controls_[windowStartDate].text;
   loaded_.lastSampleDate = controls_[windowEndDate].text;
@@ -222,6 +222,10 @@ void MainWindowModel::fillFrom(LoggerExport loaded) {
   setText(windowStartMinute, loaded_.firstSampleMinute);
   setText(windowEndHour, loaded_.lastSampleHour);
   setText(windowEndMinute, loaded_.lastSampleMinute);
+}
+
+void MainWindowModel::checkOffice() {
+  if (officeAnswers()) setEnabled(openOffice, true);
 }
 
 bool MainWindowModel::officeAnswers() {

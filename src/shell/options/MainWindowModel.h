@@ -52,6 +52,10 @@ class MainWindowModel {
   // The same for an export read already.
   void applyExport(LoggerExport loaded);
 
+  // Asks the office suite to connect and enables "Open Office" when it
+  // answers; a failed connection leaves the button as it was.
+  void checkOffice();
+
   // Changes that carry no rule: the run frame, start-up and template marks.
   void setVisible(MainControl id, bool visible);
   void setEnabled(MainControl id, bool enabled);

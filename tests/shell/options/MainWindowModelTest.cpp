@@ -251,6 +251,24 @@ TEST(MainWindowModel, OpenOfficeStaysAsItWasWhenTheOfficeDoesNotAnswer) {
   EXPECT_TRUE(window.control(microsoftOffice).enabled);
 }
 
+TEST(MainWindowModel, CheckingTheOfficeEnablesOpenOfficeOnlyWhenItAnswers) {
+  bool answers = false;
+  int asked = 0;
+  MainWindowModel window([&] {
+    ++asked;
+    return answers;
+  });
+  window.checkOffice();
+  EXPECT_FALSE(window.control(openOffice).enabled);
+  answers = true;
+  window.checkOffice();
+  EXPECT_TRUE(window.control(openOffice).enabled);
+  answers = false;
+  window.checkOffice();  // a later failure leaves the button as it was
+  EXPECT_TRUE(window.control(openOffice).enabled);
+  EXPECT_EQ(asked, 3);
+}
+
 TEST(MainWindowModel, ASecondLoadReplacesEverythingButMissingBoundCaptions) {
   MainWindowModel window;
   window.PuskFile(kExport);

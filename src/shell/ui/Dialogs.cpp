@@ -1,0 +1,84 @@
+#include "shell/ui/Dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace korvald::ui {
+
+namespace {
+
+std::optional<QString> firstChosen(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+std::optional<std::filesystem::path> askTemplate(QWidget* parent, bool saving) {
+  QFileDialog dialog(parent);
+  setUpTemplateDialog(dialog, saving);
+  const auto chosen = firstChosen(dialog);
+  if (!chosen) return std::nullopt;
+  return std::filesystem::path(chosen->toStdString());
+}
+
+}  // namespace
+
+void setUpExportOpenDialog(QFileDialog& dialog, const QString& initial) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(QStringLiteral("Загрузить данные из файла"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  // "All" lists every file: "*.*" would hide names without a dot here.
+  dialog.setNameFilters({QStringLiteral("Формат Korvald (*.txt)"), QStringLiteral("All (*)")});
+  dialog.selectNameFilter(dialog.nameFilters().constFirst());
+  const QFileInfo start(initial);
+  if (!initial.isEmpty() && start.isDir()) {
+    dialog.setDirectory(start.absoluteFilePath());
+  } else if (!initial.isEmpty() && start.absoluteDir().exists()) {
+    dialog.setDirectory(start.absolutePath());
+    if (start.isFile()) dialog.selectFile(start.fileName());
+  }
+}
+
+void setUpDirectoryDialog(QFileDialog& dialog, const QString& start) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(QStringLiteral("Выбор директории"));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setDirectory(start);
+}
+
+void setUpTemplateDialog(QFileDialog& dialog, bool saving) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters({QStringLiteral("Korvald (*.ini)")});
+  // The name is taken as typed: the save adds ".ini" itself, always.
+  dialog.setDefaultSuffix(QString());
+}
+
+Dialogs platformDialogs() {
+  Dialogs dialogs;
+  dialogs.openExports = [](QWidget* parent, const QString& initial) {
+    QFileDialog dialog(parent);
+    setUpExportOpenDialog(dialog, initial);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+  };
+  dialogs.chooseDirectory = [](QWidget* parent, const QString& start) {
+    QFileDialog dialog(parent);
+    setUpDirectoryDialog(dialog, start);
+    return firstChosen(dialog);
+  };
+  dialogs.templateSaveName = [](QWidget* parent) { return askTemplate(parent, true); };
+  dialogs.templateOpenName = [](QWidget* parent) { return askTemplate(parent, false); };
+  dialogs.chooseColor = [](QWidget* parent,
+                           const QColor& initial) -> std::optional<QColor> {
+    const QColor chosen =
+        QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+  };
+  return dialogs;
+}
+
+}  // namespace korvald::ui

@@ -1,0 +1,480 @@
+#include "shell/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <array>
+
+#include "shell/options/ChartDialogModel.h"
+#include "shell/options/TemplateSlots.h"
+#include "shell/ui/AboutBox.h"
+#include "shell/ui/ChartDialog.h"
+#include "shell/ui/ControlBinder.h"
+#include "uOpenOffice/TOOCalc.h"
+
+namespace korvald::ui {
+
+using options::MainControl;
+using enum options::MainControl;
+
+// The "..." rows of the template buttons ask through the window's dialogs.
+class TForm1::TemplateChooser : public options::TemplateFileChooser {
+ public:
+  explicit TemplateChooser(TForm1& window) : window_(window) {}
+  std::optional<std::filesystem::path> askSaveName() override {
+    return window_.services_.dialogs.templateSaveName(&window_);
+  }
+  std::optional<std::filesystem::path> askOpenName() override {
+    return window_.services_.dialogs.templateOpenName(&window_);
+  }
+
+ private:
+  TForm1& window_;
+};
+
+namespace {
+
+// Shows the wait cursor while the office is asked, which may start it.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+std::filesystem::path localPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+
+QComboBox* editableList(int minimumChars) {
+  auto* combo = new QComboBox;
+  combo->setEditable(true);
+  combo->setMaxVisibleItems(24);
+  combo->setMinimumContentsLength(minimumChars);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  return combo;
+}
+
+QLineEdit* numberBox(int chars) {
+  auto* box = new QLineEdit;
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 16);
+  return box;
+}
+
+QPushButton* smallButton() {
+  auto* button = new QPushButton;
+  const int side = button->fontMetrics().height() + 12;
+  button->setFixedSize(side + 6, side);
+  return button;
+}
+
+// Indents the controls that belong to a check box above them.
+QWidget* indented(QLayout* inner) {
+  auto* holder = new QWidget;
+  auto* row = new QHBoxLayout(holder);
+  row->setContentsMargins(20, 0, 0, 0);
+  row->addLayout(inner);
+  return holder;
+}
+
+// "кДж" over "моль", as a fraction.
+QString fractionText(const QString& caption) {
+  const QString top = caption.section(QLatin1Char('/'), 0, 0);
+  const QString bottom = caption.section(QLatin1Char('/'), 1);
+  return QStringLiteral(
+             "<table cellspacing=0 cellpadding=0><tr><td align=center "
+             "style=\"border-bottom: 1px solid; font-size: small\">%1</td></tr><tr><td "
+             "align=center style=\"font-size: small\">%2</td></tr></table>")
+      .arg(top.toHtmlEscaped(), bottom.toHtmlEscaped());
+}
+
+template <typename W>
+W* as(const TForm1& window, MainControl id) {
+  return static_cast<W*>(window.widget(id));
+}
+
+}  // namespace
+
+TForm1::TForm1(Services services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+  if (!services_.makeDocument) services_.makeDocument = [] { return std::make_unique<uoo::TOOCalc>(); };
+  if (!services_.connect)
+    services_.connect = [](uoo::TOOCalc& oc) {
+      oc.Connect(true);
+      return oc.Connect();
+    };
+  model_ = std::make_unique<options::MainWindowModel>([this] { return officeAnswers(); });
+  chartModel_ = std::make_unique<options::ChartDialogModel>(*model_);
+  templateChooser_ = std::make_unique<TemplateChooser>(*this);
+  slots_ = std::make_unique<options::TemplateSlots>(*model_, services_.folders.templates,
+                                                    templateChooser_.get());
+  binder_ = std::make_unique<Binder>(*model_, this);
+  buildWidgets();
+  bindWidgets();
+  chartDialog_ = new TForm3(*chartModel_, services_.dialogs, this);
+}
+
+TForm1::~TForm1() {
+  // The views let go of the models before the models go.
+  binder_.reset();
+  delete chartDialog_;
+}
+
+QWidget* TForm1::widget(MainControl id) const {
+  const auto found = widgets_.find(id);
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+void TForm1::buildWidgets() {
+  auto make = [this]<typename W>(MainControl id, W* w) {
+    w->setObjectName(QString::fromLatin1(options::controlName(id).data(),
+                                         qsizetype(options::controlName(id).size())));
+    widgets_[id] = w;
+    return w;
+  };
+  auto check = [&](MainControl id) { return make(id, new QCheckBox); };
+  auto radio = [&](MainControl id) { return make(id, new QRadioButton); };
+  auto label = [&](MainControl id) { return make(id, new QLabel); };
+  auto edit = [&](MainControl id) { return make(id, new QLineEdit); };
+  auto button = [&](MainControl id) { return make(id, new QPushButton); };
+  auto group = [&](MainControl id) { return make(id, new QGroupBox); };
+
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* root = new QVBoxLayout(central);
+
+  // Files: source, output directory and what happens with the result.
+  auto* sourceBox = new QGroupBox(QStringLiteral("Открыть файл:"));
+  auto* sourceRow = new QHBoxLayout(sourceBox);
+  sourceRow->addWidget(edit(sourceFile));
+  sourceRow->addWidget(make(sourceBrowse, smallButton()));
+
+  auto* outputBox = new QGroupBox(QStringLiteral("Директория сохранения:"));
+  auto* outputGrid = new QGridLayout(outputBox);
+  outputGrid->addWidget(edit(outputDirectory), 0, 0);
+  outputGrid->addWidget(make(outputBrowse, smallButton()), 0, 1);
+  auto* outputChecks = new QHBoxLayout;
+  outputChecks->addWidget(check(openWhenDone));
+  outputChecks->addWidget(check(pdfCopy));
+  outputChecks->addStretch();
+  outputGrid->addLayout(outputChecks, 1, 0, 1, 2);
+
+  auto* titleBox = new QGroupBox(QStringLiteral("Заголовок протокола"));
+  auto* titleGrid = new QGridLayout(titleBox);
+  titleGrid->addWidget(edit(titleLine1), 0, 0);
+  titleGrid->addWidget(edit(titleLine2), 1, 0);
+  auto* clear = make(clearTitles, smallButton());
+  titleGrid->addWidget(clear, 0, 1, 2, 1, Qt::AlignVCenter);
+
+  auto* files = new QGridLayout;
+  files->addWidget(sourceBox, 0, 0);
+  files->addWidget(outputBox, 1, 0);
+  files->addWidget(titleBox, 0, 1, 2, 1);
+  files->setColumnStretch(0, 3);
+  files->setColumnStretch(1, 2);
+  root->addLayout(files);
+
+  // Left column: setup block and excursions.
+  auto* setupBox = new QGroupBox;
+  auto* setupGrid = new QGridLayout(setupBox);
+  setupGrid->addWidget(check(showSetup), 0, 0, 1, 2);
+  auto* parts = new QVBoxLayout;
+  parts->addWidget(check(showLabel));
+  parts->addWidget(check(showStatus));
+  parts->addWidget(check(showProtocolSettings));
+  parts->addStretch();
+  setupGrid->addWidget(indented(parts), 1, 0);
+  auto* labels = make(labelList, new QListWidget);
+  labels->setMinimumHeight(labels->fontMetrics().height() * 4);
+  setupGrid->addWidget(labels, 1, 1);
+  setupGrid->setColumnStretch(1, 1);
+
+  auto* excursionBox = new QGroupBox;
+  auto* excursionGrid = new QVBoxLayout(excursionBox);
+  excursionGrid->addWidget(check(showExcursions));
+  auto* bounds = new QVBoxLayout;
+  bounds->addWidget(check(excursionsUpper));
+  bounds->addWidget(check(excursionsLower));
+  auto* minExcursion = new QHBoxLayout;
+  minExcursion->addWidget(label(minExcursionLabel));
+  minExcursion->addWidget(make(minExcursionMinutes, numberBox(5)));
+  minExcursion->addWidget(label(minExcursionUnit));
+  minExcursion->addStretch();
+  bounds->addLayout(minExcursion);
+  excursionGrid->addWidget(indented(bounds));
+  excursionGrid->addStretch();
+
+  // Histogram.
+  auto* histogramBox = new QGroupBox;
+  auto* histogramGrid = new QVBoxLayout(histogramBox);
+  histogramGrid->addWidget(check(showHistogram));
+  auto* minBin = new QHBoxLayout;
+  minBin->addWidget(label(minBinLabel));
+  minBin->addWidget(make(minBinMinutes, numberBox(5)));
+  minBin->addWidget(label(minBinUnit));
+  minBin->addStretch();
+  auto* histogramDetails = new QVBoxLayout;
+  histogramDetails->addLayout(minBin);
+  auto* choices = new QHBoxLayout;
+  auto* kind = group(chartKindGroup);
+  auto* kindColumn = new QVBoxLayout(kind);
+  kindColumn->addWidget(radio(chartBar));
+  kindColumn->addWidget(radio(chartPie));
+  kindColumn->addStretch();
+  auto* values = group(valuesGroup);
+  auto* valuesColumn = new QVBoxLayout(values);
+  valuesColumn->addWidget(radio(valuesTime));
+  valuesColumn->addWidget(radio(valuesShare));
+  valuesColumn->addStretch();
+  auto* range = group(rangeGroup);
+  auto* rangeGrid = new QGridLayout(range);
+  rangeGrid->addWidget(radio(rangeFull), 0, 0, 1, 5);
+  rangeGrid->addWidget(radio(rangePartial), 1, 0, 1, 5);
+  rangeGrid->addWidget(label(rangeFromLabel), 2, 0);
+  rangeGrid->addWidget(make(rangeFrom, numberBox(4)), 2, 1);
+  rangeGrid->addWidget(label(rangeToLabel), 2, 2);
+  rangeGrid->addWidget(make(rangeTo, numberBox(4)), 2, 3);
+  rangeGrid->addWidget(label(rangeUnit), 2, 4);
+  rangeGrid->setColumnStretch(5, 1);
+  choices->addWidget(kind);
+  choices->addWidget(values);
+  choices->addWidget(range, 1);
+  histogramDetails->addLayout(choices);
+  histogramGrid->addWidget(indented(histogramDetails));
+
+  // Temperature graph.
+  auto* graphBox = new QGroupBox;
+  auto* graphColumn = new QVBoxLayout(graphBox);
+  graphColumn->addWidget(check(showGraph));
+  auto* graphGrid = new QGridLayout;
+  auto* step = new QHBoxLayout;
+  step->addWidget(label(sampleStepLabel));
+  step->addWidget(make(sampleStep, numberBox(5)));
+  step->addSpacing(16);
+  step->addWidget(check(compress));
+  step->addStretch();
+  graphGrid->addLayout(step, 0, 0, 1, 2);
+  graphGrid->addWidget(label(coefficientLabel), 1, 0, 1, 2);
+  auto* coefficients = new QHBoxLayout;
+  coefficients->addWidget(label(coefALabel));
+  coefficients->addWidget(make(coefA, numberBox(8)));
+  coefficients->addSpacing(12);
+  coefficients->addWidget(label(coefBLabel));
+  coefficients->addWidget(make(coefB, numberBox(8)));
+  coefficients->addStretch();
+  graphGrid->addLayout(coefficients, 2, 0, 1, 2);
+  auto* mkt = new QHBoxLayout;
+  mkt->addWidget(check(showMkt));
+  mkt->addWidget(make(activationEnergy, numberBox(9)));
+  auto* unit = label(activationEnergyUnit);
+  unit->setTextFormat(Qt::RichText);
+  mkt->addWidget(unit);
+  mkt->addStretch();
+  graphGrid->addLayout(mkt, 3, 0, 1, 2);
+
+  auto* window = group(windowGroup);
+  auto* windowGrid = new QGridLayout(window);
+  const std::array<std::array<MainControl, 3>, 2> rows = {
+      {{windowStartDate, windowStartHour, windowStartMinute},
+       {windowEndDate, windowEndHour, windowEndMinute}}};
+  const std::array<QString, 2> rowNames = {QStringLiteral("с"), QStringLiteral("по")};
+  for (int r = 0; r < 2; ++r) {
+    windowGrid->addWidget(new QLabel(rowNames[r]), r, 0);
+    windowGrid->addWidget(make(rows[r][0], editableList(10)), r, 1);
+    windowGrid->addWidget(make(rows[r][1], editableList(2)), r, 2);
+    windowGrid->addWidget(new QLabel(QStringLiteral(":")), r, 3);
+    windowGrid->addWidget(make(rows[r][2], editableList(2)), r, 4);
+  }
+  windowGrid->setColumnStretch(5, 1);
+  graphGrid->addWidget(window, 4, 0);
+  auto* graphButtons = new QVBoxLayout;
+  graphButtons->addWidget(button(fullRange));
+  graphButtons->addWidget(button(chartSettings));
+  graphButtons->addStretch();
+  graphGrid->addLayout(graphButtons, 4, 1);
+  graphColumn->addWidget(indented(graphGrid));
+
+  auto* body = new QGridLayout;
+  body->addWidget(setupBox, 0, 0);
+  body->addWidget(excursionBox, 1, 0);
+  body->addWidget(histogramBox, 0, 1);
+  body->addWidget(graphBox, 1, 1);
+  body->setColumnStretch(0, 2);
+  body->setColumnStretch(1, 3);
+  root->addLayout(body, 1);
+
+  // Templates, progress and the report buttons.
+  auto* templates = new QGroupBox;
+  auto* templateGrid = new QGridLayout(templates);
+  templateGrid->addWidget(new QLabel(QStringLiteral("Загрузить шаблон:")), 0, 0);
+  templateGrid->addWidget(new QLabel(QStringLiteral("Сохранить шаблон:")), 1, 0);
+  for (int slot = 1; slot <= 5; ++slot) {
+    templateGrid->addWidget(make(options::loadTemplateButton(slot), smallButton()), 0, slot);
+    templateGrid->addWidget(make(options::saveTemplateButton(slot), smallButton()), 1, slot);
+  }
+  templateGrid->addWidget(make(loadTemplateFile, smallButton()), 0, 6);
+  templateGrid->addWidget(make(saveTemplateFile, smallButton()), 1, 6);
+
+  auto* gauges = new QVBoxLayout;
+  gauges->addWidget(make(stageGauge, new QProgressBar));
+  gauges->addWidget(make(stepGauge, new QProgressBar));
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(button(about));
+  actions->addWidget(button(openOffice));
+  actions->addWidget(button(microsoftOffice));
+  actions->addWidget(button(exit));
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(templates);
+  bottom->addLayout(gauges, 1);
+  bottom->addLayout(actions);
+  root->addLayout(bottom);
+}
+
+void TForm1::bindWidgets() {
+  auto& b = *binder_;
+  auto& m = *model_;
+  auto button = [&](MainControl id, std::function<void()> action) {
+    b.button(id, as<QAbstractButton>(*this, id), std::move(action));
+  };
+
+  b.paintWith(MainControl::window, [this](const options::ControlState& s) {
+    setWindowTitle(qtText(s.caption));
+  });
+  for (MainControl id : {sourceFile, outputDirectory, titleLine1, titleLine2, minExcursionMinutes,
+                         minBinMinutes, rangeFrom, rangeTo, sampleStep, coefA, coefB,
+                         activationEnergy})
+    b.lineEdit(id, as<QLineEdit>(*this, id));
+  for (MainControl id : {openWhenDone, pdfCopy, showSetup, showLabel, showStatus,
+                         showProtocolSettings, showExcursions, excursionsUpper, excursionsLower,
+                         showHistogram, chartBar, chartPie, valuesTime, valuesShare, rangeFull,
+                         rangePartial, showGraph, compress, showMkt})
+    b.checkBox(id, as<QAbstractButton>(*this, id));
+  for (MainControl id : {minExcursionLabel, minExcursionUnit, minBinLabel, minBinUnit,
+                         rangeFromLabel, rangeToLabel, rangeUnit, sampleStepLabel,
+                         coefficientLabel, coefALabel, coefBLabel})
+    b.label(id, as<QLabel>(*this, id));
+  auto* unit = as<QLabel>(*this, activationEnergyUnit);
+  b.paintWith(activationEnergyUnit, [unit](const options::ControlState& s) {
+    unit->setText(fractionText(qtText(s.caption)));
+    paintPresence(unit, s);
+  });
+  for (MainControl id : {chartKindGroup, valuesGroup, rangeGroup, windowGroup})
+    b.group(id, as<QGroupBox>(*this, id));
+  for (MainControl id : {windowStartDate, windowStartHour, windowStartMinute, windowEndDate,
+                         windowEndHour, windowEndMinute})
+    b.comboBox(id, as<QComboBox>(*this, id));
+  b.list(labelList, as<QListWidget>(*this, labelList));
+  b.gauge(stageGauge, as<QProgressBar>(*this, stageGauge));
+  b.gauge(stepGauge, as<QProgressBar>(*this, stepGauge));
+
+  button(sourceBrowse, [this] { openExportFiles(); });
+  button(outputBrowse, [this] { chooseOutputDirectory(); });
+  button(clearTitles, [&m] { m.clearTitles(); });
+  button(fullRange, [&m] { m.showFullRange(); });
+  button(chartSettings, [this] { chartDialog_->execute(); });
+  button(about, [this] { showAbout(); });
+  button(openOffice, [this] {
+    if (runs_.openOffice) runs_.openOffice();
+  });
+  button(microsoftOffice, [this] {
+    if (runs_.microsoftOffice) runs_.microsoftOffice();
+  });
+  button(exit, [this] { exitSaving(); });
+  for (int slot = 1; slot <= 5; ++slot) {
+    const std::string bn = std::to_string(slot);
+    button(options::loadTemplateButton(slot), [this, bn] { slots_->Gen2(bn); });
+    button(options::saveTemplateButton(slot), [this, bn] { slots_->Gen(bn); });
+  }
+  button(loadTemplateFile, [this] { slots_->Gen2("6"); });
+  button(saveTemplateFile, [this] { slots_->Gen("6"); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  centreOnScreen();
+  runReported(this, [this] {
+    oc_ = services_.makeDocument();
+    startUp();
+  });
+}
+
+void TForm1::startUp() {
+  // The export that slot 0 reloads must not hold up the first showing: the
+  // office is asked once the window has been painted.
+  startingUp_ = true;
+  try {
+    options::startUp(*model_, *slots_, services_.folders.output);
+  } catch (...) {
+    startingUp_ = false;
+    throw;
+  }
+  startingUp_ = false;
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (!officeCheckPending_) return;
+  officeCheckPending_ = false;
+  QTimer::singleShot(0, this, [this] { runReported(this, [this] { model_->checkOffice(); }); });
+}
+
+bool TForm1::officeAnswers() {
+  if (startingUp_) {
+    officeCheckPending_ = true;
+    return false;
+  }
+  if (!oc_) return false;
+  const WaitCursor wait;
+  return services_.connect(*oc_);
+}
+
+void TForm1::openExportFiles() {
+  const QStringList files =
+      services_.dialogs.openExports(this, qtText(model_->control(sourceFile).text));
+  if (files.isEmpty()) return;
+  if (files.size() == 1) {
+    model_->PuskFile(localPath(files.constFirst()));
+    return;
+  }
+  if (runs_.batch) runs_.batch(files);
+}
+
+void TForm1::chooseOutputDirectory() {
+  const auto chosen = services_.dialogs.chooseDirectory(
+      this, qtText(options::withTrailingSeparator(services_.folders.output)));
+  if (chosen) model_->setText(outputDirectory, modelText(*chosen));
+}
+
+void TForm1::showAbout() {
+  auto* box = new TForm2(this);
+  box->show();
+}
+
+void TForm1::exitSaving() {
+  slots_->Gen("0");
+  close();
+}
+
+void TForm1::centreOnScreen() {
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!shown) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(shown->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+}  // namespace korvald::ui

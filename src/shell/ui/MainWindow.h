@@ -1,0 +1,102 @@
+// "Korvald": the main window, TForm1. Its widgets mirror the window model of
+// shell/options, which holds every option and rule; the window adds the
+// platform's dialogs, the office document object and start-up and exit.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "shell/options/MainWindowModel.h"
+#include "shell/options/ProgramFolders.h"
+#include "shell/ui/Dialogs.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+
+namespace uoo {
+class TOOCalc;
+}
+
+namespace korvald::options {
+class ChartDialogModel;
+class TemplateSlots;
+}  // namespace korvald::options
+
+namespace korvald::ui {
+
+class TForm3;
+template <typename Model, typename Id>
+class ControlBinder;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  struct Services {
+    options::ProgramFolders folders;
+    Dialogs dialogs = platformDialogs();
+    // Makes the office document object `OC` when the window is first shown.
+    std::function<std::unique_ptr<uoo::TOOCalc>()> makeDocument;
+    // Asks the office through `OC` whether it answers; the default sets
+    // Connect to true and reads it back.
+    std::function<bool(uoo::TOOCalc&)> connect;
+  };
+  // Where the report runs and batch work come in: "Open Office",
+  // "Microsoft Office", and several files chosen in the open dialog.
+  struct Runs {
+    std::function<void()> openOffice;
+    std::function<void()> microsoftOffice;
+    std::function<void(const QStringList&)> batch;
+  };
+
+  explicit TForm1(Services services, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  options::MainWindowModel& model() { return *model_; }
+  options::ChartDialogModel& chartModel() { return *chartModel_; }
+  options::TemplateSlots& templateSlots() { return *slots_; }
+  uoo::TOOCalc* OC() const { return oc_.get(); }
+  TForm3& chartDialog() { return *chartDialog_; }
+  void setRuns(Runs runs) { runs_ = std::move(runs); }
+
+  // The widget that shows a control, for tests and for the run frame.
+  QWidget* widget(options::MainControl id) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  class TemplateChooser;
+  using Binder = ControlBinder<options::MainWindowModel, options::MainControl>;
+
+  void buildWidgets();
+  void bindWidgets();
+  void startUp();
+  bool officeAnswers();
+  void openExportFiles();
+  void chooseOutputDirectory();
+  void showAbout();
+  void exitSaving();
+  void centreOnScreen();
+
+  Services services_;
+  Runs runs_;
+  std::unique_ptr<uoo::TOOCalc> oc_;
+  std::unique_ptr<options::MainWindowModel> model_;
+  std::unique_ptr<options::ChartDialogModel> chartModel_;
+  std::unique_ptr<TemplateChooser> templateChooser_;
+  std::unique_ptr<options::TemplateSlots> slots_;
+  std::unique_ptr<Binder> binder_;
+  TForm3* chartDialog_ = nullptr;
+  std::map<options::MainControl, QWidget*> widgets_;
+  bool shownOnce_ = false;
+  bool startingUp_ = false;
+  bool officeCheckPending_ = false;
+};
+
+}  // namespace korvald::ui

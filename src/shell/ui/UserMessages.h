@@ -1,0 +1,18 @@
+// The program's own messages to the user ("Значение оси не задано."): a
+// message box that the user acknowledges; tests read them instead.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace korvald::ui {
+
+void showMessage(QWidget* parent, const QString& text);
+
+using MessageSink = std::function<void(QWidget*, const QString&)>;
+// Returns the sink that was in place.
+MessageSink setMessageSink(MessageSink sink);
+
+}  // namespace korvald::ui
