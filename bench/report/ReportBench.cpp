@@ -27,7 +27,7 @@ namespace {
 using namespace korvald;
 
 constexpr int kSamples = 100000;
-constexpr int kRepetitions = 15;
+constexpr int kRepetitions = 16;
 
 std::string clockText(long minutesSinceStart) {
   // 10-minute samples from 01.01.2027 00:00; months of 28 days keep it simple.
@@ -144,15 +144,25 @@ int main() {
   text::writeCp1251Lines(path, syntheticExport());
 
   size_t sink = 0;
-  // Interleaved, so that the floor and the full run see the same machine state.
+  // Interleaved in a rotating order, so that each measurement sees the same
+  // machine and heap states as the others (whichever runs right after the
+  // large frees of another pays for fresh pages).
   double floor = 1e300, parse = 1e300, full = 1e300, plain = 1e300;
-  for (int i = 0; i < kRepetitions; ++i) {
-    floor = std::min(floor, millisecondsOf([&] { sink += text::readCp1251Lines(path).size(); }));
-    parse =
-        std::min(parse, millisecondsOf([&] { sink += readLoggerExport(path).sampleLines.size(); }));
-    full = std::min(full, millisecondsOf([&] { sink += readAndCompute(path, true); }));
-    plain = std::min(plain, millisecondsOf([&] { sink += readAndCompute(path, false); }));
-  }
+  const std::vector<std::function<void()>> runs{
+      [&] {
+        floor =
+            std::min(floor, millisecondsOf([&] { sink += text::readCp1251Lines(path).size(); }));
+      },
+      [&] {
+        parse = std::min(
+            parse, millisecondsOf([&] { sink += readLoggerExport(path).sampleLines.size(); }));
+      },
+      [&] { full = std::min(full, millisecondsOf([&] { sink += readAndCompute(path, true); })); },
+      [&] {
+        plain = std::min(plain, millisecondsOf([&] { sink += readAndCompute(path, false); }));
+      }};
+  for (int i = 0; i < kRepetitions; ++i)
+    for (size_t k = 0; k < runs.size(); ++k) runs[(i + k) % runs.size()]();
 
   // Where the computations' time goes, on an export already in memory.
   const LoggerExport loaded = readLoggerExport(path);
