@@ -1,6 +1,7 @@
 #include "uOpenOffice/OfficeProcess.h"
 
 #include <fcntl.h>
+#include <rtl/digest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -87,12 +89,31 @@ void RemoveStalePipe(const fs::path& pipe) {
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (probe < 0) return;
-  const bool refused = ::connect(probe, reinterpret_cast<const sockaddr*>(&address),
-                                 sizeof(address)) != 0 &&
-                       errno == ECONNREFUSED;
+  const bool refused =
+      ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 &&
+      errno == ECONNREFUSED;
   ::close(probe);
   std::error_code ignored;
   if (refused) fs::remove(pipe, ignored);
+}
+
+// The office names its single-instance pipe after the MD5 of its profile URL
+// (UTF-16 code units, bytes in hex without leading zeros).
+std::string SingleInstancePipe(const std::string& profileUrl) {
+  std::vector<sal_uInt8> utf16;
+  for (const unsigned char c : profileUrl) {
+    utf16.push_back(c);
+    utf16.push_back(0);
+  }
+  sal_uInt8 digest[RTL_DIGEST_LENGTH_MD5] = {};
+  if (rtl_digest_MD5(utf16.data(), static_cast<sal_uInt32>(utf16.size()), digest, sizeof(digest)) !=
+      rtl_Digest_E_None) {
+    return {};
+  }
+  std::ostringstream name;
+  name << "/tmp/OSL_PIPE_" << ::getuid() << "_SingleOfficeIPC_" << std::hex;
+  for (const sal_uInt8 byte : digest) name << static_cast<unsigned>(byte);
+  return name.str();
 }
 
 }  // namespace
@@ -196,8 +217,12 @@ void OfficeProcess::Stop() {
       WaitForExit(5s);
     }
   }
-  // An office ended by a signal cannot remove its pipe.
+  // An office ended by a signal cannot remove its pipes.
   RemoveStalePipe("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName_);
+  if (const std::string single = SingleInstancePipe(PathToFileUrl(runFolder_ / "profile"));
+      !single.empty()) {
+    RemoveStalePipe(single);
+  }
   std::error_code ignored;
   fs::remove_all(runFolder_, ignored);
 }

@@ -105,10 +105,11 @@ TEST_F(CalcTest, LoadingAMissingFileFails) {
 TEST_F(CalcTest, ProtocolLikeDocumentWithThreeChartsSavesAndPrints) {
   const fs::path folder = OfficeEnvironment::Folder("Протоколы 2026");
   TOOCalcSheet& data = sheet(1);
-  data.GetCellRange(0, 0, 1, 3).AsArray({{std::string("-10 °C"), 5.0},
-                                         {std::string("-5 °C"), 12.0},
-                                         {std::string("0 °C"), 7.0},
-                                         {std::string("5 °C"), 3.0}});
+  data.GetCellRange(0, 0, 1, 3)
+      .AsArray({{std::string("-10 °C"), 5.0},
+                {std::string("-5 °C"), 12.0},
+                {std::string("0 °C"), 7.0},
+                {std::string("5 °C"), 3.0}});
   data.GetCellRange(3, 0, 4, 3).AsArray({{1.0, 4.5}, {2.0, 5.5}, {3.0, 4.0}, {4.0, 6.0}});
   const TOpenRangeAddresses bins = {MakeOpenRangeAddress(1, 0, 0, 1, 3)};
   TOOCalcSheet& protocol = sheet(0);

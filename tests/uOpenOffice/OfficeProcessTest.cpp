@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "OfficeEnvironment.h"
@@ -19,7 +21,26 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-bool IsRunning(pid_t pid) { return pid > 0 && ::kill(pid, 0) == 0; }
+// A zombie whose parent is gone counts as ended: only a reaper can remove it.
+bool IsRunning(pid_t pid) {
+  if (pid <= 0 || ::kill(pid, 0) != 0) return false;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const auto close = line.rfind(')');
+  return close == std::string::npos || line.compare(close + 2, 1, "Z") != 0;
+}
+
+// Sockets the office leaves in /tmp, its single-instance pipe included.
+std::set<std::string> OfficePipes() {
+  std::set<std::string> pipes;
+  const std::string prefix = "OSL_PIPE_" + std::to_string(::getuid()) + "_";
+  for (const auto& entry : fs::directory_iterator("/tmp")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0) pipes.insert(name);
+  }
+  return pipes;
+}
 
 fs::path PipeFile(const std::string& pipeName) {
   return "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName;
@@ -112,6 +133,7 @@ TEST(OfficeLifetime, ClosingTheLastDocumentEndsTheOfficeCleanly) {
 TEST(OfficeLifetime, DroppedConnectionRaisesAndReconnects) {
   KORVALD_REQUIRE_OFFICE();
   const OfficeSettings settings = OfficeEnvironment::SettingsWithOwnPipe("dropped");
+  const std::set<std::string> pipesBefore = OfficePipes();
   fs::path runFolder;
   {
     TOOCalc calc(settings);
@@ -135,6 +157,8 @@ TEST(OfficeLifetime, DroppedConnectionRaisesAndReconnects) {
   }
   EXPECT_FALSE(fs::exists(runFolder));
   EXPECT_FALSE(fs::exists(PipeFile(settings.pipeName)));
+  // Neither the killed office nor the second one left a pipe behind.
+  for (const auto& pipe : OfficePipes()) EXPECT_TRUE(pipesBefore.count(pipe)) << pipe;
 }
 
 }  // namespace
