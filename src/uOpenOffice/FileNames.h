@@ -9,6 +9,9 @@ namespace uoo {
 // blanks, non-ASCII letters and URL delimiters are percent-encoded (UTF-8).
 std::string FileNameToURL(const std::string& FileName);
 
+// Percent escapes decoded, so that two spellings of one URL compare equal.
+std::string DecodePercent(const std::string& url);
+
 // Only the letters a to z change; other bytes, UTF-8 included, stay as they are.
 std::string UpperAscii(std::string text);
 

@@ -67,7 +67,9 @@ void TOpenOffice::Connect(bool value) {
 
 bool TOpenOffice::ConnectTo(const std::string& FileName) {
   return Call([&] {
-    const std::string wanted = UpperAscii(FileNameToURL(FileName));
+    // The office may escape a URL differently from FileNameToURL; decoded, both
+    // spellings of one file compare equal.
+    const std::string wanted = UpperAscii(DecodePercent(FileNameToURL(FileName)));
     auto components = As<css::frame::XDesktop>(FDesktop)->getComponents()->createEnumeration();
     while (components->hasMoreElements()) {
       Reference<XInterface> component(components->nextElement(), css::uno::UNO_QUERY);
@@ -79,7 +81,7 @@ bool TOpenOffice::ConnectTo(const std::string& FileName) {
       const bool wantedKind = (FProgType == "writer" && text) || (FProgType == "calc" && sheet);
       if (!wantedKind) continue;
       Reference<css::frame::XModel> model(component, css::uno::UNO_QUERY);
-      if (model.is() && UpperAscii(S(model->getURL())) == wanted) {
+      if (model.is() && UpperAscii(DecodePercent(S(model->getURL()))) == wanted) {
         FDocument = Keep(component);
         return true;
       }

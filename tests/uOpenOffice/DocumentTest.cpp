@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -84,6 +85,18 @@ TEST_F(CalcTest, OpeningADocumentThatIsOpenAdoptsIt) {
   EXPECT_FALSE(calc().ConnectTo((file.parent_path() / "other.ods").string()));
 }
 
+TEST_F(CalcTest, AdoptionFindsANameWithBlanksParenthesesAndCyrillicIgnoringCase) {
+  const fs::path file = OfficeEnvironment::Folder("Данные (копия) 1") / "Протокол~1.ods";
+  calc().SaveDocument(file.string(), "");
+  sheet().GetCell(0, 0).AsText("unsaved change");
+  EXPECT_TRUE(calc().ConnectTo(file.string()));
+  std::string upper = file.string();
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_TRUE(calc().ConnectTo(upper));
+  calc().OpenDocument(file.string(), oomHidden, ommNever);
+  EXPECT_EQ(sheet().GetCell(0, 0).AsText(), "unsaved change");
+}
+
 TEST_F(CalcTest, ReopeningASavedDocumentLoadsIt) {
   const fs::path file = OfficeEnvironment::Folder("reopen") / "saved";
   sheet().GetCell(1, 1).AsNumber(42);
@@ -142,6 +155,14 @@ TEST_F(CalcTest, ConnectingTwiceKeepsTheConnection) {
   calc().Connect(true);
   EXPECT_TRUE(calc().Connect());
   EXPECT_GE(calc().Sheets().Count(), 2);
+}
+
+TEST_F(CalcTest, GlobalSheetSettingsAndFreezing) {
+  const bool expand = calc().ExpandReferences();
+  calc().ExpandReferences(!expand);
+  EXPECT_EQ(calc().ExpandReferences(), !expand);
+  calc().ExpandReferences(expand);
+  EXPECT_NO_THROW(calc().FreezeAtCurrentSheet(0, 2));
 }
 
 TEST_F(CalcTest, ScreenUpdatingLocksAndUnlocks) {

@@ -35,6 +35,12 @@ TEST(FileNameToURL, RelativeNameStartsAtTheCurrentFolder) {
   EXPECT_NE(url, "file:///p.ods");
 }
 
+TEST(DecodePercent, DecodesValidEscapesOnly) {
+  EXPECT_EQ(DecodePercent("file:///a%20b/%D0%9E%28x%29.ods"), "file:///a b/О(x).ods");
+  EXPECT_EQ(DecodePercent("100%"), "100%");
+  EXPECT_EQ(DecodePercent("%zz%4"), "%zz%4");
+}
+
 TEST(UpperExtension, TakesTheLastDotAfterTheLastSeparator) {
   EXPECT_EQ(UpperExtension("a.b/p.ods"), ".ODS");
   EXPECT_EQ(UpperExtension("C:\\dir.x\\p"), "");
