@@ -1,11 +1,14 @@
 #include "uOpenOffice/OfficeConnection.h"
 
+#include <signal.h>
+
 #include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/connection/Connector.hpp>
 #include <com/sun/star/frame/XDesktop.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <cppuhelper/bootstrap.hxx>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -40,6 +43,16 @@ Reference<css::uno::XComponentContext> LocalContext() {
     return made;
   }();
   return *context;
+}
+
+// The bridge writes to a socket; an office that dies between two calls would
+// otherwise end this process with SIGPIPE instead of a failed call. A handler
+// the program installed itself is left alone.
+void IgnoreBrokenPipes() {
+  struct sigaction current {};
+  if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+    ::signal(SIGPIPE, SIG_IGN);
+  }
 }
 
 }  // namespace
@@ -78,6 +91,7 @@ OfficeConnection::~OfficeConnection() {
 }
 
 bool OfficeConnection::TryConnect() {
+  IgnoreBrokenPipes();
   const auto local = LocalContext();
   if (!local.is()) return false;
   try {

@@ -11,6 +11,8 @@ struct OfficeSettings {
   std::string binary;
   // The named pipe the office listens on; the default is one per user, so that
   // the program's runs share one office. KORVALD_OFFICE_PIPE overrides it.
+  // Tests give each test binary a pipe of its own: a binary that ends ends the
+  // office it started, and another binary on the same pipe would lose it.
   std::string pipeName;
   // A started office that has not answered by then counts as missing.
   std::chrono::milliseconds answerTimeout{std::chrono::seconds(30)};
