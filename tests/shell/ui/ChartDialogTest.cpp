@@ -1,0 +1,173 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "UiFixture.h"
+#include "shell/options/ChartDialogModel.h"
+#include "shell/ui/ChartDialog.h"
+
+namespace korvald::ui {
+namespace {
+
+using namespace testing;
+using options::ChartControl;
+using enum options::ChartControl;
+
+class ChartDialog : public UiTest {
+ protected:
+  ChartDialog() : window(shownWindow()), dialog(window->chartDialog()) {}
+
+  template <typename W = QWidget>
+  W* part(ChartControl id) {
+    return qobject_cast<W*>(dialog.widget(id));
+  }
+  bool checked(ChartControl id) { return part<QAbstractButton>(id)->isChecked(); }
+  void pickEntry(ChartControl list, int entry) {
+    auto* combo = part<QComboBox>(list);
+    combo->setFocus();
+    for (int step = 0; step < entry && combo->currentIndex() < entry; ++step)
+      QTest::keyClick(combo, Qt::Key_Down);
+  }
+  void closeBox() { dialog.reject(); }
+
+  std::unique_ptr<TForm1> window;
+  TForm3& dialog;
+  ChartOptions& chart() { return window->model().chartOptions(); }
+};
+
+TEST_F(ChartDialog, OpensFromTheMainWindowModallyWithItsControls) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    seen = dialog.isVisible() && dialog.isModal();
+    EXPECT_EQ(dialog.windowTitle(), "Настройка графика");
+    EXPECT_TRUE(checked(boundsAuto));
+    EXPECT_FALSE(part(minBox)->isEnabled());
+    EXPECT_EQ(part<QLineEdit>(divisionBox)->text(), "1");
+    EXPECT_TRUE(dialog.markerButton(9)->isChecked());
+    EXPECT_EQ(dialog.markerButton(9)->text(), "без маркера");
+    EXPECT_TRUE(dialog.markerButton(0)->text().isEmpty());
+    EXPECT_EQ(dialog.timeKindButton(1)->text(), "Часы");
+    EXPECT_EQ(part<QComboBox>(hoursList)->count(), 23);
+    EXPECT_EQ(part<QComboBox>(daysList)->count(), 31);
+    EXPECT_FALSE(part(daysList)->isEnabled());
+    click(dialog.markerButton(2));
+    dialog.reject();  // the close box
+  });
+  click(window->widget(options::MainControl::chartSettings));
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(chart().marker, 2);  // counts without "OK"
+}
+
+TEST_F(ChartDialog, ManualBoundsStartFromTheLoadedDevice) {
+  window->model().PuskFile(kExport);  // DS1921G: (-40°С - +85°С)
+  dialog.present();
+  click(part(boundsManual));
+  EXPECT_FALSE(checked(boundsAuto));
+  EXPECT_TRUE(part(minBox)->isEnabled() && part(maxLabel)->isEnabled());
+  EXPECT_EQ(part<QLineEdit>(minBox)->text(), "-40");
+  EXPECT_EQ(part<QLineEdit>(maxBox)->text(), "85");
+  click(part(boundsAuto));
+  EXPECT_FALSE(checked(boundsManual));
+  EXPECT_FALSE(part(minBox)->isEnabled());
+  click(part(ok));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(chart().axisMin, 999999);
+}
+
+TEST_F(ChartDialog, EqualBoundsAreRefusedAndTheCloseBoxMakesThemAutomatic) {
+  dialog.present();
+  click(part(boundsManual));
+  replaceText(part<QLineEdit>(minBox), "10");
+  replaceText(part<QLineEdit>(maxBox), "10");
+  click(part(ok));
+  EXPECT_EQ(messages, std::vector<QString>{"Значение оси задано не верно."});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(chart().axisMin, 10);
+  closeBox();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(chart().axisMin, 999999);
+  EXPECT_EQ(chart().axisMax, 999999);
+}
+
+TEST_F(ChartDialog, AnEmptyBoundIsReportedAndTheDialogClosesOnValidValues) {
+  dialog.present();
+  click(part(boundsManual));
+  replaceText(part<QLineEdit>(minBox), "0.5");
+  replaceText(part<QLineEdit>(maxBox), "");
+  click(part(ok));
+  EXPECT_EQ(messages, std::vector<QString>{"Значение оси не задано."});
+  EXPECT_FALSE(dialog.isVisible());  // the unchanged bounds were automatic
+  EXPECT_EQ(chart().axisMin, 999999);
+
+  dialog.present();  // fixed bounds show again as they were left
+  EXPECT_TRUE(checked(boundsManual));
+  replaceText(part<QLineEdit>(maxBox), "30");
+  click(part(ok));
+  EXPECT_EQ(chart().axisMin, 0.5);
+  EXPECT_EQ(chart().axisMax, 30);
+}
+
+TEST_F(ChartDialog, HoursGiveAFractionOfADayAndAutomaticGivesItBack) {
+  dialog.present();
+  click(dialog.timeKindButton(1));
+  EXPECT_TRUE(part(hoursList)->isEnabled());
+  EXPECT_FALSE(part(daysList)->isEnabled());
+  pickEntry(hoursList, 5);
+  EXPECT_EQ(part<QComboBox>(hoursList)->currentText(), "6");
+  click(part(ok));
+  EXPECT_EQ(chart().timeMajorUnit, 0.25);
+  EXPECT_EQ(chart().timeUnitIndex, "5");
+  EXPECT_EQ(chart().timeUnitKind, 1);
+
+  dialog.present();
+  EXPECT_TRUE(dialog.timeKindButton(1)->isChecked());
+  EXPECT_EQ(part<QComboBox>(hoursList)->currentText(), "6");
+  click(dialog.timeKindButton(0));
+  click(part(ok));
+  EXPECT_EQ(chart().timeMajorUnit, 999999);
+  EXPECT_EQ(chart().timeUnitKind, 0);
+}
+
+TEST_F(ChartDialog, ManualDivisionNeedsAWholeNumber) {
+  dialog.present();
+  click(part(divisionAuto));
+  EXPECT_TRUE(checked(divisionManual));
+  EXPECT_TRUE(part(divisionBox)->isEnabled());
+  replaceText(part<QLineEdit>(divisionBox), "abc");
+  click(part(ok));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors.front().contains("abc")) << errors.front().toStdString();
+  EXPECT_TRUE(dialog.isVisible());
+
+  replaceText(part<QLineEdit>(divisionBox), "5");
+  click(part(ok));
+  EXPECT_EQ(chart().tempMajorUnit, 5);
+  dialog.present();
+  click(part(divisionManual));
+  click(part(ok));
+  EXPECT_EQ(chart().tempMajorUnit, 0);
+  dialog.present();
+  EXPECT_TRUE(checked(divisionAuto));
+  closeBox();
+}
+
+TEST_F(ChartDialog, TheSwatchShowsAChosenColourAndCancellingKeepsIt) {
+  dialog.present();
+  colorAnswer = QColor(10, 20, 30);
+  click(part(swatch));
+  EXPECT_EQ(chart().lineColor, 10 | (20 << 8) | (30 << 16));
+  EXPECT_TRUE(part(swatch)->styleSheet().contains(QColor(10, 20, 30).name()));
+  EXPECT_TRUE(part<QPushButton>(swatch)->text().isEmpty());
+  colorAnswer.reset();
+  click(part(swatch));
+  EXPECT_EQ(chart().lineColor, 10 | (20 << 8) | (30 << 16));
+
+  click(part(grid));
+  closeBox();
+  EXPECT_EQ(chart().gridLines, "true");
+}
+
+}  // namespace
+}  // namespace korvald::ui

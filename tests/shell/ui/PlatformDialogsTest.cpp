@@ -1,0 +1,89 @@
+// Qt's own file dialogs, driven as a user would: the dialog is found once it
+// is up, a name is typed into it and it is accepted.
+#include <QFileDialog>
+#include <QTimer>
+
+#include "UiFixture.h"
+#include "shell/ui/Dialogs.h"
+
+namespace korvald::ui {
+namespace {
+
+using namespace testing;
+
+// Answers the next file dialog with `name` (or cancels it when empty) and
+// records what it showed.
+struct DialogAnswer {
+  QString title;
+  QStringList filters;
+  QString selectedFilter;
+  QString directory;
+  QFileDialog::FileMode mode{};
+
+  void answerNext(const QString& name) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [this, poll, name] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      poll->stop();
+      poll->deleteLater();
+      title = dialog->windowTitle();
+      filters = dialog->nameFilters();
+      selectedFilter = dialog->selectedNameFilter();
+      directory = dialog->directory().absolutePath();
+      mode = dialog->fileMode();
+      if (name.isEmpty()) {
+        dialog->reject();
+        return;
+      }
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    poll->start(20);
+  }
+};
+
+TEST(PlatformDialogs, TheExportDialogOpensFilesFromTheFileBoxFolder) {
+  TempFolder folder;
+  const auto file = folder.path() / "logger.txt";
+  std::filesystem::copy_file(kExport, file);
+  DialogAnswer answer;
+  answer.answerNext("logger.txt");
+  const QStringList chosen = platformDialogs().openExports(
+      nullptr, QString::fromStdString((folder.path() / "earlier.txt").string()));
+  EXPECT_EQ(answer.title, "Загрузить данные из файла");
+  EXPECT_EQ(answer.filters, (QStringList{"Формат Korvald (*.txt)", "All (*)"}));
+  EXPECT_EQ(answer.selectedFilter, "Формат Korvald (*.txt)");
+  EXPECT_EQ(answer.mode, QFileDialog::ExistingFiles);
+  EXPECT_EQ(answer.directory.toStdString(), folder.path().string());
+  EXPECT_EQ(chosen, QStringList{QString::fromStdString(file.string())});
+
+  answer.answerNext({});
+  EXPECT_TRUE(platformDialogs().openExports(nullptr, {}).isEmpty());
+}
+
+TEST(PlatformDialogs, TheTemplateSaveDialogTakesTheNameAsTyped) {
+  TempFolder folder;
+  DialogAnswer answer;
+  answer.answerNext(QString::fromStdString((folder.path() / "report").string()));
+  const auto name = platformDialogs().templateSaveName(nullptr);
+  EXPECT_EQ(answer.filters, QStringList{"Korvald (*.ini)"});
+  ASSERT_TRUE(name.has_value());
+  EXPECT_EQ(*name, folder.path() / "report");
+}
+
+TEST(PlatformDialogs, TheFolderChooserIsTitledAndStartsWhereAsked) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "out");
+  DialogAnswer answer;
+  answer.answerNext(QString::fromStdString((folder.path() / "out").string()));
+  const auto chosen =
+      platformDialogs().chooseDirectory(nullptr, QString::fromStdString(folder.path().string()));
+  EXPECT_EQ(answer.title, "Выбор директории");
+  EXPECT_EQ(answer.directory.toStdString(), folder.path().string());
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->toStdString(), (folder.path() / "out").string());
+}
+
+}  // namespace
+}  // namespace korvald::ui
