@@ -67,9 +67,10 @@ inline Reference<XInterface> Ref(const OfficeRef& ref) {
 
 inline OfficeRef Keep(const Reference<XInterface>& object) { return OfficeRef(object.get()); }
 
+// Every office interface is an XInterface: the upcast costs no office call.
 template <typename I>
 OfficeRef Keep(const Reference<I>& object) {
-  return OfficeRef(Reference<XInterface>(object, css::uno::UNO_QUERY).get());
+  return OfficeRef(static_cast<XInterface*>(object.get()));
 }
 
 // An object handed out by the office inside an any (a container's element).
