@@ -165,6 +165,13 @@ TEST_F(CalcTest, GlobalSheetSettingsAndFreezing) {
   EXPECT_NO_THROW(calc().FreezeAtCurrentSheet(0, 2));
 }
 
+// Print preview and macros are left out: the headless office goes down on them.
+TEST_F(CalcTest, HiddenDocumentIsInvisibleAndKeepsPrintTitles) {
+  EXPECT_FALSE(calc().Visible());
+  sheet().RepeatTitleRows(true);
+  EXPECT_TRUE(sheet().RepeatTitleRows());
+}
+
 TEST_F(CalcTest, ScreenUpdatingLocksAndUnlocks) {
   calc().ScreenUpdating(false);
   EXPECT_FALSE(calc().ScreenUpdating());
