@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace uoo::testing {
@@ -37,6 +38,11 @@ void OfficeEnvironment::TearDown() {
   // The last document object of the pipe ends the office it started.
   gCalc.reset();
   gAnchor.reset();
+  // KORVALD_KEEP_TEST_FILES keeps the saved documents for a look at them.
+  if (std::getenv("KORVALD_KEEP_TEST_FILES")) {
+    std::printf("test files kept in %s\n", gFolder.c_str());
+    return;
+  }
   std::error_code ignored;
   std::filesystem::remove_all(gFolder, ignored);
 }
