@@ -111,6 +111,10 @@ TEST_F(ChartTest, DataRowsAndPointsOfASeries) {
   line.SymbolType(-3);
   EXPECT_TRUE(line.ShowLines());
   EXPECT_EQ(line.SymbolType(), -3);
+  // In an XY chart the office counts the X column as data row 0.
+  line.GetDataRow(1).DataPoints().Line().Width(80);
+  EXPECT_EQ(line.GetDataRow(1).DataPoints().Line().Width(), 80);
+  EXPECT_THROW(line.GetDataRow(2), OpenOfficeError);
   line.HasLegend(true);
   line.Legend().Alignment(olpBottom);
   EXPECT_EQ(line.Legend().Alignment(), olpBottom);
