@@ -24,37 +24,28 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  // Converts `in`; on a sequence it cannot convert calls onBad(in, out),
-  // which must consume input and may append output.
+  // Converts `in`; on a sequence it cannot convert calls onBad(rest, out),
+  // which must say how much input it consumed and may append output. Works
+  // through a fixed buffer so the output is never zero-filled in advance.
   template <typename OnBad>
   std::string run(std::string_view in, OnBad onBad) {
     iconv(handle_, nullptr, nullptr, nullptr, nullptr);
     std::string out;
-    out.resize(in.size() * 3 + 16);
+    out.reserve(in.size() + in.size() / 2);
+    char buffer[1 << 16];
     char* src = const_cast<char*>(in.data());
     size_t srcLeft = in.size();
-    char* dst = out.data();
-    size_t dstLeft = out.size();
     while (srcLeft > 0) {
-      if (iconv(handle_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1)) break;
-      if (errno == E2BIG) {
-        const size_t used = static_cast<size_t>(dst - out.data());
-        out.resize(out.size() * 2);
-        dst = out.data() + used;
-        dstLeft = out.size() - used;
-        continue;
-      }
-      const size_t used = static_cast<size_t>(dst - out.data());
-      out.resize(used);
-      std::string_view rest(src, srcLeft);
-      const size_t consumed = onBad(rest, out);
+      char* dst = buffer;
+      size_t dstLeft = sizeof buffer;
+      const size_t done = iconv(handle_, &src, &srcLeft, &dst, &dstLeft);
+      const int error = errno;
+      out.append(buffer, static_cast<size_t>(dst - buffer));
+      if (done != static_cast<size_t>(-1) || error == E2BIG) continue;
+      const size_t consumed = onBad(std::string_view(src, srcLeft), out);
       src += consumed;
       srcLeft -= consumed;
-      out.resize(out.size() + srcLeft * 3 + 16);
-      dst = out.data() + out.size() - (srcLeft * 3 + 16);
-      dstLeft = srcLeft * 3 + 16;
     }
-    out.resize(static_cast<size_t>(dst - out.data()));
     return out;
   }
 
@@ -117,7 +108,10 @@ std::vector<std::string> readCp1251Lines(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(path, ec)) failOn(path, "Cannot read file", EISDIR);
   std::ifstream in(path, std::ios::binary);
   if (!in) failOn(path, "Cannot open file", errno ? errno : ENOENT);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    bytes.append(chunk, static_cast<size_t>(in.gcount()));
   if (in.bad()) failOn(path, "Cannot read file", errno ? errno : EIO);
   return splitLines(decodeCp1251(bytes));
 }

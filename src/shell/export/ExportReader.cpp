@@ -90,12 +90,14 @@ RangeEnds deviceRangeEnds(std::string_view range) {
   return {clean(cut(range, 2, p - 1)), clean(cut(range, p + 2, length(range) - p - 2))};
 }
 
-LoggerExport parseLoggerExport(const std::vector<std::string>& lines) {
+LoggerExport parseLoggerExport(std::vector<std::string> lines) {
   LoggerExport out;
   ExportSection state = ExportSection::None;
   std::vector<std::string> histogramLines;
 
-  for (const std::string& line : lines) {
+  for (std::string& line : lines) {
+    // A line belongs to one section at most; it moves there once every test has seen it.
+    std::vector<std::string>* section = nullptr;
     if (beginsWith(line, kCoefficients)) readCoefficients(line, out);
     if (beginsWith(line, kDevice)) readDevice(line, out);
     if (beginsWith(line, "Верхняя температурная граница:")) {
@@ -113,18 +115,18 @@ LoggerExport parseLoggerExport(const std::vector<std::string>& lines) {
       out.hasLowerBound = true;
     }
     if (beginsWith(line, kStatus)) state = ExportSection::Status;
-    if (state == ExportSection::Label && !line.empty()) out.labelLines.push_back(line);
+    if (state == ExportSection::Label && !line.empty()) section = &out.labelLines;
     if (beginsWith(line, kHistogram) || beginsWith(line, kSamples)) state = ExportSection::None;
-    if (state == ExportSection::Status && !line.empty()) out.statusLines.push_back(line);
-    if (state == ExportSection::Excursions && length(line) > 50) out.excursionLines.push_back(line);
-    if (state == ExportSection::Histogram && !line.empty()) histogramLines.push_back(line);
+    if (state == ExportSection::Status && !line.empty()) section = &out.statusLines;
+    if (state == ExportSection::Excursions && length(line) > 50) section = &out.excursionLines;
+    if (state == ExportSection::Histogram && !line.empty()) section = &histogramLines;
     if (state == ExportSection::Samples && length(line) > 6) {
       const int colon = position(line, ":");
       if (out.firstSampleHour == "0") {
         out.firstSampleHour = hourBeforeColon(line, colon);
         out.firstSampleMinute = minuteAfterColon(line, colon);
       }
-      out.sampleLines.push_back(line);
+      section = &out.sampleLines;
       out.lastSampleHour = hourBeforeColon(line, colon);
       out.lastSampleMinute = minuteAfterColon(line, colon);
     }
@@ -132,6 +134,7 @@ LoggerExport parseLoggerExport(const std::vector<std::string>& lines) {
     if (beginsWith(line, kLabel)) state = ExportSection::Label;
     if (beginsWith(line, kHistogram)) state = ExportSection::Histogram;
     if (beginsWith(line, kSamples)) state = ExportSection::Samples;
+    if (section) section->push_back(std::move(line));
   }
 
   std::unordered_set<std::string> seenDates;

@@ -12,7 +12,7 @@ namespace korvald {
 
 // Parses lines of an export as read from its file. Never rejects input:
 // whatever is not found stays empty.
-LoggerExport parseLoggerExport(const std::vector<std::string>& lines);
+LoggerExport parseLoggerExport(std::vector<std::string> lines);
 
 // Reads and parses an export file (Windows-1251). A file that cannot be opened
 // or read throws text::FileInputError naming the path.
