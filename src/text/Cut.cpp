@@ -10,7 +10,12 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Byte offset of the character at zero-based index `chars`, or s.size().
 size_t byteOffset(std::string_view s, long chars) {
+  // Most lines are plain ASCII, where characters and bytes coincide.
+  const size_t limit = std::min(s.size(), static_cast<size_t>(std::max(chars, 0L)));
   size_t i = 0;
+  while (i < limit && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  if (i == limit) return limit;
+  chars -= static_cast<long>(i);
   while (chars > 0 && i < s.size()) {
     ++i;
     while (i < s.size() && isContinuation(static_cast<unsigned char>(s[i]))) ++i;
