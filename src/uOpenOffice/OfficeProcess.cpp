@@ -99,7 +99,7 @@ void RemoveStalePipe(const fs::path& pipe) {
 
 // The office names its single-instance pipe after the MD5 of its profile URL
 // (UTF-16 code units, bytes in hex without leading zeros).
-std::string SingleInstancePipe(const std::string& profileUrl) {
+std::string SingleInstancePipeName(const std::string& profileUrl) {
   std::vector<sal_uInt8> utf16;
   for (const unsigned char c : profileUrl) {
     utf16.push_back(c);
@@ -179,6 +179,14 @@ OfficeProcess::OfficeProcess(pid_t launcher, fs::path runFolder, std::string pip
 
 OfficeProcess::~OfficeProcess() { Stop(); }
 
+fs::path OfficeProcess::AcceptPipe(const std::string& pipeName) {
+  return "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName;
+}
+
+fs::path OfficeProcess::SingleInstancePipe(const fs::path& runFolder) {
+  return SingleInstancePipeName(PathToFileUrl(runFolder / "profile"));
+}
+
 bool OfficeProcess::HasExited() {
   if (reaped_) return true;
   int status = 0;
@@ -218,9 +226,8 @@ void OfficeProcess::Stop() {
     }
   }
   // An office ended by a signal cannot remove its pipes.
-  RemoveStalePipe("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName_);
-  if (const std::string single = SingleInstancePipe(PathToFileUrl(runFolder_ / "profile"));
-      !single.empty()) {
+  RemoveStalePipe(AcceptPipe(pipeName_));
+  if (const auto single = SingleInstancePipe(runFolder_); !single.empty()) {
     RemoveStalePipe(single);
   }
   std::error_code ignored;

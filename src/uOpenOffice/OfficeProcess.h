@@ -34,6 +34,11 @@ class OfficeProcess {
   pid_t LauncherPid() const { return launcher_; }
   const std::filesystem::path& RunFolder() const { return runFolder_; }
 
+  // The pipes an office of this run folder opens in /tmp: the one it accepts
+  // on and the one that keeps it the only office of its profile.
+  static std::filesystem::path AcceptPipe(const std::string& pipeName);
+  static std::filesystem::path SingleInstancePipe(const std::filesystem::path& runFolder);
+
  private:
   OfficeProcess(pid_t launcher, std::filesystem::path runFolder, std::string pipeName);
   pid_t OfficePid() const;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -31,20 +30,7 @@ bool IsRunning(pid_t pid) {
   return close == std::string::npos || line.compare(close + 2, 1, "Z") != 0;
 }
 
-// Sockets the office leaves in /tmp, its single-instance pipe included.
-std::set<std::string> OfficePipes() {
-  std::set<std::string> pipes;
-  const std::string prefix = "OSL_PIPE_" + std::to_string(::getuid()) + "_";
-  for (const auto& entry : fs::directory_iterator("/tmp")) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(prefix, 0) == 0) pipes.insert(name);
-  }
-  return pipes;
-}
-
-fs::path PipeFile(const std::string& pipeName) {
-  return "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName;
-}
+fs::path PipeFile(const std::string& pipeName) { return OfficeProcess::AcceptPipe(pipeName); }
 
 pid_t OfficePid(const fs::path& runFolder) {
   std::ifstream file(runFolder / "soffice.pid");
@@ -114,6 +100,7 @@ TEST(OfficeLifetime, ClosingTheLastDocumentEndsTheOfficeCleanly) {
   EXPECT_EQ(calc.Connection()->StartedProcess(), nullptr);
   EXPECT_FALSE(fs::exists(runFolder));
   EXPECT_FALSE(fs::exists(PipeFile(settings.pipeName)));
+  EXPECT_FALSE(fs::exists(OfficeProcess::SingleInstancePipe(runFolder)));
   for (int wait = 0; wait < 100 && IsRunning(office); ++wait) std::this_thread::sleep_for(50ms);
   EXPECT_FALSE(IsRunning(office));
 
@@ -133,7 +120,7 @@ TEST(OfficeLifetime, ClosingTheLastDocumentEndsTheOfficeCleanly) {
 TEST(OfficeLifetime, DroppedConnectionRaisesAndReconnects) {
   KORVALD_REQUIRE_OFFICE();
   const OfficeSettings settings = OfficeEnvironment::SettingsWithOwnPipe("dropped");
-  const std::set<std::string> pipesBefore = OfficePipes();
+  fs::path killedRun;
   fs::path runFolder;
   {
     TOOCalc calc(settings);
@@ -141,6 +128,8 @@ TEST(OfficeLifetime, DroppedConnectionRaisesAndReconnects) {
     ASSERT_TRUE(calc.Connect());
     calc.OpenDocument("", oomHidden, ommAlways);
     runFolder = calc.Connection()->StartedProcess()->RunFolder();
+    killedRun = runFolder;
+    ASSERT_TRUE(fs::exists(OfficeProcess::SingleInstancePipe(runFolder)));
     const pid_t office = OfficePid(runFolder);
     ASSERT_TRUE(IsRunning(office));
     ::kill(office, SIGKILL);
@@ -158,7 +147,8 @@ TEST(OfficeLifetime, DroppedConnectionRaisesAndReconnects) {
   EXPECT_FALSE(fs::exists(runFolder));
   EXPECT_FALSE(fs::exists(PipeFile(settings.pipeName)));
   // Neither the killed office nor the second one left a pipe behind.
-  for (const auto& pipe : OfficePipes()) EXPECT_TRUE(pipesBefore.count(pipe)) << pipe;
+  EXPECT_FALSE(fs::exists(OfficeProcess::SingleInstancePipe(killedRun)));
+  EXPECT_FALSE(fs::exists(OfficeProcess::SingleInstancePipe(runFolder)));
 }
 
 }  // namespace
