@@ -46,6 +46,8 @@ class TOpenOffice {
   void ClosePreview();
   void ExecMacro(const std::string& MacroName);
 
+  // An office this program started itself is headless: its windows never
+  // show, and Visible reads false.
   bool Visible();
   void Visible(bool value);
   bool Modified();
