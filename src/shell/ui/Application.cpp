@@ -1,6 +1,13 @@
 #include "shell/ui/Application.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QSocketNotifier>
+#include <memory>
+#include <utility>
+#include <csignal>
 
 #include "shell/options/ProgramFolders.h"
 #include "shell/ui/ErrorReport.h"
@@ -28,12 +35,46 @@ class ReportingApplication : public QApplication {
   }
 };
 
+// A termination signal ends the message loop like the close box does, so the
+// window, its document object and an office it started are let go in order.
+int gSignalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(gSignalPipe[1], &byte, 1);
+}
+
+class TerminationSignals {
+ public:
+  TerminationSignals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) != 0) return;
+    notifier_ = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] { QApplication::quit(); });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+  }
+  TerminationSignals(const TerminationSignals&) = delete;
+  TerminationSignals& operator=(const TerminationSignals&) = delete;
+  ~TerminationSignals() {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    notifier_.reset();
+    for (int& end : gSignalPipe)
+      if (end >= 0) ::close(std::exchange(end, -1));
+  }
+
+ private:
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
 }  // namespace
 
 int runWindow(int argc, char** argv) {
   ReportingApplication application(argc, argv);
+  const TerminationSignals termination;
   QApplication::setApplicationName(QStringLiteral("Korvald"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Korvald"));
   TForm1::Services services;
   services.folders = options::programFolders();
   TForm1 window(std::move(services));

@@ -101,21 +101,21 @@ void TForm3::buildWidgets() {
   };
 
   auto* markerBox = make(markerChoice, new QGroupBox);
-  auto* markerGrid = new QGridLayout(markerBox);
+  auto* markerColumn = new QVBoxLayout(markerBox);
   markers_ = new QButtonGroup(this);
   for (int item = 0; item < ChartDialogModel::kMarkerItems; ++item) {
     auto* button = new QRadioButton;
     markers_->addButton(button, item);
+    auto* row = new QHBoxLayout;
+    row->addWidget(button);
     if (item < kDrawnMarkers) {
-      markerGrid->addWidget(button, item, 0);
       auto* picture = new QLabel;
       picture->setPixmap(markerPicture(item, button->fontMetrics().height()));
-      markerGrid->addWidget(picture, item, 1);
-    } else {
-      markerGrid->addWidget(button, item, 0, 1, 2);
+      row->addWidget(picture);
     }
+    row->addStretch();
+    markerColumn->addLayout(row);
   }
-  markerGrid->setColumnStretch(2, 1);
 
   auto* colorRow = new QHBoxLayout;
   colorRow->addWidget(make(colorLabel, new QLabel));

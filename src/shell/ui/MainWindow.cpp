@@ -15,7 +15,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <array>
+#include <chrono>
 
 #include "shell/options/ChartDialogModel.h"
 #include "shell/options/TemplateSlots.h"
@@ -98,6 +100,8 @@ QString fractionText(const QString& caption) {
              "align=center style=\"font-size: small\">%2</td></tr></table>")
       .arg(top.toHtmlEscaped(), bottom.toHtmlEscaped());
 }
+
+constexpr std::chrono::milliseconds kAfterFirstPaint{30};
 
 template <typename W>
 W* as(const TForm1& window, MainControl id) {
@@ -429,7 +433,16 @@ void TForm1::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
   if (!officeCheckPending_) return;
   officeCheckPending_ = false;
-  QTimer::singleShot(0, this, [this] { runReported(this, [this] { model_->checkOffice(); }); });
+  QTimer::singleShot(kAfterFirstPaint, this, [this] { askOfficeOnceExposed(); });
+}
+
+void TForm1::askOfficeOnceExposed() {
+  // The office may take seconds to start: the window is on the screen first.
+  if (windowHandle() && !windowHandle()->isExposed()) {
+    QTimer::singleShot(kAfterFirstPaint, this, [this] { askOfficeOnceExposed(); });
+    return;
+  }
+  runReported(this, [this] { model_->checkOffice(); });
 }
 
 bool TForm1::officeAnswers() {

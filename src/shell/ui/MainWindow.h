@@ -78,6 +78,7 @@ class TForm1 : public QMainWindow {
   void bindWidgets();
   void startUp();
   bool officeAnswers();
+  void askOfficeOnceExposed();
   void openExportFiles();
   void chooseOutputDirectory();
   void showAbout();
