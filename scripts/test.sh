@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
-ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)"
+# One test at a time: tests that need the office share the per-user office pipe.
+ctest --test-dir build --output-on-failure --timeout 600
