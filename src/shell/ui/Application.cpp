@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <csignal>
 #include <memory>
 #include <utility>
-#include <csignal>
 
 #include "shell/options/ProgramFolders.h"
 #include "shell/ui/ErrorReport.h"

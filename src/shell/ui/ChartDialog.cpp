@@ -177,17 +177,14 @@ void TForm3::buildWidgets() {
 
 void TForm3::bindWidgets() {
   auto& b = *binder_;
-  b.paintWith(ChartControl::window, [this](const options::ControlState& s) {
-    setWindowTitle(qtText(s.caption));
-  });
+  b.paintWith(ChartControl::window,
+              [this](const options::ControlState& s) { setWindowTitle(qtText(s.caption)); });
   b.paintWith(markerChoice, [this](const options::ControlState& s) { paintChoice(markers_, s); });
   b.paintWith(timeChoice, [this](const options::ControlState& s) { paintChoice(timeKinds_, s); });
-  connect(markers_, &QButtonGroup::idClicked, this, [this](int item) {
-    runReported(this, [&] { model_.selectMarker(item); });
-  });
-  connect(timeKinds_, &QButtonGroup::idClicked, this, [this](int kind) {
-    runReported(this, [&] { model_.selectTimeKind(kind); });
-  });
+  connect(markers_, &QButtonGroup::idClicked, this,
+          [this](int item) { runReported(this, [&] { model_.selectMarker(item); }); });
+  connect(timeKinds_, &QButtonGroup::idClicked, this,
+          [this](int kind) { runReported(this, [&] { model_.selectTimeKind(kind); }); });
   for (ChartControl id : {colorLabel, maxLabel, minLabel}) b.label(id, as<QLabel>(*this, id));
   for (ChartControl id : {boundsGroup, divisionGroup, timeGroup})
     b.group(id, as<QGroupBox>(*this, id));
@@ -196,7 +193,8 @@ void TForm3::bindWidgets() {
   for (ChartControl id : {maxBox, minBox, divisionBox}) b.lineEdit(id, as<QLineEdit>(*this, id));
   for (ChartControl id : {hoursList, daysList}) b.comboBox(id, as<QComboBox>(*this, id));
   auto* swatchButton = as<QPushButton>(*this, swatch);
-  b.paintWith(swatch, [swatchButton](const options::ControlState& s) { paintSwatch(swatchButton, s); });
+  b.paintWith(swatch,
+              [swatchButton](const options::ControlState& s) { paintSwatch(swatchButton, s); });
   connect(swatchButton, &QPushButton::clicked, this, [this] { chooseColor(); });
   b.button(ok, as<QAbstractButton>(*this, ok), [this] { confirm(); });
 }

@@ -71,8 +71,7 @@ Dialogs platformDialogs() {
   };
   dialogs.templateSaveName = [](QWidget* parent) { return askTemplate(parent, true); };
   dialogs.templateOpenName = [](QWidget* parent) { return askTemplate(parent, false); };
-  dialogs.chooseColor = [](QWidget* parent,
-                           const QColor& initial) -> std::optional<QColor> {
+  dialogs.chooseColor = [](QWidget* parent, const QColor& initial) -> std::optional<QColor> {
     const QColor chosen =
         QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid()) return std::nullopt;

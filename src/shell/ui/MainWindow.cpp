@@ -57,7 +57,9 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-std::filesystem::path localPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+std::filesystem::path localPath(const QString& path) {
+  return std::filesystem::path(path.toStdString());
+}
 
 QComboBox* editableList(int minimumChars) {
   auto* combo = new QComboBox;
@@ -112,7 +114,8 @@ W* as(const TForm1& window, MainControl id) {
 
 TForm1::TForm1(Services services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
-  if (!services_.makeDocument) services_.makeDocument = [] { return std::make_unique<uoo::TOOCalc>(); };
+  if (!services_.makeDocument)
+    services_.makeDocument = [] { return std::make_unique<uoo::TOOCalc>(); };
   if (!services_.connect)
     services_.connect = [](uoo::TOOCalc& oc) {
       oc.Connect(true);
@@ -353,21 +356,20 @@ void TForm1::bindWidgets() {
     b.button(id, as<QAbstractButton>(*this, id), std::move(action));
   };
 
-  b.paintWith(MainControl::window, [this](const options::ControlState& s) {
-    setWindowTitle(qtText(s.caption));
-  });
-  for (MainControl id : {sourceFile, outputDirectory, titleLine1, titleLine2, minExcursionMinutes,
-                         minBinMinutes, rangeFrom, rangeTo, sampleStep, coefA, coefB,
-                         activationEnergy})
+  b.paintWith(MainControl::window,
+              [this](const options::ControlState& s) { setWindowTitle(qtText(s.caption)); });
+  for (MainControl id :
+       {sourceFile, outputDirectory, titleLine1, titleLine2, minExcursionMinutes, minBinMinutes,
+        rangeFrom, rangeTo, sampleStep, coefA, coefB, activationEnergy})
     b.lineEdit(id, as<QLineEdit>(*this, id));
-  for (MainControl id : {openWhenDone, pdfCopy, showSetup, showLabel, showStatus,
-                         showProtocolSettings, showExcursions, excursionsUpper, excursionsLower,
-                         showHistogram, chartBar, chartPie, valuesTime, valuesShare, rangeFull,
-                         rangePartial, showGraph, compress, showMkt})
+  for (MainControl id :
+       {openWhenDone, pdfCopy, showSetup, showLabel, showStatus, showProtocolSettings,
+        showExcursions, excursionsUpper, excursionsLower, showHistogram, chartBar, chartPie,
+        valuesTime, valuesShare, rangeFull, rangePartial, showGraph, compress, showMkt})
     b.checkBox(id, as<QAbstractButton>(*this, id));
-  for (MainControl id : {minExcursionLabel, minExcursionUnit, minBinLabel, minBinUnit,
-                         rangeFromLabel, rangeToLabel, rangeUnit, sampleStepLabel,
-                         coefficientLabel, coefALabel, coefBLabel})
+  for (MainControl id :
+       {minExcursionLabel, minExcursionUnit, minBinLabel, minBinUnit, rangeFromLabel, rangeToLabel,
+        rangeUnit, sampleStepLabel, coefficientLabel, coefALabel, coefBLabel})
     b.label(id, as<QLabel>(*this, id));
   auto* unit = as<QLabel>(*this, activationEnergyUnit);
   b.paintWith(activationEnergyUnit, [unit](const options::ControlState& s) {

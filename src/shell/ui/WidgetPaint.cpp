@@ -29,7 +29,9 @@ QStringList itemsOf(const QComboBox* combo) {
 
 }  // namespace
 
-QString qtText(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString qtText(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 std::string modelText(const QString& text) { return text.toStdString(); }
 
@@ -62,7 +64,8 @@ void paintButton(QAbstractButton* button, const options::ControlState& state) {
     button->setAutoExclusive(exclusive);
   }
   QPalette palette = button->palette();
-  const QColor caption = state.highlighted ? QColor(Qt::red) : QPalette().color(QPalette::ButtonText);
+  const QColor caption =
+      state.highlighted ? QColor(Qt::red) : QPalette().color(QPalette::ButtonText);
   if (palette.color(QPalette::ButtonText) != caption) {
     palette.setColor(QPalette::ButtonText, caption);
     button->setPalette(palette);

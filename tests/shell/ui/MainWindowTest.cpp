@@ -10,6 +10,7 @@
 
 #include "UiFixture.h"
 #include "shell/ui/AboutBox.h"
+#include "text/Cp1251.h"
 
 namespace korvald::ui {
 namespace {
@@ -38,7 +39,8 @@ bool checked(const TForm1& window, MainControl id) {
 }
 
 bool paintedRed(const TForm1& window, MainControl id) {
-  return part<QAbstractButton>(window, id)->palette().color(QPalette::ButtonText) == QColor(Qt::red);
+  return part<QAbstractButton>(window, id)->palette().color(QPalette::ButtonText) ==
+         QColor(Qt::red);
 }
 
 using MainWindow = UiTest;
@@ -56,7 +58,8 @@ TEST_F(MainWindow, OpensWithTheDefaultsOfAFreshStart) {
   EXPECT_EQ(textOf(*window, minExcursionMinutes), "1");
   EXPECT_TRUE(checked(*window, openWhenDone));
   EXPECT_FALSE(checked(*window, pdfCopy));
-  EXPECT_TRUE(checked(*window, chartBar) && checked(*window, valuesTime) && checked(*window, rangeFull));
+  EXPECT_TRUE(checked(*window, chartBar) && checked(*window, valuesTime) &&
+              checked(*window, rangeFull));
   EXPECT_FALSE(window->widget(openOffice)->isEnabled());
   EXPECT_FALSE(window->widget(microsoftOffice)->isEnabled());
   EXPECT_FALSE(window->widget(rangeFrom)->isEnabled());
@@ -76,7 +79,8 @@ TEST_F(MainWindow, SetupPartsCollapseTheGroupAndComeBackChecked) {
   EXPECT_TRUE(checked(*window, showSetup));
   click(window->widget(showProtocolSettings));
   EXPECT_FALSE(checked(*window, showSetup));
-  for (MainControl p : {showLabel, showStatus, showProtocolSettings}) EXPECT_FALSE(shown(*window, p));
+  for (MainControl p : {showLabel, showStatus, showProtocolSettings})
+    EXPECT_FALSE(shown(*window, p));
 
   click(window->widget(showSetup));
   for (MainControl p : {showLabel, showStatus, showProtocolSettings}) {
@@ -89,8 +93,8 @@ TEST_F(MainWindow, SectionSwitchesHideTheirDetailsAndKeepValues) {
   const auto window = shownWindow();
   click(window->widget(showExcursions));
   EXPECT_FALSE(checked(*window, excursionsUpper) || checked(*window, excursionsLower));
-  for (MainControl id : {excursionsUpper, excursionsLower, minExcursionLabel, minExcursionMinutes,
-                         minExcursionUnit})
+  for (MainControl id :
+       {excursionsUpper, excursionsLower, minExcursionLabel, minExcursionMinutes, minExcursionUnit})
     EXPECT_FALSE(shown(*window, id)) << options::controlName(id);
   click(window->widget(showExcursions));
   EXPECT_TRUE(checked(*window, excursionsUpper) && checked(*window, excursionsLower));
@@ -294,6 +298,22 @@ TEST_F(MainWindow, TemplateButtonsSaveLoadAndMarkTheirSlot) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),
             2);
+}
+
+TEST_F(MainWindow, ATemplateMayLeaveBothChartKindsCleared) {
+  const auto window = shownWindow();
+  const auto path = folder.path() / "neither.ini";
+  text::writeCp1251Lines(path, {"Гистограмма=Откл", "Круговая=Откл", "Доля, %=Вкл"});
+  templateAnswer = path;
+  click(window->widget(loadTemplateFile));
+  EXPECT_FALSE(checked(*window, chartBar));
+  EXPECT_FALSE(checked(*window, chartPie));
+  EXPECT_TRUE(checked(*window, valuesShare));
+  EXPECT_FALSE(checked(*window, valuesTime));
+  EXPECT_FALSE(window->model().reportOptions().histogramChart.has_value());
+  click(window->widget(chartPie));
+  EXPECT_TRUE(checked(*window, chartPie));
+  EXPECT_FALSE(checked(*window, chartBar));
 }
 
 TEST_F(MainWindow, AFailedSaveIsReported) {

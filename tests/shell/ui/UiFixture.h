@@ -8,9 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <atomic>
 #include <filesystem>
@@ -25,7 +25,8 @@
 
 namespace korvald::ui::testing {
 
-inline const std::filesystem::path kExport = std::filesystem::path(KORVALD_TEST_DATA) / "ui-export.txt";
+inline const std::filesystem::path kExport =
+    std::filesystem::path(KORVALD_TEST_DATA) / "ui-export.txt";
 
 class TempFolder {
  public:
@@ -68,7 +69,8 @@ class UiTest : public ::testing::Test {
  protected:
   UiTest() {
     oldErrors_ = setErrorSink([this](QWidget*, const QString& text) { errors.push_back(text); });
-    oldMessages_ = setMessageSink([this](QWidget*, const QString& text) { messages.push_back(text); });
+    oldMessages_ =
+        setMessageSink([this](QWidget*, const QString& text) { messages.push_back(text); });
   }
   ~UiTest() override {
     setErrorSink(std::move(oldErrors_));
