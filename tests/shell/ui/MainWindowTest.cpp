@@ -357,6 +357,18 @@ TEST_F(MainWindow, ExitSavesSlotZeroWhichTheNextStartApplies) {
   }
 }
 
+TEST_F(MainWindow, ExitStaysOpenWhenSlotZeroCannotBeWritten) {
+  auto s = services();
+  s.folders.templates = folder.path() / "a-file";
+  text::writeCp1251Lines(s.folders.templates, {});
+  TForm1 window(std::move(s));
+  window.show();
+  click(window.widget(exit));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors.front().contains("a-file")) << errors.front().toStdString();
+  EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(MainWindow, TheCloseBoxQuitsWithoutSaving) {
   const auto window = shownWindow();
   window->close();
