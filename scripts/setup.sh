@@ -8,7 +8,7 @@ packages=(
   cmake g++ pkg-config git ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   # window
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev qt6-translations-l10n fonts-dejavu-core
   # spreadsheet writing
   libxlsxwriter-dev libzip-dev zlib1g-dev libxml2-dev
   # the office: headless Calc, its C++ SDK and fonts for Cyrillic output

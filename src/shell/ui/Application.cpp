@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
+#include <QTranslator>
 #include <csignal>
 #include <memory>
 #include <utility>
@@ -74,6 +76,11 @@ class TerminationSignals {
 int runWindow(int argc, char** argv) {
   ReportingApplication application(argc, argv);
   const TerminationSignals termination;
+  // The window speaks Russian, so Qt's own dialogs do too where the
+  // translation is installed.
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   QApplication::setApplicationName(QStringLiteral("Korvald"));
   TForm1::Services services;
   services.folders = options::programFolders();
