@@ -95,6 +95,10 @@ void paintLineEdit(QLineEdit* edit, const options::ControlState& state) {
 
 void paintComboBox(QComboBox* combo, const options::ControlState& state) {
   const QSignalBlocker block(combo);
+  // Refilling and reselecting must not move the cursor of a user typing.
+  QLineEdit* edit = combo->lineEdit();
+  const QString before = combo->currentText();
+  const int cursor = edit ? edit->cursorPosition() : 0;
   const QStringList items = qtTexts(state.items);
   if (itemsOf(combo) != items) {
     combo->clear();
@@ -103,6 +107,7 @@ void paintComboBox(QComboBox* combo, const options::ControlState& state) {
   if (combo->currentIndex() != state.selected) combo->setCurrentIndex(state.selected);
   const QString text = qtText(state.text);
   if (combo->isEditable() && combo->currentText() != text) combo->setEditText(text);
+  if (edit && text == before && edit->cursorPosition() != cursor) edit->setCursorPosition(cursor);
   paintPresence(combo, state);
 }
 

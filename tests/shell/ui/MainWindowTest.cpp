@@ -202,9 +202,14 @@ TEST_F(MainWindow, DatesResetTheirTimesAndFullRangeRestoresTheFile) {
   EXPECT_EQ(textOf(*window, windowEndHour), "23");
   EXPECT_EQ(textOf(*window, windowEndMinute), "59");
 
-  // A typed hour is the window's hour as typed.
-  replaceText(part<QComboBox>(*window, windowEndHour)->lineEdit(), "7");
+  // A typed hour is the window's hour as typed, wherever the cursor is.
+  auto* endHour = part<QComboBox>(*window, windowEndHour)->lineEdit();
+  replaceText(endHour, "7");
   EXPECT_EQ(window->model().reportOptions().windowEndHour, "7");
+  endHour->setCursorPosition(0);
+  typeText(endHour, "12");
+  EXPECT_EQ(window->model().reportOptions().windowEndHour, "127");
+  EXPECT_EQ(endHour->text(), "127");
 
   click(window->widget(fullRange));
   const ReportOptions o = window->model().reportOptions();
