@@ -161,6 +161,18 @@ TEST_F(MainWindow, OpenOfficeStaysDisabledWhenTheOfficeDoesNotAnswer) {
   EXPECT_FALSE(window->widget(openOffice)->isEnabled());
 }
 
+TEST_F(MainWindow, WithNoOfficeInstalledOpenOfficeStaysDisabledSilently) {
+  auto s = services();
+  s.connect = nullptr;  // the real Connect of OC, whose office cannot start
+  TForm1 window(std::move(s));
+  window.show();
+  window.model().PuskFile(kExport);
+  EXPECT_FALSE(window.OC()->Connect());
+  EXPECT_FALSE(window.widget(openOffice)->isEnabled());
+  EXPECT_TRUE(window.widget(microsoftOffice)->isEnabled());
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(MainWindow, AnUnreadableFileIsReportedAndTheWindowStaysUsable) {
   const auto window = shownWindow();
   const QString missing = QString::fromStdString((folder.path() / "missing.txt").string());

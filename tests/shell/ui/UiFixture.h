@@ -84,7 +84,8 @@ class UiTest : public ::testing::Test {
       // An office that cannot start: nothing in these tests may reach one.
       uoo::OfficeSettings settings;
       settings.binary = "/nonexistent/soffice";
-      settings.pipeName = "korvald_ui_test_never";
+      settings.pipeName = "korvald_ui_test_never_" + std::to_string(::getpid());
+      settings.answerTimeout = std::chrono::milliseconds(500);
       return std::make_unique<uoo::TOOCalc>(settings);
     };
     s.connect = [this](uoo::TOOCalc& oc) {
