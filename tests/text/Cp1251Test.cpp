@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/TempFolder.h"
 #include "text/Cp1251.h"
 
 namespace korvald::text {
@@ -17,14 +18,8 @@ std::string bytesOf(const fs::path& path) {
 
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("korvald-text-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  korvald::testing::TempFolder folder_;
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST(Cp1251, RoundTripsEveryDefinedByte) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "shell/export/ExportReader.h"
+#include "support/TempFolder.h"
 #include "text/Cp1251.h"
 
 namespace korvald {
@@ -13,20 +14,13 @@ namespace fs = std::filesystem;
 
 class ExportFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("korvald-export-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path write(const std::string& bytes) {
-    const fs::path file = dir_ / "export.txt";
+    const fs::path file = folder_ / "export.txt";
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
   }
-  fs::path dir_;
+  korvald::testing::TempFolder folder_;
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(ExportFile, ReadsTheShippedSample) {

@@ -1,36 +1,13 @@
-// A fresh folder for one test, removed with everything in it afterwards.
+// Fixtures and the temporary folder shared by the options tests.
 #pragma once
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
-#include <string>
+
+#include "support/TempFolder.h"
 
 namespace korvald::options::testing {
 
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("korvald-options-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using korvald::testing::TempFolder;
 
 inline const std::filesystem::path kExport =
     std::filesystem::path(KORVALD_TEST_DATA) / "options-export.txt";

@@ -21,6 +21,7 @@
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/UserMessages.h"
+#include "support/TempFolder.h"
 #include "uOpenOffice/TOOCalc.h"
 
 namespace korvald::ui::testing {
@@ -28,26 +29,7 @@ namespace korvald::ui::testing {
 inline const std::filesystem::path kExport =
     std::filesystem::path(KORVALD_TEST_DATA) / "ui-export.txt";
 
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("korvald-ui-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using korvald::testing::TempFolder;
 
 // Types text as a user does, one key per character (keyClicks cannot type
 // Cyrillic).
