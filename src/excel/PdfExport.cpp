@@ -15,6 +15,15 @@ namespace {
 
 constexpr auto kConversionTimeout = std::chrono::minutes(3);
 
+// The office prints numbers, percentages and dates in its own locale; the
+// workbook stands for a Russian-locale Excel, so its PDF shows "26,25" and
+// "12,50%" on any machine.
+constexpr auto kProfileSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Setup/L10N"><prop oor:name="ooSetupSystemLocale" oor:op="fuse"><value>ru-RU</value></prop></item>
+</oor:items>
+)";
+
 // A private folder for one conversion, removed with everything in it.
 class ScratchFolder {
  public:
@@ -61,6 +70,14 @@ std::string tailOf(const std::filesystem::path& log) {
   return all;
 }
 
+void writeProfileSettings(const std::filesystem::path& profile) {
+  const auto user = profile / "user";
+  std::filesystem::create_directories(user);
+  std::ofstream out(user / "registrymodifications.xcu", std::ios::binary);
+  out << kProfileSettings;
+  if (!out.flush()) throw AutomationError("Cannot prepare the office profile for the PDF export");
+}
+
 }  // namespace
 
 std::filesystem::path officeProgram() {
@@ -82,6 +99,7 @@ void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
   std::filesystem::create_directories(outDir);
   std::filesystem::create_directories(tmpDir);
   book.writeTo(source, &sheet);
+  writeProfileSettings(scratch.path() / "profile");
 
   ChildProcessRun run;
   // A private profile keeps an office the user has open out of the job.

@@ -30,6 +30,15 @@ int pdfPages(const std::filesystem::path& pdf) {
   return -1;
 }
 
+std::string pdfText(const std::filesystem::path& pdf) {
+  const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string text;
+  std::array<char, 256> chunk{};
+  while (pipe && fgets(chunk.data(), chunk.size(), pipe.get())) text += chunk.data();
+  return text;
+}
+
 class PdfExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,6 +64,11 @@ TEST_F(PdfExportTest, ProtocolSheetAloneWithItsManualPages) {
     protocol.Range("A" + std::to_string(row)).Value2("Строка " + std::to_string(row));
   }
   protocol.HPageBreaks().Add(protocol.Range("A6"));
+  // Printed as a Russian-locale Excel prints them, whatever the machine's locale.
+  protocol.Range("B1").Value2("26,25");
+  protocol.Range("B2").FormulaR1C1Local("12.50000000 %");
+  protocol.Range("B3").Value2("4.500000000000");
+  protocol.Range("B3").NumberFormat("0,000000");
   // Data on the second sheet would make a third page if it were printed.
   app.Sheets(2).Range("A1:B40").Value2("1,5");
   testing::placeChart(app, "Отчет 2", xl3DPieExploded, "A1:B3", 7, 300);
@@ -63,6 +77,10 @@ TEST_F(PdfExportTest, ProtocolSheetAloneWithItsManualPages) {
   protocol.ExportAsFixedFormat(xlTypePDF, (dir_ / "1A2B3C").string(), std::nullopt, true, false);
   ASSERT_TRUE(std::filesystem::exists(dir_ / "1A2B3C.pdf"));
   EXPECT_EQ(pdfPages(dir_ / "1A2B3C.pdf"), 2);
+  const std::string printed = pdfText(dir_ / "1A2B3C.pdf");
+  for (const char* shown : {"26,25", "12,50%", "4,500000"}) {
+    EXPECT_NE(printed.find(shown), std::string::npos) << shown << " not in:\n" << printed;
+  }
   // The saved workbook still shows every sheet.
   EXPECT_TRUE(app.Sheets(2).Visible());
 }
