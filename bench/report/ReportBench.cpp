@@ -185,7 +185,7 @@ int main() {
   options.histogramValues = HistogramValues::Share;
   const double histogram = bestMilliseconds(
       [&] { sink += report::histogramBins(loaded.histogramRows, options).bins.size(); });
-  std::vector<std::string> window;
+  std::vector<std::string_view> window;
   const double select = bestMilliseconds([&] {
     window = report::selectWindowByTime(loaded.sampleLines, report::windowBounds(options), false);
   });

@@ -24,21 +24,8 @@ constexpr long kTimeLength = 17;
 constexpr long kTableTimeLength = 16;
 constexpr long kTableValueLength = 6;
 
-// The same text as cut(), without a copy where the line is one byte per
-// character up to the end of the cut, as sample lines are. `holder` keeps the
-// exact cut of any other line.
-std::string_view column(std::string_view line, long from, long count, std::string& holder) {
-  const std::string_view head = line.substr(0, std::min(line.size(), size_t(from - 1 + count)));
-  const bool oneBytePerCharacter = std::all_of(
-      head.begin(), head.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (oneBytePerCharacter)
-    return head.size() > size_t(from - 1) ? head.substr(size_t(from - 1)) : std::string_view{};
-  holder = cut(line, from, count);
-  return holder;
-}
-
-std::string temperatureField(std::string_view line) {
-  return cut(line, kTemperatureFrom, kTemperatureLength);
+std::string_view temperatureField(std::string_view line) {
+  return text::cutView(line, kTemperatureFrom, kTemperatureLength);
 }
 
 // The date-time before the line's first "-". The bytes before a hyphen are
@@ -49,9 +36,13 @@ SampleTime lineTime(std::string_view line) {
                                                          : line.substr(0, hyphen));
 }
 
-// The 6 characters after the line's first "-".
-std::string tableValueField(const WindowSample& sample) {
-  return cut(sample.line, text::position(sample.line, "-") + 1, kTableValueLength);
+// The 6 characters after the line's first "-" (from the first character when
+// there is none). The hyphen is one byte, so the characters after it start
+// right after its byte.
+std::string_view tableValueField(std::string_view line) {
+  const size_t hyphen = line.find('-');
+  return text::cutView(hyphen == std::string_view::npos ? line : line.substr(hyphen + 1), 1,
+                       kTableValueLength);
 }
 
 std::string correctedTableText(std::string_view field, const Correction& c, int decimals) {
@@ -68,6 +59,28 @@ size_t tableStep(std::string_view sampleStep) {
 
 std::string plainPlotText(double T, int decimals) { return text::fixedText(T, decimals, 8, '.'); }
 
+// Texts that depend only on a field's text, made once per distinct field: a
+// logger resolves a few hundred distinct readings at most, and consecutive
+// samples mostly repeat the reading before them. The keys view the lines.
+template <typename Value>
+class FieldMemo {
+ public:
+  template <typename Make>
+  const Value& get(std::string_view field, Make make) {
+    if (last_ != nullptr && field == lastField_) return *last_;
+    auto known = values_.find(field);
+    if (known == values_.end()) known = values_.emplace(field, make(field)).first;
+    lastField_ = field;
+    last_ = &known->second;
+    return *last_;
+  }
+
+ private:
+  std::unordered_map<std::string_view, Value> values_;
+  std::string_view lastField_;
+  const Value* last_ = nullptr;
+};
+
 }  // namespace
 
 WindowBounds windowBounds(const ReportOptions& o) {
@@ -79,14 +92,14 @@ Correction readCorrection(std::string_view coefA, std::string_view coefB) {
   return {text::readNumberTextExtended(coefA), text::readNumberTextExtended(coefB)};
 }
 
-std::vector<std::string> selectWindowByHour(const std::vector<std::string>& sampleLines,
-                                            std::string_view windowStartDate,
-                                            std::string_view windowStartHour,
-                                            std::string_view windowEndDate,
-                                            std::string_view windowEndHour) {
+std::vector<std::string_view> selectWindowByHour(const std::vector<std::string>& sampleLines,
+                                                 std::string_view windowStartDate,
+                                                 std::string_view windowStartHour,
+                                                 std::string_view windowEndDate,
+                                                 std::string_view windowEndHour) {
   const std::string start = " " + std::string(windowStartDate) + " " + std::string(windowStartHour);
   const std::string end = " " + std::string(windowEndDate) + " " + std::string(windowEndHour);
-  std::vector<std::string> result;
+  std::vector<std::string_view> result;
   bool inside = false;
   for (const std::string& line : sampleLines) {
     if (text::beginsWith(line, start)) inside = true;
@@ -100,20 +113,21 @@ std::vector<std::string> selectWindowByHour(const std::vector<std::string>& samp
   return result;
 }
 
-std::vector<std::string> selectWindowByTime(const std::vector<std::string>& sampleLines,
-                                            const WindowBounds& w, bool compress) {
+std::vector<std::string_view> selectWindowByTime(const std::vector<std::string>& sampleLines,
+                                                 const WindowBounds& w, bool compress) {
   const SampleTime start = readSampleTime(w.startDate + " " + w.startHour + ":" + w.startMinute);
   const SampleTime end = readSampleTime(w.endDate + " " + w.endHour + ":" + w.endMinute);
-  std::vector<std::string> result;
+  std::vector<std::string_view> result;
+  result.reserve(sampleLines.size());
   // Nothing before the first line: its field always counts as a change.
-  std::optional<std::string> previousField;
+  std::optional<std::string_view> previousField;
   for (const std::string& line : sampleLines) {
     const SampleTime time = lineTime(line);
     bool keep = start <= time && time <= end;
     if (compress) {
-      std::string field = temperatureField(line);
+      const std::string_view field = temperatureField(line);
       keep = keep && field != previousField;
-      previousField = std::move(field);
+      previousField = field;
     }
     if (keep) result.push_back(line);
   }
@@ -124,43 +138,40 @@ double correctTemperature(long double t, const Correction& c) {
   return static_cast<double>(c.a * t + c.b);
 }
 
-std::vector<WindowSample> buildSeries(std::vector<std::string> lines, const Correction& correction,
-                                      bool showMkt, std::string_view activationEnergy,
-                                      int plotDecimals) {
+std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines,
+                                      const Correction& correction, bool showMkt,
+                                      std::string_view activationEnergy, int plotDecimals) {
   std::optional<MktAccumulator> mkt;
   if (showMkt) mkt = startMkt(activationEnergy);
-  // A logger resolves a few hundred distinct readings at most: each field text
-  // is read and formatted once, whatever the number of samples.
   struct Reading {
     long double t;
     double T;
     std::string plotText;
   };
-  std::unordered_map<std::string, Reading> readings;
-  std::vector<WindowSample> series;
-  series.reserve(lines.size());
-  std::string holder;
-  for (std::string& line : lines) {
-    std::string field = temperatureField(line);
-    auto known = readings.find(field);
-    if (known == readings.end()) {
+  FieldMemo<Reading> readings;
+  std::vector<WindowSample> series(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const Reading& reading = readings.get(temperatureField(line), [&](std::string_view field) {
       const long double t = text::readNumberTextExtended(field);
       const double T = correctTemperature(t, correction);
-      known = readings
-                  .emplace(std::move(field),
-                           Reading{t, T, mkt ? std::string{} : plainPlotText(T, plotDecimals)})
-                  .first;
-    }
-    const Reading& reading = known->second;
-    WindowSample sample;
+      return Reading{t, T, mkt ? std::string{} : plainPlotText(T, plotDecimals)};
+    });
+    WindowSample& sample = series[i];
+    sample.line = line;
     sample.t = static_cast<double>(reading.t);
     sample.T = reading.T;
-    sample.time = readSampleTime(column(line, kTimeFrom, kTimeLength, holder));
+    sample.time = readSampleTime(text::cutView(line, kTimeFrom, kTimeLength));
     sample.plotText = mkt ? mktText(addSample(*mkt, sample.T), plotDecimals) : reading.plotText;
-    sample.line = std::move(line);
-    series.push_back(std::move(sample));
   }
   return series;
+}
+
+std::vector<WindowSample> buildSeries(const std::vector<std::string>& lines,
+                                      const Correction& correction, bool showMkt,
+                                      std::string_view activationEnergy, int plotDecimals) {
+  return buildSeries(std::vector<std::string_view>(lines.begin(), lines.end()), correction, showMkt,
+                     activationEnergy, plotDecimals);
 }
 
 std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeries,
@@ -173,9 +184,10 @@ std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeri
 }
 
 std::string tableTimeText(const WindowSample& sample) {
-  std::string holder;
-  const std::string_view full = column(sample.line, kTimeFrom, kTableTimeLength, holder);
-  std::string shortened = cut(full, 1, 6) + cut(full, 9, 8);
+  // dd.mm.yyyy hh:mm without the century of the year.
+  const std::string_view full = text::cutView(sample.line, kTimeFrom, kTableTimeLength);
+  std::string shortened(text::cutView(full, 1, 6));
+  shortened += text::cutView(full, 9, 8);
   std::replace(shortened.begin(), shortened.end(), '/', '.');
   return shortened;
 }
@@ -183,7 +195,7 @@ std::string tableTimeText(const WindowSample& sample) {
 std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,
                            int decimals) {
   if (showMkt) return sample.plotText;
-  return correctedTableText(tableValueField(sample), c, decimals);
+  return correctedTableText(tableValueField(sample.line), c, decimals);
 }
 
 std::string windowText(const ReportOptions& o) {
@@ -193,35 +205,27 @@ std::string windowText(const ReportOptions& o) {
 
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
                         const GraphForm& form) {
-  std::vector<std::string> lines =
+  const std::vector<std::string_view> lines =
       form.rule == WindowRule::ByHour
           ? selectWindowByHour(sampleLines, options.windowStartDate, options.windowStartHour,
                                options.windowEndDate, options.windowEndHour)
           : selectWindowByTime(sampleLines, windowBounds(options), options.compress);
   const Correction correction = readCorrection(options.coefA, options.coefB);
   GraphSeries graph;
-  graph.windowSeries = buildSeries(std::move(lines), correction, options.showMkt,
-                                   options.activationEnergy, form.plotDecimals);
-  // Thinned in place: the table needs texts, not copies of the samples. As in
-  // the series, each distinct reading is formatted once.
+  graph.windowSeries =
+      buildSeries(lines, correction, options.showMkt, options.activationEnergy, form.plotDecimals);
+  // Thinned in place: the table needs texts, not copies of the samples.
   const size_t step = tableStep(options.sampleStep);
   const auto& series = graph.windowSeries;
-  std::unordered_map<std::string, std::string> valueTexts;
+  FieldMemo<std::string> valueTexts;
   graph.table.reserve(series.size() / step + 1);
   for (size_t i = 0; i < series.size(); i += step) {
-    std::string valueText;
-    if (options.showMkt) {
-      valueText = series[i].plotText;
-    } else {
-      std::string field = tableValueField(series[i]);
-      auto known = valueTexts.find(field);
-      if (known == valueTexts.end()) {
-        std::string text = correctedTableText(field, correction, form.tableDecimals);
-        known = valueTexts.emplace(std::move(field), std::move(text)).first;
-      }
-      valueText = known->second;
-    }
-    graph.table.push_back({tableTimeText(series[i]), std::move(valueText)});
+    const std::string& valueText =
+        options.showMkt ? series[i].plotText
+                        : valueTexts.get(tableValueField(series[i].line), [&](std::string_view f) {
+                            return correctedTableText(f, correction, form.tableDecimals);
+                          });
+    graph.table.push_back({tableTimeText(series[i]), valueText});
   }
   return graph;
 }

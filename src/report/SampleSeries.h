@@ -11,12 +11,14 @@
 
 namespace korvald::report {
 
+// A sample borrows its line from the export's lines it was built from: a
+// protocol run reads 100,000 samples, and the export outlives the run.
 struct WindowSample {
-  std::string line;      // the sample line as read
-  SampleTime time;       // to the minute
-  double t = 0;          // as recorded, °C
-  double T = 0;          // corrected, a·t + b, °C
-  std::string plotText;  // what the graph plots, "." as decimal separator
+  std::string_view line;  // the sample line as read
+  SampleTime time;        // to the minute
+  double t = 0;           // as recorded, °C
+  double T = 0;           // corrected, a·t + b, °C
+  std::string plotText;   // what the graph plots, "." as decimal separator
 };
 
 // The graph window as the six choosers of the main window hold it.
@@ -36,28 +38,41 @@ Correction readCorrection(std::string_view coefA, std::string_view coefB);
 
 // The window by date and hour: from the first line of the start hour to the
 // last line of the end hour; minutes play no part. A line of the end hour is
-// taken wherever it stands, even before the start.
-std::vector<std::string> selectWindowByHour(const std::vector<std::string>& sampleLines,
-                                            std::string_view windowStartDate,
-                                            std::string_view windowStartHour,
-                                            std::string_view windowEndDate,
-                                            std::string_view windowEndHour);
+// taken wherever it stands, even before the start. The result views
+// `sampleLines`.
+std::vector<std::string_view> selectWindowByHour(const std::vector<std::string>& sampleLines,
+                                                 std::string_view windowStartDate,
+                                                 std::string_view windowStartHour,
+                                                 std::string_view windowEndDate,
+                                                 std::string_view windowEndHour);
+std::vector<std::string_view> selectWindowByHour(std::vector<std::string>&&, std::string_view,
+                                                 std::string_view, std::string_view,
+                                                 std::string_view) = delete;
 
 // The window by date-time to the minute, both ends included. With `compress`
 // a line is kept only when its temperature field differs from that of the
-// line before it in the export (inside the window or not).
-std::vector<std::string> selectWindowByTime(const std::vector<std::string>& sampleLines,
-                                            const WindowBounds& window, bool compress);
+// line before it in the export (inside the window or not). The result views
+// `sampleLines`.
+std::vector<std::string_view> selectWindowByTime(const std::vector<std::string>& sampleLines,
+                                                 const WindowBounds& window, bool compress);
+std::vector<std::string_view> selectWindowByTime(std::vector<std::string>&&, const WindowBounds&,
+                                                 bool) = delete;
 
 // a·t + b in extended precision, kept as a double.
 double correctTemperature(long double t, const Correction& correction);
 
 // One sample per line, in order. With `showMkt` the plotted text is the
 // running mean kinetic temperature (activation energy read from
-// `activationEnergy`); otherwise the corrected temperature.
-std::vector<WindowSample> buildSeries(std::vector<std::string> lines, const Correction& correction,
-                                      bool showMkt, std::string_view activationEnergy,
-                                      int plotDecimals = 3);
+// `activationEnergy`); otherwise the corrected temperature. The samples view
+// `lines`' texts, which must outlive them.
+std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines,
+                                      const Correction& correction, bool showMkt,
+                                      std::string_view activationEnergy, int plotDecimals = 3);
+std::vector<WindowSample> buildSeries(const std::vector<std::string>& lines,
+                                      const Correction& correction, bool showMkt,
+                                      std::string_view activationEnergy, int plotDecimals = 3);
+std::vector<WindowSample> buildSeries(std::vector<std::string>&& lines, const Correction&, bool,
+                                      std::string_view, int = 3) = delete;
 
 // Samples 1, 1 + s, 1 + 2s, ... with s read as a whole number. A step below 1
 // would never advance: it is refused with ReportError.
@@ -94,8 +109,11 @@ struct GraphSeries {
   std::vector<TableRow> table;             // the thinned rows the table prints
 };
 
-// Select, build, thin, as a protocol run does for its graph section.
+// Select, build, thin, as a protocol run does for its graph section. The
+// samples view `sampleLines`, which must outlive them.
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
                         const GraphForm& form);
+GraphSeries graphSeries(std::vector<std::string>&& sampleLines, const ReportOptions&,
+                        const GraphForm&) = delete;
 
 }  // namespace korvald::report

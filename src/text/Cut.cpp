@@ -35,13 +35,17 @@ int charsBefore(std::string_view s, size_t byte) {
 
 int length(std::string_view s) { return charsBefore(s, s.size()); }
 
-std::string cut(std::string_view s, long from, long count) {
+std::string_view cutView(std::string_view s, long from, long count) {
   if (count <= 0) return {};
   if (from < 1) from = 1;
   const size_t begin = byteOffset(s, from - 1);
   if (begin >= s.size()) return {};
   const size_t end = begin + byteOffset(s.substr(begin), count);
-  return std::string(s.substr(begin, end - begin));
+  return s.substr(begin, end - begin);
+}
+
+std::string cut(std::string_view s, long from, long count) {
+  return std::string(cutView(s, from, count));
 }
 
 std::string cutFrom(std::string_view s, long from) {

@@ -18,6 +18,9 @@ int length(std::string_view s);
 // empty text; the cut never reaches past the end of the text.
 std::string cut(std::string_view s, long from, long count);
 
+// The same cut as a view into `s`, for callers that only read it.
+std::string_view cutView(std::string_view s, long from, long count);
+
 // Everything from position `from` to the end (a start below 1 counts as 1).
 std::string cutFrom(std::string_view s, long from);
 

@@ -20,9 +20,10 @@ std::vector<std::string> twoHoursOfSamples() {
   return lines;
 }
 
-std::vector<std::string> clocks(const std::vector<std::string>& lines) {
+template <typename Line>
+std::vector<std::string> clocks(const std::vector<Line>& lines) {
   std::vector<std::string> out;
-  for (const auto& line : lines) out.push_back(line.substr(12, 5));
+  for (const auto& line : lines) out.push_back(std::string(line.substr(12, 5)));
   return out;
 }
 
@@ -59,22 +60,22 @@ TEST(WindowByHour, TakesWholeHoursFromStartToEnd) {
 }
 
 TEST(WindowByHour, SameStartAndEndHourGivesThatHourOnce) {
-  const auto picked =
-      selectWindowByHour(twoHoursOfSamples(), "01.12.2026", "09", "01.12.2026", "09");
+  const auto lines = twoHoursOfSamples();
+  const auto picked = selectWindowByHour(lines, "01.12.2026", "09", "01.12.2026", "09");
   EXPECT_EQ(clocks(picked),
             (std::vector<std::string>{"09:00", "09:10", "09:20", "09:30", "09:40", "09:50"}));
 }
 
 TEST(WindowByHour, EndBeforeStartTakesEndHourFirstThenStartToTheEnd) {
-  const auto picked =
-      selectWindowByHour(twoHoursOfSamples(), "01.12.2026", "10", "01.12.2026", "08");
+  const auto lines = twoHoursOfSamples();
+  const auto picked = selectWindowByHour(lines, "01.12.2026", "10", "01.12.2026", "08");
   EXPECT_EQ(clocks(picked),
             (std::vector<std::string>{"08:40", "08:50", "10:00", "10:10", "10:20", "10:30"}));
 }
 
 TEST(WindowByHour, StartThatNoLineBeginsWithGivesOnlyTheEndHour) {
-  const auto picked =
-      selectWindowByHour(twoHoursOfSamples(), "02.12.2026", "09", "01.12.2026", "08");
+  const auto lines = twoHoursOfSamples();
+  const auto picked = selectWindowByHour(lines, "02.12.2026", "09", "01.12.2026", "08");
   EXPECT_EQ(clocks(picked), (std::vector<std::string>{"08:40", "08:50"}));
 }
 
@@ -113,7 +114,8 @@ TEST(WindowByTime, CompressionKeepsTheFirstOfEveryRunOfEqualReadings) {
 TEST(WindowByTime, AWindowEndThatIsNoDateTimeIsAConversionError) {
   WindowBounds w = bounds("09:00", "10:00");
   w.endHour = "x";
-  EXPECT_THROW(selectWindowByTime(twoHoursOfSamples(), w, false), text::ConversionError);
+  const auto lines = twoHoursOfSamples();
+  EXPECT_THROW(selectWindowByTime(lines, w, false), text::ConversionError);
 }
 
 TEST(Series, CorrectsEachReadingAndPlotsThreeDecimals) {
@@ -265,8 +267,9 @@ TEST(Graph, FollowsTheGeneratorsRuleAndNumberForms) {
 TEST(Graph, AnEmptyWindowGivesAnEmptySeries) {
   ReportOptions o = windowOptions();
   o.windowStartDate = o.windowEndDate = "05.12.2026";
-  EXPECT_TRUE(graphSeries(twoHoursOfSamples(), o, kExcelGraph).windowSeries.empty());
-  EXPECT_TRUE(graphSeries(twoHoursOfSamples(), o, kOpenOfficeGraph).table.empty());
+  const auto lines = twoHoursOfSamples();
+  EXPECT_TRUE(graphSeries(lines, o, kExcelGraph).windowSeries.empty());
+  EXPECT_TRUE(graphSeries(lines, o, kOpenOfficeGraph).table.empty());
 }
 
 }  // namespace
