@@ -164,7 +164,8 @@ void straight(const std::filesystem::path& path) {
     worksheet_write_number(data, kDataTop - 1 + i, 0, timeSerial(i), time);
     worksheet_write_number(data, kDataTop - 1 + i, 1, sampleValue(i), boxed);
     const auto [row, column] = tableCell(i);
-    worksheet_write_number(protocol, row - 1, column - 1, timeSerial(i), table);
+    // The table's times stay texts (only FormulaR1C1Local reads dates).
+    worksheet_write_string(protocol, row - 1, column - 1, timeText(i).substr(0, 16).c_str(), table);
     worksheet_write_number(protocol, row - 1, column, sampleValue(i), table);
   }
   for (int i = 0; i < 10; ++i) {

@@ -115,8 +115,9 @@ const BorderEdge& edgeOf(const CellFormat& format, int edge) {
   }
 }
 
-void putValue(Worksheet& sheet, int row, int column, std::string_view text) {
-  TypedInput input = readTypedInput(text);
+void putValue(Worksheet& sheet, int row, int column, std::string_view text,
+              InputProperty property) {
+  TypedInput input = readTypedInput(text, property);
   sheet.data().at(row, column).value = std::move(input.value);
   if (!input.impliedFormat.empty() && sheet.formatAt(row, column).numberFormat.empty()) {
     sheet.changeFormat({row, column, row, column},
@@ -180,16 +181,18 @@ int Border::Weight() const {
   return edgeOf(format, edge_).weight;
 }
 
-void Range::Value2(std::string_view text) {
+void Range::Value2(std::string_view text) { putText(text, InputProperty::kValue); }
+
+void Range::Value(const TextBlock& block) { putTexts(block, InputProperty::kValue); }
+
+void Range::putText(std::string_view text, InputProperty property) {
   checkBlockSize(area_);
   for (int row = area_.firstRow; row <= area_.lastRow; ++row) {
     for (int column = area_.firstColumn; column <= area_.lastColumn; ++column) {
-      putValue(*sheet_, row, column, text);
+      putValue(*sheet_, row, column, text, property);
     }
   }
 }
-
-void Range::Value(const TextBlock& block) { putTexts(block, false); }
 
 void Range::FormulaR1C1Local(std::string_view text) {
   if (!text.empty() && text.front() == '=') {
@@ -197,23 +200,25 @@ void Range::FormulaR1C1Local(std::string_view text) {
         "Unable to set the FormulaR1C1Local property of the Range class: "
         "formulas are not supported");
   }
-  Value2(text);
+  putText(text, InputProperty::kFormulaLocal);
 }
 
-void Range::FormulaR1C1Local(const TextBlock& block) { putTexts(block, true); }
+void Range::FormulaR1C1Local(const TextBlock& block) {
+  putTexts(block, InputProperty::kFormulaLocal);
+}
 
-void Range::putTexts(const TextBlock& block, bool formulaProperty) {
+void Range::putTexts(const TextBlock& block, InputProperty property) {
   const int rows = std::min(area_.rowCount(), static_cast<int>(block.size()));
   for (int i = 0; i < rows; ++i) {
     const auto& line = block[i];
     const int columns = std::min(area_.columnCount(), static_cast<int>(line.size()));
     for (int j = 0; j < columns; ++j) {
-      if (formulaProperty && !line[j].empty() && line[j].front() == '=') {
+      if (property == InputProperty::kFormulaLocal && !line[j].empty() && line[j].front() == '=') {
         throw AutomationError(
             "Unable to set the FormulaR1C1Local property of the Range class: "
             "formulas are not supported");
       }
-      putValue(*sheet_, area_.firstRow + i, area_.firstColumn + j, line[j]);
+      putValue(*sheet_, area_.firstRow + i, area_.firstColumn + j, line[j], property);
     }
   }
 }

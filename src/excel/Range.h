@@ -68,7 +68,8 @@ class Range {
  public:
   Range(excel::Worksheet& sheet, CellArea area) : sheet_(&sheet), area_(area) {}
 
-  // Texts are read as typed input (see TypedInput.h). One text fills every
+  // Texts are read as typed input (see TypedInput.h; only FormulaR1C1Local
+  // reads date texts as dates). One text fills every
   // cell of the block; an array fills the block from its top-left cell, and
   // cells of the block beyond the array are left as they are.
   void Value2(std::string_view text);
@@ -112,7 +113,8 @@ class Range {
   const CellArea& area() const { return area_; }
 
  private:
-  void putTexts(const TextBlock& block, bool formulaProperty);
+  void putText(std::string_view text, InputProperty property);
+  void putTexts(const TextBlock& block, InputProperty property);
   excel::Worksheet* sheet_;
   CellArea area_;
 };

@@ -141,7 +141,7 @@ std::variant<std::monostate, double> serialDay(int year, int month, int day) {
   return serial;
 }
 
-TypedInput readTypedInput(std::string_view text) {
+TypedInput readTypedInput(std::string_view text, InputProperty property) {
   if (text.empty()) return {};
   if (text.front() == '\'') return {std::string(text.substr(1)), {}};
   const std::string_view core = trimmed(text);
@@ -154,7 +154,7 @@ TypedInput readTypedInput(std::string_view text) {
       return {number->value / 100.0, number->hasFraction ? "0,00%" : "0%"};
     }
   }
-  if (const auto date = readDate(core)) {
+  if (const auto date = property == InputProperty::kFormulaLocal ? readDate(core) : std::nullopt) {
     if (date->rest.empty()) return {date->serial, "ДД.ММ.ГГГГ"};
     if (const auto time = readTime(date->rest); time && !time->beyondDay) {
       return {date->serial + time->days,

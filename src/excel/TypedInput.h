@@ -19,11 +19,19 @@ struct TypedInput {
   std::string impliedFormat;
 };
 
+// The property a text is put through. Only the locale's own property
+// (FormulaR1C1Local) reads the locale's date forms; through Value and Value2 a
+// date text stays as written, so that a block of time texts can carry a number
+// format meant for the numbers beside it.
+enum class InputProperty { kValue, kFormulaLocal };
+
 // Numbers take a decimal comma or point and an optional exponent; a trailing
 // "%" (blanks allowed before it) divides by 100; "dd.mm.yyyy" or "dd.mm.yy"
-// with an optional "hh:mm[:ss]", or a time alone, become serial days. A
+// with an optional "hh:mm[:ss]" (through kFormulaLocal only), or a time alone,
+// become serial days. A
 // leading apostrophe keeps the rest as text; an empty text empties the cell.
-TypedInput readTypedInput(std::string_view text);
+TypedInput readTypedInput(std::string_view text,
+                          InputProperty property = InputProperty::kFormulaLocal);
 
 // Serial day of a calendar date in Excel's 1900 date system, or nothing when
 // the date does not exist.

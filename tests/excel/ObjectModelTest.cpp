@@ -149,6 +149,29 @@ TEST(ObjectModelTest, ArraysFillTheirBlockAndFormulasAreRefused) {
   EXPECT_EQ(sheet.Range("B3").NumberFormat(), "Общий");
 }
 
+// Date texts become dates only through the locale's property; through Value
+// they stay as written, so a block of time texts and numbers can take a
+// number format meant for its numbers.
+TEST(ObjectModelTest, OnlyTheLocalPropertyReadsTheLocalesDates) {
+  Application app = quietApplication();
+  app.Workbooks().Add();
+  Worksheet& sheet = app.ActiveSheet();
+  sheet.Range("A1", "B1").Value(TextBlock{{"05.03.15 10:00", "4.500000000000"}});
+  sheet.Range("A1:B1").NumberFormat("0,000000");
+  sheet.Range("A2").Value2("05.03.2015 10:30:00");
+  sheet.Range("A3").FormulaR1C1Local("05.03.2015 10:30:00");
+  sheet.Range("A4", "A4").FormulaR1C1Local(TextBlock{{"05.03.15 10:00", "05.03.15 10:00"}});
+  sheet.Range("A5").Value2("7:03:12");
+  EXPECT_EQ(std::get<std::string>(sheet.Range("A1").Value()), "05.03.15 10:00");
+  EXPECT_EQ(std::get<double>(sheet.Range("B1").Value()), 4.5);
+  EXPECT_EQ(std::get<std::string>(sheet.Range("A2").Value()), "05.03.2015 10:30:00");
+  EXPECT_NEAR(std::get<double>(sheet.Range("A3").Value()), 42068.4375, 1e-9);
+  EXPECT_EQ(sheet.Range("A3").NumberFormat(), "ДД.ММ.ГГГГ ч:мм:сс");
+  EXPECT_NEAR(std::get<double>(sheet.Range("A4").Value()), 42068 + 10 / 24.0, 1e-9);
+  EXPECT_NEAR(std::get<double>(sheet.Range("A5").Value()), (7 * 3600 + 3 * 60 + 12) / 86400.0,
+              1e-12);
+}
+
 TEST(ObjectModelTest, SourceDataReadsCategoriesAndSeriesNames) {
   Application app = quietApplication();
   app.Workbooks().Add();

@@ -82,6 +82,11 @@ TEST_F(SavedWorkbookTest, TextsNumbersPercentagesAndDateTimesAsTyped) {
   EXPECT_NEAR(std::stod(duration.value), (7 * 3600 + 3 * 60 + 12) / 86400.0, 1e-12);
   EXPECT_EQ(duration.numberFormat, "[h]:mm:ss");
 
+  // The sample table's times stay the texts the generator wrote.
+  const auto tableTime = seeCell(file(), 1, "A238");
+  EXPECT_EQ(tableTime.type, "s");
+  EXPECT_EQ(tableTime.value, "05.03.15 10:00");
+
   const auto sample = seeCell(file(), 1, "B238");
   EXPECT_EQ(sample.type, "n");
   EXPECT_DOUBLE_EQ(std::stod(sample.value), 4.5);
