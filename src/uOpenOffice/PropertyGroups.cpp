@@ -520,7 +520,9 @@ Any TOOBaseShLine::Read(std::string_view name) { return ReadProp(FObj, name); }
 
 std::int32_t TOOBaseShLine::Color() { return SwapColorBytes(ToInt(Read("LineColor"))); }
 void TOOBaseShLine::Color(std::int32_t value) {
-  Write("LineColor", Any(static_cast<sal_Int32>(SwapColorBytes(value))));
+  const Any color(static_cast<sal_Int32>(SwapColorBytes(value)));
+  Write("LineColor", color);
+  if (FColorIsSeriesColor) Write("FillColor", color);
 }
 std::int32_t TOOBaseShLine::Width() { return ToInt(Read("LineWidth")); }
 void TOOBaseShLine::Width(std::int32_t value) {

@@ -325,7 +325,14 @@ class TOOBaseShLine {
  public:
   virtual ~TOOBaseShLine() = default;
   virtual void ClearReferences() { FObj.Clear(); }
-  void Target(const OfficeRef& object) { FObj = object; }
+  void Target(const OfficeRef& object) { Target(object, false); }
+  // A chart series drawn as a line keeps its line colour in the series colour:
+  // the office takes LineColor written to such a series into the property set
+  // handed out only, so the colour also goes to FillColor, which sets it there.
+  void Target(const OfficeRef& object, bool colorIsSeriesColor) {
+    FObj = object;
+    FColorIsSeriesColor = colorIsSeriesColor;
+  }
 
   std::int32_t Color();
   void Color(std::int32_t value);
@@ -344,6 +351,7 @@ class TOOBaseShLine {
   void Write(std::string_view name, const com::sun::star::uno::Any& value);
   com::sun::star::uno::Any Read(std::string_view name);
   OfficeRef FObj;
+  bool FColorIsSeriesColor = false;
 };
 
 }  // namespace uoo

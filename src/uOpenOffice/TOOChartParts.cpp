@@ -80,7 +80,7 @@ TOOCharProperties& TOOChartDataPoint::Font() {
 }
 
 TOOBaseShLine& TOOChartDataPoint::Line() {
-  FLine.Target(FObj);
+  FLine.Target(FObj, FDrawnAsLine);
   return FLine;
 }
 
@@ -125,6 +125,7 @@ void TOOChartDataRow::ClearReferences() {
 
 TOOChartDataPoint& TOOChartDataRow::DataPoints() {
   FDataPoint.FObj = FObj;
+  FDataPoint.FDrawnAsLine = FDrawnAsLine;
   return FDataPoint;
 }
 

@@ -77,6 +77,8 @@ class TOOChartDataPoint {
   friend class TOOBaseChart;
   friend class TOOChartDataRow;
   OfficeRef FObj;
+  // Set for the series of an XY chart, whose line is the series colour.
+  bool FDrawnAsLine = false;
   TOOCharProperties FFont;
   TOOBaseShLine FLine;
   TOOShFill FFill;
@@ -93,6 +95,7 @@ class TOOChartDataRow {
  private:
   friend class TOOBaseChart;
   OfficeRef FObj;
+  bool FDrawnAsLine = false;
   TOOChartDataPoint FDataPoint;
 };
 

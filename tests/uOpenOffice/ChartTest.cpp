@@ -120,5 +120,21 @@ TEST_F(ChartTest, DataRowsAndPointsOfASeries) {
   EXPECT_EQ(line.Legend().Alignment(), olpBottom);
 }
 
+// The graph's series is a line: its colour and width must reach the drawn line,
+// read back through a fresh lookup and not through the set that was written.
+TEST_F(ChartTest, LineOfAnXYSeriesTakesColourAndWidth) {
+  AddBarPieAndLine();
+  TOOLineChart& line = sheet(0).LineCharts().GetLineChart(0);
+  line.GetDataRow(1).DataPoints().Line().Color(0x0000FF);
+  line.GetDataRow(1).DataPoints().Line().Width(150);
+  TOOBaseShLine& written =
+      sheet(0).LineCharts().GetLineChartByName("Line").GetDataRow(1).DataPoints().Line();
+  EXPECT_EQ(written.Color(), 0x0000FF);
+  EXPECT_EQ(written.Width(), 150);
+  line.GetDataPoint(1, 2).Line().Color(0x00FF00);
+  EXPECT_EQ(line.GetDataPoint(1, 2).Line().Color(), 0x00FF00);
+  EXPECT_EQ(line.GetDataPoint(1, 1).Line().Color(), 0x0000FF);
+}
+
 }  // namespace
 }  // namespace uoo::testing
