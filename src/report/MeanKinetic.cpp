@@ -37,21 +37,29 @@ MktAccumulator startMkt(std::string_view activationEnergy) {
   return accumulator;
 }
 
-double addSample(MktAccumulator& accumulator, double T) {
+double mktTerm(const MktAccumulator& accumulator, double T) {
   const long double deltaH = accumulator.deltaH;
   const long double x = (-deltaH * kKilo) / ((T + kKelvinOffset) * kGasConstant) * kLogFactor;
   const double term = static_cast<double>(std::exp(x));
   // A term of 0 would drop its sample from the mean unnoticed; an infinite one
   // would swamp every other.
   if (term == 0 || !std::isfinite(term)) noMeanKineticTemperature(accumulator);
+  return term;
+}
+
+double addTerm(MktAccumulator& accumulator, double term) {
   accumulator.termSum += term;
   accumulator.count += 1;
   const long double mean = static_cast<long double>(accumulator.termSum) / accumulator.count;
   if (!std::isfinite(mean)) noMeanKineticTemperature(accumulator);
-  const long double kelvin = (deltaH * kKilo / kGasConstant) / (-std::log(mean));
+  const long double kelvin = (accumulator.deltaH * kKilo / kGasConstant) / (-std::log(mean));
   const long double celsius = kelvin - kKelvinOffset;
   if (!std::isfinite(celsius)) noMeanKineticTemperature(accumulator);
   return static_cast<double>(celsius);
+}
+
+double addSample(MktAccumulator& accumulator, double T) {
+  return addTerm(accumulator, mktTerm(accumulator, T));
 }
 
 std::string mktText(double value, int decimals) { return text::fixedText(value, decimals, 8, '.'); }

@@ -24,6 +24,12 @@ MktAccumulator startMkt(std::string_view activationEnergy);
 // real one), instead of letting 0 or infinity into the protocol.
 double addSample(MktAccumulator& accumulator, double T);
 
+// The two halves of addSample. The Arrhenius term depends on T alone, so a
+// series computes it once per distinct reading; the running value needs every
+// sample. Both throw as addSample does.
+double mktTerm(const MktAccumulator& accumulator, double T);
+double addTerm(MktAccumulator& accumulator, double term);
+
 // The value fixed with `decimals` decimals, "." as the decimal separator.
 std::string mktText(double value, int decimals = 3);
 

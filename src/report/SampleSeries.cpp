@@ -146,7 +146,8 @@ std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines
   struct Reading {
     long double t;
     double T;
-    std::string plotText;
+    std::string plotText;  // without the mean kinetic temperature
+    double mktTerm;        // with it
   };
   FieldMemo<Reading> readings;
   std::vector<WindowSample> series(lines.size());
@@ -155,14 +156,16 @@ std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines
     const Reading& reading = readings.get(temperatureField(line), [&](std::string_view field) {
       const long double t = text::readNumberTextExtended(field);
       const double T = correctTemperature(t, correction);
-      return Reading{t, T, mkt ? std::string{} : plainPlotText(T, plotDecimals)};
+      return mkt ? Reading{t, T, {}, mktTerm(*mkt, T)}
+                 : Reading{t, T, plainPlotText(T, plotDecimals), 0};
     });
     WindowSample& sample = series[i];
     sample.line = line;
     sample.t = static_cast<double>(reading.t);
     sample.T = reading.T;
     sample.time = readSampleTime(text::cutView(line, kTimeFrom, kTimeLength));
-    sample.plotText = mkt ? mktText(addSample(*mkt, sample.T), plotDecimals) : reading.plotText;
+    sample.plotText =
+        mkt ? mktText(addTerm(*mkt, reading.mktTerm), plotDecimals) : reading.plotText;
   }
   return series;
 }

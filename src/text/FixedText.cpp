@@ -1,5 +1,7 @@
 #include "text/FixedText.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -8,14 +10,40 @@ namespace korvald::text {
 
 namespace {
 
-// Decimal digits of |value| to 18 significant digits: value = 0.DIGITS × 10^exponent.
-struct Decimal {
-  std::string digits;  // no leading zeros; empty for zero
-  int exponent = 0;    // number of integer digits
-  bool negative = false;
+constexpr int kSourceDigits = 18;
+
+// Up to kSourceDigits + 1 digits kept in place: protocols format one number
+// per sample, and a heap string per number cost more than the digits.
+class Digits {
+ public:
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char back() const { return chars_[size_ - 1]; }
+  char& operator[](size_t i) { return chars_[i]; }
+  char operator[](size_t i) const { return chars_[i]; }
+  void push_back(char c) { chars_[size_++] = c; }
+  void pop_back() { --size_; }
+  void clear() { size_ = 0; }
+  void resize(size_t n) { size_ = n; }
+  void insertFront(char c) {
+    std::copy_backward(chars_.begin(), chars_.begin() + static_cast<long>(size_),
+                       chars_.begin() + static_cast<long>(size_) + 1);
+    chars_[0] = c;
+    ++size_;
+  }
+  std::string_view from(size_t i) const { return {chars_.data() + i, size_ - i}; }
+
+ private:
+  std::array<char, kSourceDigits + 2> chars_{};
+  size_t size_ = 0;
 };
 
-constexpr int kSourceDigits = 18;
+// Decimal digits of |value| to 18 significant digits: value = 0.DIGITS × 10^exponent.
+struct Decimal {
+  Digits digits;     // no leading zeros; empty for zero
+  int exponent = 0;  // number of integer digits
+  bool negative = false;
+};
 
 Decimal toDecimal(long double value) {
   Decimal d;
@@ -27,12 +55,11 @@ Decimal toDecimal(long double value) {
   // either way; the double conversion is several times faster, and protocols
   // format one number per sample.
   const auto narrow = static_cast<double>(magnitude);
-  const auto [end, ec] =
-      static_cast<long double>(narrow) == magnitude
-          ? std::to_chars(buf, buf + sizeof buf, narrow, std::chars_format::scientific,
-                          kSourceDigits - 1)
-          : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                          kSourceDigits - 1);
+  const auto [end, ec] = static_cast<long double>(narrow) == magnitude
+                             ? std::to_chars(buf, buf + sizeof buf, narrow,
+                                             std::chars_format::scientific, kSourceDigits - 1)
+                             : std::to_chars(buf, buf + sizeof buf, magnitude,
+                                             std::chars_format::scientific, kSourceDigits - 1);
   const std::string_view text(buf, static_cast<size_t>(end - buf));
   const size_t e = text.find('e');
   for (char c : text.substr(0, e))
@@ -58,7 +85,7 @@ void roundTo(Decimal& d, int keep) {
     while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9')
       d.digits[static_cast<size_t>(i--)] = '0';
     if (i < 0) {
-      d.digits.insert(d.digits.begin(), '1');
+      d.digits.insertFront('1');
       d.exponent += 1;
     } else {
       d.digits[static_cast<size_t>(i)] += 1;
@@ -79,7 +106,7 @@ std::string scientific(Decimal d, int precision, char separator) {
   out.push_back(digitAt(d, 0));
   if (d.digits.size() > 1) {
     out.push_back(separator);
-    out.append(d.digits.substr(1));
+    out.append(d.digits.from(1));
   }
   out += "E" + std::to_string(d.exponent - 1);
   return out;
