@@ -89,6 +89,14 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   layout->addWidget(webLink_, 4, 1);
   layout->addWidget(mailLink_, 5, 1);
   layout->addWidget(ok_, 6, 0, 1, 2, Qt::AlignHCenter);
+  // Air between the title, the description and the maker's block, and
+  // between the picture and the text, so the box does not read as one lump.
+  layout->setContentsMargins(18, 14, 18, 14);
+  layout->setHorizontalSpacing(16);
+  title->setContentsMargins(0, 0, 0, 8);
+  description->setContentsMargins(0, 0, 0, 8);
+  ok_->setMinimumWidth(ok_->fontMetrics().horizontalAdvance(QStringLiteral("OK")) + 60);
+  layout->setRowMinimumHeight(6, ok_->sizeHint().height() + 12);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -138,8 +138,9 @@ void TForm3::buildWidgets() {
   auto* divisionGrid = new QGridLayout(division);
   divisionGrid->addWidget(make(divisionAuto, new QCheckBox), 0, 0, 1, 2);
   divisionGrid->addWidget(make(divisionManual, new QCheckBox), 1, 0);
+  // The division box is as wide as the bound boxes above it, not the group.
   divisionGrid->addWidget(make(divisionBox, new QLineEdit), 1, 1);
-  divisionGrid->setColumnStretch(1, 1);
+  divisionGrid->setColumnStretch(2, 1);
 
   auto* time = make(timeGroup, new QGroupBox);
   auto* timeGrid = new QGridLayout(time);

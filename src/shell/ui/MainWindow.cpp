@@ -200,12 +200,15 @@ void TForm1::buildWidgets() {
   parts->addWidget(check(showLabel));
   parts->addWidget(check(showStatus));
   parts->addWidget(check(showProtocolSettings));
-  parts->addStretch();
   setupGrid->addWidget(indented(parts), 1, 0);
+  // The mission label is free text of a line or more: the list takes the
+  // box's whole width and the column's spare height, so lines show whole.
   auto* labels = make(labelList, new QListWidget);
   labels->setMinimumHeight(labels->fontMetrics().height() * 4);
-  setupGrid->addWidget(labels, 1, 1);
-  setupGrid->setColumnStretch(1, 1);
+  auto* labelColumn = new QVBoxLayout;
+  labelColumn->addWidget(labels);
+  setupGrid->addWidget(indented(labelColumn), 2, 0);
+  setupGrid->setRowStretch(2, 1);
 
   auto* excursionBox = new QGroupBox;
   auto* excursionGrid = new QVBoxLayout(excursionBox);
@@ -312,13 +315,17 @@ void TForm1::buildWidgets() {
   graphGrid->addLayout(graphButtons, 4, 1);
   graphColumn->addWidget(indented(graphGrid));
 
-  auto* body = new QGridLayout;
-  body->addWidget(setupBox, 0, 0);
-  body->addWidget(excursionBox, 1, 0);
-  body->addWidget(histogramBox, 0, 1);
-  body->addWidget(graphBox, 1, 1);
-  body->setColumnStretch(0, 2);
-  body->setColumnStretch(1, 3);
+  // Two independent columns: the left one gives its spare height to the
+  // label list instead of leaving the excursion box half empty.
+  auto* left = new QVBoxLayout;
+  left->addWidget(setupBox, 1);
+  left->addWidget(excursionBox);
+  auto* right = new QVBoxLayout;
+  right->addWidget(histogramBox);
+  right->addWidget(graphBox, 1);
+  auto* body = new QHBoxLayout;
+  body->addLayout(left, 2);
+  body->addLayout(right, 3);
   root->addLayout(body, 1);
 
   // Templates, progress and the report buttons.
