@@ -83,6 +83,10 @@ TEST_F(ChartTest, AppendRefusesANameInUse) {
 TEST_F(ChartTest, DataRowsAndPointsOfASeries) {
   AddBarPieAndLine();
   TOOBarChart& bar = sheet(0).BarCharts().GetBarChart(0);
+  // The office draws new bars upright, its Vertical false: read here as true.
+  EXPECT_TRUE(bar.Vertical());
+  bar.Vertical(false);
+  EXPECT_FALSE(sheet(0).BarCharts().GetBarChartByName("Bar").Vertical());
   bar.HasLegend(false);
   EXPECT_FALSE(bar.HasLegend());
   bar.Vertical(true);
