@@ -18,10 +18,6 @@ constexpr double kChartSheetHeight = 450;
 constexpr double kEmbeddedWidth = 360;
 constexpr double kEmbeddedHeight = 216;
 
-bool knownWeight(int weight) {
-  return weight == xlHairline || weight == xlThin || weight == xlMedium || weight == xlThick;
-}
-
 bool knownMarker(int style) {
   switch (style) {
     case xlMarkerStyleNone:
@@ -44,7 +40,7 @@ bool knownMarker(int style) {
 }  // namespace
 
 void ChartBorder::Weight(int weight) {
-  if (!knownWeight(weight)) {
+  if (!isLineWeight(weight)) {
     throw AutomationError("Unable to set the Weight property of the Border class");
   }
   data_->lineWeight = weight;

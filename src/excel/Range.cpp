@@ -53,10 +53,6 @@ bool knownLineStyle(int style) {
          style == xlLineStyleNone || style == 4 || style == 5 || style == 13;
 }
 
-bool knownWeight(int weight) {
-  return weight == xlHairline || weight == xlThin || weight == xlMedium || weight == xlThick;
-}
-
 // The cells' edges that one Borders item stands for, within a block.
 void changeEdges(Worksheet& sheet, const CellArea& area, int edge,
                  const std::function<void(BorderEdge&)>& change) {
@@ -157,7 +153,7 @@ void Border::LineStyle(int style) {
 }
 
 void Border::Weight(int weight) {
-  if (!knownWeight(weight)) {
+  if (!isLineWeight(weight)) {
     throw AutomationError("Unable to set the Weight property of the Border class");
   }
   // A weight on an edge without a line draws it, as in Excel.

@@ -28,6 +28,9 @@ inline constexpr int xlHairline = 1;
 inline constexpr int xlThin = 2;
 inline constexpr int xlMedium = -4138;
 inline constexpr int xlThick = 4;
+constexpr bool isLineWeight(int weight) {
+  return weight == xlHairline || weight == xlThin || weight == xlMedium || weight == xlThick;
+}
 inline constexpr int xlAutomatic = -4105;
 inline constexpr int xlNone = -4142;
 

@@ -5,6 +5,7 @@
 #include "SampleProtocol.h"
 #include "excel/Application.h"
 #include "excel/ExcelError.h"
+#include "support/TempFolder.h"
 
 namespace korvald::excel {
 namespace {
@@ -192,8 +193,7 @@ TEST(ObjectModelTest, SourceDataReadsCategoriesAndSeriesNames) {
 }
 
 TEST(ObjectModelTest, VisibleApplicationShowsItsOpenSavedWorkbookAtTheEnd) {
-  const auto dir = std::filesystem::temp_directory_path() / "korvald-excel-visible";
-  std::filesystem::create_directories(dir);
+  const korvald::testing::TempFolder dir;
   std::vector<std::filesystem::path> shown;
   auto opener = [&](const std::filesystem::path& path) { shown.push_back(path); };
   {
@@ -211,7 +211,6 @@ TEST(ObjectModelTest, VisibleApplicationShowsItsOpenSavedWorkbookAtTheEnd) {
     hidden.Workbooks().Add().SaveAs((dir / "hidden").string());
   }
   EXPECT_EQ(shown.size(), 1u);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "SampleProtocol.h"
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
+#include "support/TempFolder.h"
 
 namespace korvald::excel {
 namespace {
@@ -45,15 +46,8 @@ class PdfExportTest : public ::testing::Test {
     if (access(officeProgram().c_str(), X_OK) != 0 && !underCi()) {
       GTEST_SKIP() << "no office at " << officeProgram() << " (the test runs under CI=true)";
     }
-    dir_ =
-        std::filesystem::temp_directory_path() / ("korvald-excel-pdf-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::filesystem::path dir_;
+  korvald::testing::TempFolder dir_;
 };
 
 TEST_F(PdfExportTest, ProtocolSheetAloneWithItsManualPages) {

@@ -1,11 +1,11 @@
 // The saved .xlsx read back: what a user opening the protocol would see.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "SampleProtocol.h"
 #include "XlsxReadBack.h"
 #include "excel/ChartXmlEdits.h"
 #include "excel/ExcelError.h"
+#include "support/TempFolder.h"
 
 namespace korvald::excel {
 namespace {
@@ -16,9 +16,7 @@ using testing::XlsxFile;
 class SavedWorkbookTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                     ("korvald-excel-saved-" + std::to_string(getpid())));
-    std::filesystem::create_directories(*dir_);
+    dir_ = new korvald::testing::TempFolder;
     Application app([](const std::filesystem::path&) {});
     Workbook& book = testing::writeSampleProtocol(app, 48);
     book.SaveAs((*dir_ / "1A2B3C").string(), xlNoChange);
@@ -26,20 +24,19 @@ class SavedWorkbookTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     delete file_;
-    std::filesystem::remove_all(*dir_);
     delete dir_;
   }
   static const XlsxFile& file() { return *file_; }
-  static std::filesystem::path* dir_;
+  static korvald::testing::TempFolder* dir_;
   static XlsxFile* file_;
 };
 
-std::filesystem::path* SavedWorkbookTest::dir_ = nullptr;
+korvald::testing::TempFolder* SavedWorkbookTest::dir_ = nullptr;
 XlsxFile* SavedWorkbookTest::file_ = nullptr;
 
 TEST_F(SavedWorkbookTest, SavedUnderTheNameWithTheDefaultExtensionOnly) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(*dir_)) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir_->path())) {
     const std::string name = entry.path().filename().string();
     if (name.find("1A2B3C") != std::string::npos) names.push_back(name);
   }
