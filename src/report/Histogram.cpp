@@ -81,7 +81,8 @@ long binMinutesForFilter(std::string_view line) {
 
 double binTemperature(std::string_view line) {
   std::string temperature = cut(line, 1, text::position(line, "°C"));
-  for (std::string_view x : {"C", "°"}) temperature = text::removeIgnoringCase(temperature, x);
+  // Only the capital: a text such as "1c.5" is no temperature and stays one.
+  for (std::string_view x : {"C", "°"}) temperature = text::removeAll(temperature, x);
   return text::readPointNumber(text::removeBlanks(temperature))
       .value_or(std::numeric_limits<double>::quiet_NaN());
 }

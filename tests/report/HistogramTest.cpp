@@ -88,6 +88,7 @@ TEST(BinTemperatureTest, LowerEdgeOrNaNForALineWithoutOne) {
   EXPECT_EQ(binTemperature(histogramLine(12.5, 14.5, 1, 10)), 12.5);
   EXPECT_TRUE(std::isnan(binTemperature("Карман    °C - ...")));
   EXPECT_TRUE(std::isnan(binTemperature("no temperature here")));
+  EXPECT_TRUE(std::isnan(binTemperature("     1c.5°C -      3.5°C")));
 }
 
 TEST(RangeEnds, ReadAsTheBoxesHoldThem) {
