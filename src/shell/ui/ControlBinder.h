@@ -58,11 +58,14 @@ class ControlBinder {
                      [this, action = std::move(action)] { runReported(errorParent_, action); });
   }
 
-  // A check box or radio button: a click sets the model's state.
+  // A check box or radio button: a click sets the model's state. A click on
+  // a radio button that is selected already changes nothing, so its rule
+  // does not run again (it would refill what the user typed since).
   void checkBox(Id id, QAbstractButton* box) {
     paintWith(id, [box](const options::ControlState& s) { paintButton(box, s); });
     QObject::connect(box, &QAbstractButton::clicked, box, [this, id](bool checked) {
-      runReported(errorParent_, [&] { model_.setChecked(id, checked); });
+      if (model_.control(id).checked != checked)
+        runReported(errorParent_, [&] { model_.setChecked(id, checked); });
       repaint(id);  // a radio button that the model keeps as it was
     });
   }

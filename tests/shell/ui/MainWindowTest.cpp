@@ -248,6 +248,21 @@ TEST_F(MainWindow, PartialRangeStartsFromTheDeviceRangeAgain) {
   EXPECT_EQ(textOf(*window, rangeTo), "85");
 }
 
+TEST_F(MainWindow, ClickingTheSelectedRangeButtonAgainKeepsTheTypedRange) {
+  const auto window = shownWindow();
+  window->model().PuskFile(kExport);
+  click(window->widget(rangePartial));
+  replaceText(part<QLineEdit>(*window, rangeFrom), "-5");
+  replaceText(part<QLineEdit>(*window, rangeTo), "30");
+  // A click on the button that is selected already selects nothing new.
+  click(window->widget(rangePartial));
+  EXPECT_EQ(textOf(*window, rangeFrom), "-5");
+  EXPECT_EQ(window->model().reportOptions().rangeTo, "30");
+  EXPECT_TRUE(window->widget(rangeFrom)->isEnabled());
+  click(window->widget(rangeFull));
+  EXPECT_EQ(textOf(*window, rangeFrom), "-40");
+}
+
 TEST_F(MainWindow, TitlesTakeTwentyFiveTypedCharactersAndXEmptiesThem) {
   const auto window = shownWindow();
   auto* first = part<QLineEdit>(*window, titleLine1);
