@@ -87,6 +87,11 @@ std::filesystem::path officeProgram() {
 
 void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
                       const std::filesystem::path& target) {
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::current_path();
+  if (!std::filesystem::is_directory(folder)) {
+    throw AutomationError("Document not saved: the folder " + folder.string() + " does not exist");
+  }
   const std::filesystem::path program = officeProgram();
   if (access(program.c_str(), X_OK) != 0) {
     throw AutomationError("Cannot export a PDF: no office program at " + program.string() +
@@ -121,8 +126,15 @@ void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
   // Into place in one step, so that a reader never sees half a PDF.
   std::filesystem::path partial = target;
   partial += ".partial";
-  std::filesystem::copy_file(produced, partial, std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::rename(partial, target);
+  try {
+    std::filesystem::copy_file(produced, partial,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(partial, target);
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw AutomationError("Document not saved: " + target.string() + ": " + error.code().message());
+  }
 }
 
 }  // namespace korvald::excel

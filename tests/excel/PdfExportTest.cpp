@@ -98,5 +98,19 @@ TEST(PdfExportWithoutOfficeTest, FailsNamingTheMissingProgram) {
   EXPECT_FALSE(std::filesystem::exists("/tmp/korvald-never.pdf"));
 }
 
+// A folder that is not there fails at once, as Excel's automation error,
+// before any office is started.
+TEST(PdfExportWithoutOfficeTest, FailsForAFolderThatDoesNotExist) {
+  Application app([](const std::filesystem::path&) {});
+  app.Workbooks().Add();
+  try {
+    app.ActiveSheet().ExportAsFixedFormat(xlTypePDF, "/nonexistent-korvald-folder/1A2B3C");
+    ADD_FAILURE() << "no error for a missing folder";
+  } catch (const AutomationError& error) {
+    EXPECT_NE(std::string(error.what()).find("/nonexistent-korvald-folder"), std::string::npos)
+        << error.what();
+  }
+}
+
 }  // namespace
 }  // namespace korvald::excel
