@@ -109,8 +109,9 @@ double bestMilliseconds(const std::function<void()>& run) {
   return best;
 }
 
-size_t readAndCompute(const std::filesystem::path& path, bool showMkt) {
-  const LoggerExport loaded = readLoggerExport(path);
+// The options as loading the export leaves them, with shares and the chosen
+// graph value: the window spans every sample.
+ReportOptions optionsFor(const LoggerExport& loaded, bool showMkt) {
   ReportOptions options;
   options.coefA = loaded.coefficientA;
   options.coefB = loaded.coefficientB;
@@ -122,6 +123,12 @@ size_t readAndCompute(const std::filesystem::path& path, bool showMkt) {
   options.windowEndDate = loaded.lastSampleDate;
   options.windowEndHour = loaded.lastSampleHour;
   options.windowEndMinute = loaded.lastSampleMinute;
+  return options;
+}
+
+size_t readAndCompute(const std::filesystem::path& path, bool showMkt) {
+  const LoggerExport loaded = readLoggerExport(path);
+  const ReportOptions options = optionsFor(loaded, showMkt);
 
   const auto intervals =
       report::excursionIntervals(loaded.excursionLines, options.minExcursionMinutes);
@@ -166,23 +173,13 @@ int main() {
 
   // Where the computations' time goes, on an export already in memory.
   const LoggerExport loaded = readLoggerExport(path);
-  ReportOptions options;
-  options.coefA = "1,0";
-  options.coefB = "0,0";
-  options.showMkt = true;
-  options.windowStartDate = loaded.firstSampleDate;
-  options.windowStartHour = loaded.firstSampleHour;
-  options.windowStartMinute = loaded.firstSampleMinute;
-  options.windowEndDate = loaded.lastSampleDate;
-  options.windowEndHour = loaded.lastSampleHour;
-  options.windowEndMinute = loaded.lastSampleMinute;
+  const ReportOptions options = optionsFor(loaded, true);
   const auto correction = report::readCorrection(options.coefA, options.coefB);
   const double excursions = bestMilliseconds([&] {
     const auto intervals = report::excursionIntervals(loaded.excursionLines, "1");
     sink += report::excursionTotals(intervals).upperTotal;
     for (const auto& interval : intervals) sink += report::intervalRowTexts(interval)[2].size();
   });
-  options.histogramValues = HistogramValues::Share;
   const double histogram = bestMilliseconds(
       [&] { sink += report::histogramBins(loaded.histogramRows, options).bins.size(); });
   std::vector<std::string_view> window;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "report/SampleTime.h"
 #include "text/Cut.h"
 #include "text/FixedText.h"
 #include "text/NumberText.h"
@@ -24,12 +25,6 @@ constexpr long kMinutesPerDay = 1440;
 ExcursionInterval intervalOf(const std::string& line) {
   return {cut(line, kKindFrom, kKindLength), cut(line, kStartFrom, kDateTimeLength),
           cut(line, kEndFrom, kDateTimeLength), durationMinutes(line)};
-}
-
-// dd.mm.yyyy hh:mm → dd.mm.yy hh:mm
-std::string shortDateTime(std::string_view dateTime) {
-  const std::string dotted = text::replaceAll(dateTime, "/", ".");
-  return cut(dotted, 1, 6) + cut(dotted, 9, 8);
 }
 
 // At least two digits: 7 → "07", 100 → "100".
@@ -107,7 +102,7 @@ std::array<std::string, 3> intervalRowTexts(const ExcursionInterval& interval) {
   const long days = m / kMinutesPerDay;
   const long hours = (m - kMinutesPerDay * days) / kMinutesPerHour;
   const long minutes = m - kMinutesPerDay * days - kMinutesPerHour * hours;
-  return {shortDateTime(interval.startText), shortDateTime(interval.endText),
+  return {shortDateTimeText(interval.startText), shortDateTimeText(interval.endText),
           twoDigits(days) + " сут. " + twoDigits(hours) + "ч. " + twoDigits(minutes) + " мин"};
 }
 

@@ -187,12 +187,7 @@ std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeri
 }
 
 std::string tableTimeText(const WindowSample& sample) {
-  // dd.mm.yyyy hh:mm without the century of the year.
-  const std::string_view full = text::cutView(sample.line, kTimeFrom, kTableTimeLength);
-  std::string shortened(text::cutView(full, 1, 6));
-  shortened += text::cutView(full, 9, 8);
-  std::replace(shortened.begin(), shortened.end(), '/', '.');
-  return shortened;
+  return shortDateTimeText(text::cutView(sample.line, kTimeFrom, kTableTimeLength));
 }
 
 std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,

@@ -1,7 +1,9 @@
 #include "report/SampleTime.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "text/Cut.h"
 #include "text/NumberText.h"
 
 namespace korvald::report {
@@ -50,6 +52,13 @@ SampleTime readSampleTime(std::string_view text) {
                             std::chrono::day{static_cast<unsigned>(day)}};
   if (!date.ok()) notADateTime(text);
   return sys_days{date} + hours{hour} + minutes{minute};
+}
+
+std::string shortDateTimeText(std::string_view dateTime) {
+  std::string shortened(text::cutView(dateTime, 1, 6));
+  shortened += text::cutView(dateTime, 9, 8);
+  std::replace(shortened.begin(), shortened.end(), '/', '.');
+  return shortened;
 }
 
 std::string isoMinuteText(SampleTime time) {

@@ -14,6 +14,10 @@ using SampleTime = std::chrono::sys_time<std::chrono::minutes>;
 // text::ConversionError naming the text when it is no valid date and time.
 SampleTime readSampleTime(std::string_view text);
 
+// "dd.mm.yyyy hh:mm" as the protocol's tables print it: its characters 1-6
+// and 9-16, "/" as ".", that is "dd.mm.yy hh:mm".
+std::string shortDateTimeText(std::string_view dateTime);
+
 // "yyyy-mm-dd hh:mm".
 std::string isoMinuteText(SampleTime time);
 
