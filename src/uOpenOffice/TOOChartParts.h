@@ -54,6 +54,9 @@ class TOOChartDataPoint {
   std::int32_t DataCaption();
   void DataCaption(std::int32_t value);
   TOOCharProperties& Font();
+  // On a series the office honours the line's Width and, for an XY chart, its
+  // Color; it turns any LineStyle written there into no line at all and keeps
+  // a LineColor of the other kinds out of the drawing.
   TOOBaseShLine& Line();
   TOOShFill& Fill();
   std::string LabelSeparator();
