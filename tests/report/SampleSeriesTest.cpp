@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportLines.h"
+#include "report/MeanKinetic.h"
 #include "report/ReportError.h"
 #include "report/SampleSeries.h"
 #include "text/NumberText.h"
@@ -182,6 +183,25 @@ TEST(Series, PlotsTheRunningMeanKineticTemperatureWhenAsked) {
   EXPECT_EQ(series[1].plotText, "26.260");
   EXPECT_EQ(series[1].T, 30.0);
   EXPECT_EQ(tableValueText(series[1], readCorrection("1", "0"), true), "26.260");
+}
+
+TEST(Series, RepeatedReadingsGiveTheSameValuesAsEachReadAlone) {
+  // Readings return to earlier values: each sample still adds its own term,
+  // and each reading keeps its own corrected value and text.
+  const char* readings[] = {"20.0", "-5.5", "20.0", "30.0", "-5.5", "20.0", "20.0"};
+  std::vector<std::string> lines;
+  for (const char* r : readings) lines.push_back(sampleLine("01.12.2026 09:00", r));
+  const Correction correction = readCorrection("1,5", "-2");
+  const auto withMkt = buildSeries(lines, correction, true, "83,14472", 12);
+  const auto plain = buildSeries(lines, correction, false, "", 12);
+  MktAccumulator mkt = startMkt("83,14472");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string> one{lines[i]};
+    const auto alone = buildSeries(one, correction, false, "", 12);
+    EXPECT_EQ(plain[i].T, alone[0].T) << i;
+    EXPECT_EQ(plain[i].plotText, alone[0].plotText) << i;
+    EXPECT_EQ(withMkt[i].plotText, mktText(addSample(mkt, alone[0].T), 12)) << i;
+  }
 }
 
 std::vector<WindowSample> samplesNumbered(int n) {
