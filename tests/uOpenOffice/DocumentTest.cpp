@@ -150,6 +150,15 @@ TEST_F(CalcTest, ProtocolLikeDocumentWithThreeChartsSavesAndPrints) {
   EXPECT_EQ(PdfPageCount(folder / "12345-both.pdf"), 2);
 }
 
+// The shared office holds another document: closing this one leaves it running.
+TEST_F(CalcTest, ClosingWhileAnotherDocumentIsOpenKeepsTheOffice) {
+  calc().CloseDocument();
+  EXPECT_TRUE(calc().Connect());
+  EXPECT_THROW(calc().Sheets().Count(), OfficeError);
+  calc().OpenDocument("", oomHidden, ommAlways);
+  EXPECT_GE(calc().Sheets().Count(), 2);
+}
+
 TEST_F(CalcTest, ConnectingTwiceKeepsTheConnection) {
   calc().Connect(true);
   calc().Connect(true);
