@@ -286,6 +286,34 @@ TEST(MainWindowModel, ASecondLoadReplacesEverythingButMissingBoundCaptions) {
   EXPECT_TRUE(window.loadedExport().statusLines.empty());
 }
 
+TEST(MainWindowModel, AnExportWithoutSamplesOrKnownModelLeavesTheChoosersAtZero) {
+  MainWindowModel window;
+  window.PuskFile(kExport);
+  window.PuskFile(std::filesystem::path(KORVALD_TEST_DATA) / "options-export-nosamples.txt");
+
+  for (MainControl date : {windowStartDate, windowEndDate}) {
+    EXPECT_TRUE(window.control(date).items.empty());
+    EXPECT_EQ(window.control(date).text, "");
+  }
+  EXPECT_EQ(window.control(windowStartHour).text, "0");
+  EXPECT_EQ(window.control(windowStartMinute).text, "00");
+  EXPECT_EQ(window.control(windowEndHour).text, "0");
+  EXPECT_EQ(window.control(windowEndMinute).text, "00");
+  EXPECT_EQ(window.control(rangeFrom).text, "");
+  EXPECT_EQ(window.control(rangeTo).text, "");
+  EXPECT_TRUE(window.control(rangeFull).checked);
+  EXPECT_EQ(window.control(MainControl::window).caption, "Korvald - 33000000C4D5E6F7 DS1921X-F5 ");
+  EXPECT_EQ(window.control(excursionsUpper).caption, "Верхняя 30 °C");
+  // The missing lower bound line leaves the caption of the first file.
+  EXPECT_EQ(window.control(excursionsLower).caption, "Нижняя 2 °C");
+  EXPECT_TRUE(window.control(microsoftOffice).enabled);
+
+  window.pick(windowEndHour, 5);
+  window.showFullRange();
+  EXPECT_EQ(window.control(windowEndHour).text, "0");
+  EXPECT_EQ(window.control(windowEndDate).text, "");
+}
+
 TEST(MainWindowModel, AnUnreadableFileLeavesTheWindowEmptiedWithItsPath) {
   MainWindowModel window;
   window.PuskFile(kExport);
