@@ -14,6 +14,7 @@
 #include "uOpenOffice/OfficeError.h"
 #include "uOpenOffice/TOOCharts.h"
 #include "uOpenOffice/detail/Replace.h"
+#include "uOpenOffice/detail/SheetIndex.h"
 #include "uOpenOffice/detail/Uno.h"
 
 namespace uoo {
@@ -159,15 +160,7 @@ void TOOCalcSheet::ReplaceAll(const std::string& SearchString, const std::string
 
 std::int32_t TOOCalcSheet::SheetIndex() {
   return Call([&] {
-    const auto name = As<css::container::XNamed>(FSheetObj)->getName();
-    auto sheets = As<css::container::XIndexAccess>(
-        Keep(As<css::sheet::XSpreadsheetDocument>(FDocument)->getSheets()));
-    const sal_Int32 count = sheets->getCount();
-    for (sal_Int32 index = 0; index < count; ++index) {
-      auto sheet = As<css::container::XNamed>(KeepAny(sheets->getByIndex(index)));
-      if (sheet->getName() == name) return static_cast<std::int32_t>(index);
-    }
-    return -1;
+    return IndexOfSheetNamed(FDocument, As<css::container::XNamed>(FSheetObj)->getName());
   });
 }
 

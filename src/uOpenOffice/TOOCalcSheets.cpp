@@ -8,6 +8,7 @@
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 
+#include "uOpenOffice/detail/SheetIndex.h"
 #include "uOpenOffice/detail/Uno.h"
 
 namespace uoo {
@@ -97,14 +98,7 @@ std::int32_t TOOCalcSheets::ActiveByIndex() {
   return Call([&] {
     const auto active =
         As<css::container::XNamed>(Keep(ViewOf(FDocument)->getActiveSheet()))->getName();
-    auto sheets = IndexedSheetsOf(FDocument);
-    const sal_Int32 count = sheets->getCount();
-    for (sal_Int32 index = 0; index < count; ++index) {
-      if (As<css::container::XNamed>(KeepAny(sheets->getByIndex(index)))->getName() == active) {
-        return static_cast<std::int32_t>(index);
-      }
-    }
-    return -1;
+    return IndexOfSheetNamed(FDocument, active);
   });
 }
 
