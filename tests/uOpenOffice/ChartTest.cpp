@@ -122,6 +122,11 @@ TEST_F(ChartTest, DataRowsAndPointsOfASeries) {
   line.HasLegend(true);
   line.Legend().Alignment(olpBottom);
   EXPECT_EQ(line.Legend().Alignment(), olpBottom);
+  // Titles and legends take every line member, unlike a series.
+  line.Legend().Line().Style(1);
+  line.Legend().Line().Color(0x0000FF);
+  EXPECT_EQ(line.Legend().Line().Style(), 1);
+  EXPECT_EQ(line.Legend().Line().Color(), 0x0000FF);
 }
 
 // The graph's series is a line: its colour and width must reach the drawn line,
