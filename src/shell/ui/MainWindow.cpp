@@ -16,8 +16,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <initializer_list>
 
 #include "shell/options/ChartDialogModel.h"
 #include "shell/options/TemplateSlots.h"
@@ -108,6 +110,17 @@ constexpr std::chrono::milliseconds kAfterFirstPaint{30};
 template <typename W>
 W* as(const TForm1& window, MainControl id) {
   return static_cast<W*>(window.widget(id));
+}
+
+// Buttons stacked together get one width: that of the longest initial
+// caption, with room on either side, so no caption touches its border.
+void sameRoomyWidth(const TForm1& window, std::initializer_list<MainControl> ids) {
+  int width = 0;
+  for (MainControl id : ids) {
+    const QString caption = qtText(std::string(options::initialCaption(id)));
+    width = std::max(width, window.widget(id)->fontMetrics().horizontalAdvance(caption) + 24);
+  }
+  for (MainControl id : ids) window.widget(id)->setMinimumWidth(width);
 }
 
 }  // namespace
@@ -309,8 +322,8 @@ void TForm1::buildWidgets() {
   windowGrid->setColumnStretch(5, 1);
   graphGrid->addWidget(window, 4, 0);
   auto* graphButtons = new QVBoxLayout;
-  graphButtons->addWidget(button(fullRange));
-  graphButtons->addWidget(button(chartSettings));
+  for (MainControl id : {fullRange, chartSettings}) graphButtons->addWidget(button(id));
+  sameRoomyWidth(*this, {fullRange, chartSettings});
   graphButtons->addStretch();
   graphGrid->addLayout(graphButtons, 4, 1);
   graphColumn->addWidget(indented(graphGrid));
@@ -344,10 +357,8 @@ void TForm1::buildWidgets() {
   gauges->addWidget(make(stageGauge, new QProgressBar));
   gauges->addWidget(make(stepGauge, new QProgressBar));
   auto* actions = new QHBoxLayout;
-  actions->addWidget(button(about));
-  actions->addWidget(button(openOffice));
-  actions->addWidget(button(microsoftOffice));
-  actions->addWidget(button(exit));
+  for (MainControl id : {about, openOffice, microsoftOffice, exit}) actions->addWidget(button(id));
+  for (MainControl id : {about, openOffice, microsoftOffice, exit}) sameRoomyWidth(*this, {id});
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(templates);
