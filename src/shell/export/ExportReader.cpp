@@ -96,49 +96,59 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines) {
   std::vector<std::string> histogramLines;
 
   for (std::string& line : lines) {
+    // Every marker begins with a Cyrillic letter: a line that begins with an
+    // ASCII character (every sample line does) is tested for none of them.
+    const bool unmarked = line.empty() || static_cast<unsigned char>(line[0]) < 0x80;
+    auto begins = [&](std::string_view marker) { return !unmarked && beginsWith(line, marker); };
     // A line belongs to one section at most; it moves there once every test has seen it.
     std::vector<std::string>* section = nullptr;
-    if (beginsWith(line, kCoefficients)) readCoefficients(line, out);
-    if (beginsWith(line, kDevice)) readDevice(line, out);
-    if (beginsWith(line, "Верхняя температурная граница:")) {
+    if (begins(kCoefficients)) readCoefficients(line, out);
+    if (begins(kDevice)) readDevice(line, out);
+    if (begins("Верхняя температурная граница:")) {
       out.upperBoundText = boundValue(line, "граница:");
       out.hasUpperBound = true;
-    } else if (beginsWith(line, "Верхний температурный предел:")) {
+    } else if (begins("Верхний температурный предел:")) {
       out.upperBoundText = boundValue(line, "предел:");
       out.hasUpperBound = true;
     }
-    if (beginsWith(line, "Нижняя температурная граница:")) {
+    if (begins("Нижняя температурная граница:")) {
       out.lowerBoundText = boundValue(line, "граница:");
       out.hasLowerBound = true;
-    } else if (beginsWith(line, "Нижний  температурный предел:")) {
+    } else if (begins("Нижний  температурный предел:")) {
       out.lowerBoundText = boundValue(line, "предел:");
       out.hasLowerBound = true;
     }
-    if (beginsWith(line, kStatus)) state = ExportSection::Status;
+    if (begins(kStatus)) state = ExportSection::Status;
     if (state == ExportSection::Label && !line.empty()) section = &out.labelLines;
-    if (beginsWith(line, kHistogram) || beginsWith(line, kSamples)) state = ExportSection::None;
+    if (begins(kHistogram) || begins(kSamples)) state = ExportSection::None;
     if (state == ExportSection::Status && !line.empty()) section = &out.statusLines;
     if (state == ExportSection::Excursions && length(line) > 50) section = &out.excursionLines;
     if (state == ExportSection::Histogram && !line.empty()) section = &histogramLines;
-    if (state == ExportSection::Samples && length(line) > 6) {
-      const int colon = position(line, ":");
-      if (out.firstSampleHour == "0") {
-        out.firstSampleHour = hourBeforeColon(line, colon);
-        out.firstSampleMinute = minuteAfterColon(line, colon);
-      }
-      section = &out.sampleLines;
-      out.lastSampleHour = hourBeforeColon(line, colon);
-      out.lastSampleMinute = minuteAfterColon(line, colon);
-    }
-    if (beginsWith(line, kExcursions)) state = ExportSection::Excursions;
-    if (beginsWith(line, kLabel)) state = ExportSection::Label;
-    if (beginsWith(line, kHistogram)) state = ExportSection::Histogram;
-    if (beginsWith(line, kSamples)) state = ExportSection::Samples;
+    if (state == ExportSection::Samples && length(line) > 6) section = &out.sampleLines;
+    if (begins(kExcursions)) state = ExportSection::Excursions;
+    if (begins(kLabel)) state = ExportSection::Label;
+    if (begins(kHistogram)) state = ExportSection::Histogram;
+    if (begins(kSamples)) state = ExportSection::Samples;
     if (section) section->push_back(std::move(line));
   }
 
+  // The first sample's time is taken once; every later sample overwrites the last one's.
+  if (!out.sampleLines.empty()) {
+    const std::string& first = out.sampleLines.front();
+    const std::string& last = out.sampleLines.back();
+    out.firstSampleHour = hourBeforeColon(first, position(first, ":"));
+    out.firstSampleMinute = minuteAfterColon(first, position(first, ":"));
+    out.lastSampleHour = hourBeforeColon(last, position(last, ":"));
+    out.lastSampleMinute = minuteAfterColon(last, position(last, ":"));
+  }
+
   std::unordered_set<std::string> seenDates;
+  std::string_view previousPrefix;
   for (const std::string& line : out.sampleLines) {
+    // Consecutive samples mostly share their date: an equal prefix needs no lookup.
+    const std::string_view prefix = std::string_view(line).substr(0, 11);
+    if (prefix == previousPrefix && text::length(prefix) == 11) continue;
+    previousPrefix = prefix;
     std::string date = removeBlanks(cut(line, 1, 11));
     if (seenDates.insert(date).second) out.sampleDates.push_back(std::move(date));
   }
