@@ -514,15 +514,16 @@ void TOOShFill::Hatch(const TOpenHatch& value) {
   Write("FillHatch", Any(hatch));
 }
 
-void TOOBaseShLine::Write(std::string_view name, const Any& value) { WriteProp(FObj, name, value); }
+void TOOBaseShLine::Write(std::string_view name, const Any& value) {
+  if (FChartSeries) WriteProp(FObj, "Lines", Any(true));
+  WriteProp(FObj, name, value);
+}
 
 Any TOOBaseShLine::Read(std::string_view name) { return ReadProp(FObj, name); }
 
 std::int32_t TOOBaseShLine::Color() { return SwapColorBytes(ToInt(Read("LineColor"))); }
 void TOOBaseShLine::Color(std::int32_t value) {
-  const Any color(static_cast<sal_Int32>(SwapColorBytes(value)));
-  Write("LineColor", color);
-  if (FColorIsSeriesColor) Write("FillColor", color);
+  Write("LineColor", Any(static_cast<sal_Int32>(SwapColorBytes(value))));
 }
 std::int32_t TOOBaseShLine::Width() { return ToInt(Read("LineWidth")); }
 void TOOBaseShLine::Width(std::int32_t value) {

@@ -326,12 +326,12 @@ class TOOBaseShLine {
   virtual ~TOOBaseShLine() = default;
   virtual void ClearReferences() { FObj.Clear(); }
   void Target(const OfficeRef& object) { Target(object, false); }
-  // A chart series drawn as a line keeps its line colour in the series colour:
-  // the office takes LineColor written to such a series into the property set
-  // handed out only, so the colour also goes to FillColor, which sets it there.
-  void Target(const OfficeRef& object, bool colorIsSeriesColor) {
+  // The property set of a chart series or point keeps LineColor and LineStyle
+  // to itself (a style becomes no line at all) until its Lines switch is on;
+  // a group aimed at one switches it on before each write.
+  void Target(const OfficeRef& object, bool chartSeries) {
     FObj = object;
-    FColorIsSeriesColor = colorIsSeriesColor;
+    FChartSeries = chartSeries;
   }
 
   std::int32_t Color();
@@ -351,7 +351,7 @@ class TOOBaseShLine {
   void Write(std::string_view name, const com::sun::star::uno::Any& value);
   com::sun::star::uno::Any Read(std::string_view name);
   OfficeRef FObj;
-  bool FColorIsSeriesColor = false;
+  bool FChartSeries = false;
 };
 
 }  // namespace uoo

@@ -113,7 +113,6 @@ TOOChartDataRow& TOOBaseChart::GetDataRow(std::int32_t Index) {
       return Keep(properties);
     });
     FDataRow.FObj = row;
-    FDataRow.FDrawnAsLine = DrawnAsLine();
   } catch (...) {
     throw OpenOfficeError("Data row index out of bounds.");
   }
@@ -129,7 +128,6 @@ TOOChartDataPoint& TOOBaseChart::GetDataPoint(std::int32_t DataRow, std::int32_t
       return Keep(properties);
     });
     FDataPoint.FObj = point;
-    FDataPoint.FDrawnAsLine = DrawnAsLine();
   } catch (...) {
     throw OpenOfficeError("Data point index out of bounds.");
   }

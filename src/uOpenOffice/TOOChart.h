@@ -64,8 +64,6 @@ class TOOBaseChart {
   std::int32_t ReadDiagramInt(const char* name);
   void WriteDiagramInt(const char* name, std::int32_t value);
   OfficeRef Diagram();
-  // The series of an XY chart are lines; those of the other kinds are areas.
-  bool DrawnAsLine() const { return FDType == "com.sun.star.chart.XYDiagram"; }
 
   std::string FDType;
   OfficeRef FDocument;

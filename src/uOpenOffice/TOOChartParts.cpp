@@ -80,7 +80,7 @@ TOOCharProperties& TOOChartDataPoint::Font() {
 }
 
 TOOBaseShLine& TOOChartDataPoint::Line() {
-  FLine.Target(FObj, FDrawnAsLine);
+  FLine.Target(FObj, true);
   return FLine;
 }
 
@@ -125,7 +125,6 @@ void TOOChartDataRow::ClearReferences() {
 
 TOOChartDataPoint& TOOChartDataRow::DataPoints() {
   FDataPoint.FObj = FObj;
-  FDataPoint.FDrawnAsLine = FDrawnAsLine;
   return FDataPoint;
 }
 

@@ -54,9 +54,6 @@ class TOOChartDataPoint {
   std::int32_t DataCaption();
   void DataCaption(std::int32_t value);
   TOOCharProperties& Font();
-  // On a series the office honours the line's Width and, for an XY chart, its
-  // Color; it turns any LineStyle written there into no line at all and keeps
-  // a LineColor of the other kinds out of the drawing.
   TOOBaseShLine& Line();
   TOOShFill& Fill();
   std::string LabelSeparator();
@@ -80,8 +77,6 @@ class TOOChartDataPoint {
   friend class TOOBaseChart;
   friend class TOOChartDataRow;
   OfficeRef FObj;
-  // Set for the series of an XY chart, whose line is the series colour.
-  bool FDrawnAsLine = false;
   TOOCharProperties FFont;
   TOOBaseShLine FLine;
   TOOShFill FFill;
@@ -98,7 +93,6 @@ class TOOChartDataRow {
  private:
   friend class TOOBaseChart;
   OfficeRef FObj;
-  bool FDrawnAsLine = false;
   TOOChartDataPoint FDataPoint;
 };
 

@@ -129,9 +129,9 @@ TEST_F(ChartTest, DataRowsAndPointsOfASeries) {
   EXPECT_EQ(line.Legend().Line().Color(), 0x0000FF);
 }
 
-// The graph's series is a line: its colour and width must reach the drawn line,
-// read back through a fresh lookup and not through the set that was written.
-TEST_F(ChartTest, LineOfAnXYSeriesTakesColourAndWidth) {
+// Line members of a series must reach the drawing: read back through a fresh
+// lookup, not through the property set that was written.
+TEST_F(ChartTest, LineOfASeriesTakesColourStyleAndWidth) {
   AddBarPieAndLine();
   TOOLineChart& line = sheet(0).LineCharts().GetLineChart(0);
   line.GetDataRow(1).DataPoints().Line().Color(0x0000FF);
@@ -143,6 +143,17 @@ TEST_F(ChartTest, LineOfAnXYSeriesTakesColourAndWidth) {
   line.GetDataPoint(1, 2).Line().Color(0x00FF00);
   EXPECT_EQ(line.GetDataPoint(1, 2).Line().Color(), 0x00FF00);
   EXPECT_EQ(line.GetDataPoint(1, 1).Line().Color(), 0x0000FF);
+  // A dashed line stays a line, and a bar's outline leaves its fill alone.
+  line.GetDataRow(1).DataPoints().Line().Style(2);
+  EXPECT_EQ(line.GetDataRow(1).DataPoints().Line().Style(), 2);
+  TOOChartDataPoint& bars = sheet(0).BarCharts().GetBarChart(0).GetDataRow(0).DataPoints();
+  const std::int32_t fill = bars.Fill().Color();
+  bars.Line().Style(1);
+  bars.Line().Color(0x0000FF);
+  TOOChartDataPoint& outlined = sheet(0).BarCharts().GetBarChart(0).GetDataRow(0).DataPoints();
+  EXPECT_EQ(outlined.Line().Style(), 1);
+  EXPECT_EQ(outlined.Line().Color(), 0x0000FF);
+  EXPECT_EQ(outlined.Fill().Color(), fill);
 }
 
 }  // namespace
