@@ -203,6 +203,9 @@ class TOOParaProperties {
  public:
   std::function<void(TOOParaProperties&)> FOnChange;
   TOOParaProperties();
+  // The owned groups call back this object: a copy would call the original.
+  TOOParaProperties(const TOOParaProperties&) = delete;
+  TOOParaProperties& operator=(const TOOParaProperties&) = delete;
   virtual ~TOOParaProperties() = default;
   virtual void ClearReferences();
   void Target(const OfficeRef& object) { FParaPropertiesObj = object; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "OfficeEnvironment.h"
@@ -134,6 +135,39 @@ TEST_F(CalcTest, ParagraphMembersOfACellRoundTrip) {
     sheet().GetCell(2, 3).Para().HoriAlignment(alignment);
     EXPECT_EQ(sheet().GetCell(2, 3).Para().HoriAlignment(), alignment);
   }
+}
+
+// Owners that push a changed object back learn of every successful write, also
+// of those through the paragraph's own margin and border groups.
+TEST_F(CalcTest, ChangeCallbacksFollowSuccessfulWritesOnly) {
+  static_assert(!std::is_copy_constructible_v<Para>, "owned groups call back their owner");
+  int paraChanges = 0;
+  int fontChanges = 0;
+  Para& para = sheet().GetCell(2, 3).Para();
+  para.FOnChange = [&](Para& changed) {
+    EXPECT_EQ(&changed, &para);
+    ++paraChanges;
+  };
+  Char& font = sheet().GetCell(2, 3).Font();
+  font.FOnChange = [&](Char&) { ++fontChanges; };
+  // The groups belong to the shared document object: they must not keep
+  // callbacks into this test's locals whatever happens below.
+  struct Unhook {
+    Para& para;
+    Char& font;
+    ~Unhook() {
+      para.FOnChange = nullptr;
+      font.FOnChange = nullptr;
+    }
+  } unhook{para, font};
+
+  para.HoriAlignment(ophCenter);
+  sheet().GetCell(2, 3).Para().Margin().Left(300);
+  EXPECT_NEAR(sheet().GetCell(2, 3).Para().Margin().Left(), 300, 2);
+  EXPECT_THROW(sheet().GetCell(2, 3).Para().Border().LeftDistance(5), OfficeError);
+  font.Weight(150);
+  EXPECT_EQ(paraChanges, 2);
+  EXPECT_EQ(fontChanges, 1);
 }
 
 TEST_F(CalcTest, PageStyleMembersRoundTrip) {
