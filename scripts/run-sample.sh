@@ -3,5 +3,5 @@
 # a protocol of examples/sample-export.txt is built from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh >&2  # build messages on stderr: stdout carries only the JSON
 ./build/bin/korvald inspect examples/sample-export.txt
