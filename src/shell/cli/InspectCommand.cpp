@@ -1,6 +1,7 @@
 #include "shell/cli/InspectCommand.h"
 
 #include <ostream>
+#include <utility>
 
 #include "report/ReportOptions.h"
 #include "shell/cli/ExportJson.h"
@@ -19,8 +20,8 @@ namespace {
 // The window a headless run sees: the defaults, then the template applied as
 // loading one does but without loading the export it names, then the export
 // loaded as opening a file does.
-korvald::options::MainWindowModel inspectWindow(const InspectRequest& request,
-                                                const LoggerExport& loaded, std::ostream& err) {
+korvald::options::MainWindowModel inspectWindow(const InspectRequest& request, LoggerExport loaded,
+                                                std::ostream& err) {
   using namespace korvald::options;
   MainWindowModel window;
   window.setText(MainControl::outputDirectory, withTrailingSeparator(programFolders().output));
@@ -31,7 +32,7 @@ korvald::options::MainWindowModel inspectWindow(const InspectRequest& request,
     err << "korvald inspect: template " << request.templatePath
         << " was not applied whole (missing, unreadable or a value that is no number)\n";
   }
-  window.applyExport(loaded);
+  window.applyExport(std::move(loaded));
   return window;
 }
 
@@ -45,13 +46,15 @@ int runInspect(const InspectRequest& request, std::ostream& out, std::ostream& e
     err << "korvald inspect: " << e.what() << '\n';
     return 2;
   }
-  const korvald::options::MainWindowModel window = inspectWindow(request, loaded, err);
+  // The window keeps the export it loaded; every section reads that one copy.
+  const korvald::options::MainWindowModel window = inspectWindow(request, std::move(loaded), err);
+  const LoggerExport& shown = window.loadedExport();
   const ReportOptions options = window.reportOptions();
 
   nlohmann::ordered_json result;
-  result["export"] = exportJson(loaded);
+  result["export"] = exportJson(shown);
   result["options"] = optionsJson(options, window.chartOptions());
-  addReportSections(result, loaded, options, request.generator);
+  addReportSections(result, shown, options, request.generator);
   out << result.dump(2) << '\n';
   return 0;
 }
