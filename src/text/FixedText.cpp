@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace korvald::text {
@@ -133,9 +137,162 @@ std::string positional(const Decimal& d, int decimals, char separator) {
   return out;
 }
 
+// The quick form of the rounding for values a double holds: protocols format
+// one or two numbers per sample. The digits come from the exact product of
+// the value's binary mantissa and a power of ten, in 128-bit integers,
+// instead of an 18-digit text; where that text could round differently (a
+// value within an 18th digit of a half), the quick form declines and the text
+// is made the long way.
+struct RoundedValue {
+  bool negative = false;  // and not rounded to zero
+  std::uint64_t whole = 0;
+  int scale = 0;  // the rounded value is whole / 10^scale
+};
+
+// GCC and Clang on 64-bit targets multiply these in a few instructions.
+__extension__ using Wide = unsigned __int128;
+
+constexpr int kMaxQuickPrecision = 15;
+constexpr int kMaxQuickDecimals = 17;
+constexpr int kPowers = 23;  // 10^0 .. 10^22: exact as doubles, and the needed range
+
+constexpr std::array<double, kPowers> kPowersOfTen = [] {
+  std::array<double, kPowers> powers{};
+  double p = 1;
+  for (double& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+constexpr std::array<Wide, kPowers> kWidePowersOfTen = [] {
+  std::array<Wide, kPowers> powers{};
+  Wide p = 1;
+  for (Wide& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
+// a = mantissa · 2^exponent, for a finite a >= 0.
+struct BinaryValue {
+  std::uint64_t mantissa;
+  int exponent;
+};
+BinaryValue binaryValue(double a) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) return {fraction, -1074};
+  return {fraction | std::uint64_t{1} << 52, biased - 1075};
+}
+
+// a < 10^k for a > 0 and -22 <= k <= 22, decided exactly.
+bool belowPowerOfTen(double a, int k) {
+  if (k >= 0) return a < kPowersOfTen[static_cast<size_t>(k)];
+  // a < 10^k  <=>  mantissa · 10^-k < 2^-exponent; the product stays below 2^127.
+  const BinaryValue b = binaryValue(a);
+  if (b.exponent >= 0) return false;
+  if (-b.exponent >= 127) return true;
+  return Wide{b.mantissa} * kWidePowersOfTen[static_cast<size_t>(-k)] < Wide{1} << -b.exponent;
+}
+
+std::optional<RoundedValue> roundQuickly(double value, int decimals, int precision) {
+  if (!std::isfinite(value) || precision < 1 || precision > kMaxQuickPrecision || decimals < 0 ||
+      decimals > kMaxQuickDecimals)
+    return std::nullopt;
+  const double a = std::fabs(value);
+  RoundedValue rounded;
+  if (a == 0) return rounded;
+  if (!belowPowerOfTen(a, precision)) return std::nullopt;  // scientific form
+  // Integer digits of a; below 1 they matter only down to where the decimals
+  // rather than the significant digits set the scale.
+  int integerDigits = 0;
+  if (a >= 1) {
+    integerDigits = 1;
+    while (!belowPowerOfTen(a, integerDigits)) ++integerDigits;
+  } else {
+    const int lowest = std::max(precision - decimals, 1 - kPowers);
+    while (integerDigits > lowest && belowPowerOfTen(a, integerDigits - 1)) --integerDigits;
+  }
+  rounded.scale = std::min(precision - integerDigits, decimals);
+
+  // a · 10^scale = mantissa · 10^scale / 2^shift, below 2^110 / 2^shift.
+  const BinaryValue b = binaryValue(a);
+  const int shift = -b.exponent;    // at least 4, as a < 10^15
+  if (shift > 120) return rounded;  // far below a half of the last digit
+  const Wide product = Wide{b.mantissa} * kWidePowersOfTen[static_cast<size_t>(rounded.scale)];
+  const Wide one = Wide{1} << shift;
+  const Wide half = one >> 1;
+  const Wide rest = product & (one - 1);
+  auto whole = static_cast<std::uint64_t>(product >> shift);
+  if (rest >= half) {
+    whole += 1;
+  } else {
+    // How far the 18-digit text can lie from the exact value, in units of the
+    // last kept digit, with a wide margin.
+    const int kept = integerDigits + rounded.scale;
+    const double band = kept > 2 ? 1 / kPowersOfTen[static_cast<size_t>(17 - kept)] : 1e-15;
+    const auto unitOfRest = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift) << 52);
+    if (static_cast<double>(half - rest) * unitOfRest <= band) return std::nullopt;
+  }
+  rounded.whole = whole;
+  if (whole / static_cast<std::uint64_t>(kWidePowersOfTen[static_cast<size_t>(rounded.scale)]) >=
+      static_cast<std::uint64_t>(kWidePowersOfTen[static_cast<size_t>(precision)]))
+    return std::nullopt;  // carried past the integer digits allowed: scientific form
+  rounded.negative = std::signbit(value) && whole != 0;
+  return rounded;
+}
+
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+std::string writeRounded(const RoundedValue& r, int decimals, char separator) {
+  // The digits of `whole`, with leading zeros up to one integer digit.
+  char digits[24];
+  char* const digitsEnd = digits + sizeof digits;
+  char* first = digitsEnd;
+  std::uint64_t w = r.whole;
+  while (w >= 100) {
+    first -= 2;
+    std::memcpy(first, kDigitPairs.data() + 2 * (w % 100), 2);
+    w /= 100;
+  }
+  if (w >= 10) {
+    first -= 2;
+    std::memcpy(first, kDigitPairs.data() + 2 * w, 2);
+  } else {
+    *--first = static_cast<char>('0' + w);
+  }
+  while (digitsEnd - first < r.scale + 1) *--first = '0';
+  const long integerDigits = digitsEnd - first - r.scale;
+
+  char buf[64];
+  char* out = buf;
+  if (r.negative) *out++ = '-';
+  out = std::copy(first, first + integerDigits, out);
+  if (decimals > 0) {
+    *out++ = separator;
+    out = std::copy(first + integerDigits, digitsEnd, out);
+    out = std::fill_n(out, decimals - r.scale, '0');
+  }
+  return std::string(buf, static_cast<size_t>(out - buf));
+}
+
 }  // namespace
 
 std::string fixedText(long double value, int decimals, int precision, char separator) {
+  const auto narrow = static_cast<double>(value);
+  if (static_cast<long double>(narrow) == value)
+    if (const auto rounded = roundQuickly(narrow, decimals, precision))
+      return writeRounded(*rounded, decimals, separator);
   if (!std::isfinite(value)) return notFinite(value);
   Decimal d = toDecimal(value);
   if (d.digits.empty()) return positional(d, decimals, separator);
@@ -143,6 +300,16 @@ std::string fixedText(long double value, int decimals, int precision, char separ
   roundTo(d, std::min(precision, d.exponent + decimals));
   if (d.exponent > precision) return scientific(d, precision, separator);
   return positional(d, decimals, separator);
+}
+
+std::optional<std::string> fixedTextIfSettled(double low, double high, int decimals, int precision,
+                                              char separator) {
+  const auto lowRounded = roundQuickly(low, decimals, precision);
+  const auto highRounded = roundQuickly(high, decimals, precision);
+  if (!lowRounded || !highRounded || lowRounded->negative != highRounded->negative ||
+      lowRounded->whole != highRounded->whole || lowRounded->scale != highRounded->scale)
+    return std::nullopt;
+  return writeRounded(*lowRounded, decimals, separator);
 }
 
 std::string generalText(long double value, int precision, char separator) {

@@ -1,6 +1,7 @@
 // Number forms printed in protocols and written to templates.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace korvald::text {
@@ -11,6 +12,13 @@ namespace korvald::text {
 // than `precision` digits is written in scientific form instead (mantissa of
 // at most `precision` digits, e.g. "1,2345679E10").
 std::string fixedText(long double value, int decimals, int precision = 8, char separator = ',');
+
+// fixedText of a value known only to lie between `low` and `high`: the text
+// when every value between them has the same one (rounding is monotone, so
+// the two ends decide), nothing when the ends differ or lie too close to a
+// half for a quick decision.
+std::optional<std::string> fixedTextIfSettled(double low, double high, int decimals,
+                                              int precision = 8, char separator = ',');
 
 // The general number form: at most `precision` significant digits, no
 // trailing zeros, scientific form for values below 0.00001 or with more than

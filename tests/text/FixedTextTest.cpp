@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "text/FixedText.h"
 
@@ -62,6 +70,106 @@ TEST(GeneralText, WritesShortestFormWithDecimalComma) {
         Case{1e20L, "1E20"}, Case{123456789012345.0L, "123456789012345"},
         Case{1234567890123456.0L, "1,23456789012346E15"}})
     EXPECT_EQ(generalText(c.value), c.expected) << static_cast<double>(c.value);
+}
+
+}  // namespace
+}  // namespace korvald::text
+
+namespace korvald::text {
+namespace {
+
+// The rule written out the slow, obvious way: the value's 18-significant-digit
+// text (glibc prints it exactly), rounded half away from zero to the kept
+// digits, then written out. Every quick path must agree with it.
+std::string referenceFixedText(double value, int decimals, int precision) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+  std::string digits;
+  for (const char* c = buf; *c != 'e'; ++c)
+    if (*c != '.') digits.push_back(*c);
+  int exponent = std::atoi(std::strchr(buf, 'e') + 1) + 1;  // integer digits
+  if (value == 0) digits.clear(), exponent = 0;
+  auto digitAt = [&](int i) { return i >= 0 && i < int(digits.size()) ? digits[size_t(i)] : '0'; };
+  const int keep = std::min(precision, exponent + decimals);
+  if (!digits.empty() && exponent <= precision) {
+    if (keep < 0) {
+      digits.clear();
+    } else if (keep < int(digits.size())) {
+      const bool up = digits[size_t(keep)] >= '5';
+      digits.resize(size_t(keep));
+      int i = keep - 1;
+      if (up) {
+        while (i >= 0 && digits[size_t(i)] == '9') digits[size_t(i--)] = '0';
+        if (i < 0)
+          digits.insert(digits.begin(), '1'), ++exponent;
+        else
+          ++digits[size_t(i)];
+      }
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  }
+  if (exponent > precision) return "scientific";
+  std::string out = std::signbit(value) && !digits.empty() ? "-" : "";
+  if (exponent <= 0) out += '0';
+  for (int i = 0; i < exponent; ++i) out += digitAt(i);
+  if (decimals > 0) out += '.';
+  for (int i = 0; i < decimals; ++i) out += digitAt(exponent + i);
+  return out;
+}
+
+// Values at and beside the halves of the kept digits are where a quick
+// rounding would go wrong; random values cover every magnitude.
+std::vector<double> valuesToCompare() {
+  std::mt19937_64 random(20261214);
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) {
+    const double magnitude = std::pow(10.0, std::uniform_real_distribution<>(-16, 16)(random));
+    values.push_back(random() % 2 ? magnitude : -magnitude);
+  }
+  for (int i = 0; i < 100000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 12);
+    const int point = static_cast<int>(random() % 14) - 5;
+    std::string half = std::to_string(random() % 1000000000000ULL).substr(0, size_t(digits)) + "5";
+    double tie = std::stod(half + "e" + std::to_string(point - digits));
+    for (int step = 0; step < 3; ++step) {
+      values.push_back(tie);
+      values.push_back(std::nextafter(tie, 0.0));
+      values.push_back(std::nextafter(tie, 1e300));
+      tie = std::nextafter(tie, 1e300);
+    }
+  }
+  for (double v : {0.0, -0.0, 5e-4, 0.5, 9.5, 99999999.49999999, 1e8, 1e-300, 26.26})
+    values.push_back(v);
+  return values;
+}
+
+TEST(FixedText, AgreesWithTheEighteenDigitRuleEverywhere) {
+  struct Form {
+    int decimals, precision;
+  };
+  const std::vector<double> values = valuesToCompare();
+  for (const Form form :
+       {Form{3, 8}, Form{4, 8}, Form{12, 8}, Form{1, 6}, Form{0, 8}, Form{15, 15}, Form{2, 3}}) {
+    size_t mismatches = 0;
+    for (double v : values) {
+      const std::string expected = referenceFixedText(v, form.decimals, form.precision);
+      if (expected == "scientific") continue;
+      std::string actual = fixedText(v, form.decimals, form.precision, '.');
+      if (actual != expected && ++mismatches < 10)
+        ADD_FAILURE() << std::setprecision(17) << v << " with " << form.decimals << "/"
+                      << form.precision << ": " << actual << " instead of " << expected;
+    }
+    EXPECT_EQ(mismatches, 0u);
+  }
+}
+
+TEST(FixedText, SettlesOnlyWhenEveryValueBetweenRoundsAlike) {
+  EXPECT_EQ(fixedTextIfSettled(26.2600001, 26.2600002, 3, 8, '.'), "26.260");
+  EXPECT_EQ(fixedTextIfSettled(-0.00001, 0.00001, 3, 8, '.'), "0.000");
+  // The two ends straddle a half of the last kept digit.
+  EXPECT_EQ(fixedTextIfSettled(26.2604999, 26.2605001, 3, 8, '.'), std::nullopt);
+  EXPECT_EQ(fixedTextIfSettled(1.23456784999, 1.23456785001, 12, 8, '.'), std::nullopt);
+  EXPECT_EQ(fixedTextIfSettled(1.23456781, 1.23456782, 12, 8, '.'), "1.234567800000");
 }
 
 }  // namespace
