@@ -133,12 +133,17 @@ size_t readAndCompute(const std::filesystem::path& path, bool showMkt) {
   const auto intervals =
       report::excursionIntervals(loaded.excursionLines, options.minExcursionMinutes);
   const auto totals = report::excursionTotals(intervals);
-  size_t texts = 0;
+  size_t texts = 0, tableTexts = 0;
   for (const auto& interval : intervals) texts += report::intervalRowTexts(interval)[2].size();
   const auto histogram = report::histogramBins(loaded.histogramRows, options);
   const auto graph = report::graphSeries(loaded.sampleLines, options, report::kExcelGraph);
+  // The table's texts are made as the generator writes them.
+  for (size_t row = 0; row < graph.tableSize(); ++row) {
+    const report::TableRow texts = graph.tableRow(row);
+    tableTexts += texts.timeText.size() + texts.valueText.size();
+  }
   return texts + totals.upperTotalTexts[0].size() + histogram.bins.size() +
-         graph.windowSeries.size() + graph.table.size();
+         graph.windowSeries.size() + tableTexts;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "report/MeanKinetic.h"
 
 #include <cmath>
+#include <optional>
 
 #include "report/ReportError.h"
 #include "text/FixedText.h"
@@ -29,6 +30,7 @@ MktAccumulator startMkt(std::string_view activationEnergy) {
   MktAccumulator accumulator;
   accumulator.deltaH = text::readNumberTextExtended(activationEnergy);
   accumulator.deltaHText = std::string(activationEnergy);
+  accumulator.kelvinScale = static_cast<double>(accumulator.deltaH * kKilo / kGasConstant);
   // With ΔH = 0 every term is 1 and the temperature comes out as 0 / 0.
   if (accumulator.deltaH == 0)
     throw ReportError(
@@ -47,15 +49,49 @@ double mktTerm(const MktAccumulator& accumulator, double T) {
   return term;
 }
 
-double addTerm(MktAccumulator& accumulator, double term) {
-  accumulator.termSum += term;
-  accumulator.count += 1;
+namespace {
+
+// The running value of the terms added so far, in extended precision.
+double runningValue(const MktAccumulator& accumulator) {
   const long double mean = static_cast<long double>(accumulator.termSum) / accumulator.count;
   if (!std::isfinite(mean)) noMeanKineticTemperature(accumulator);
   const long double kelvin = (accumulator.deltaH * kKilo / kGasConstant) / (-std::log(mean));
   const long double celsius = kelvin - kKelvinOffset;
   if (!std::isfinite(celsius)) noMeanKineticTemperature(accumulator);
   return static_cast<double>(celsius);
+}
+
+// The running value's text from double arithmetic, when the bound on its
+// error leaves no doubt about the printed digits. Against the extended
+// computation, the double mean and logarithm are each off by at most about
+// 2^-52 relative (the logarithm also by 2^-53 absolute through the mean), the
+// scale and the division by 2^-53 each, the Kelvin offset by 3e-14; the
+// bound below is at least 16 times that.
+std::optional<std::string> quickRunningText(const MktAccumulator& accumulator, int decimals) {
+  const double mean = accumulator.termSum / static_cast<double>(accumulator.count);
+  if (!(mean >= 0x1p-1000) || !std::isfinite(mean)) return std::nullopt;
+  const double logMean = std::log(mean);
+  if (!(std::fabs(logMean) >= 1e-6)) return std::nullopt;
+  const double kelvin = accumulator.kelvinScale / -logMean;
+  const double celsius = kelvin - static_cast<double>(kKelvinOffset);
+  if (!std::isfinite(celsius)) return std::nullopt;
+  const double bound = (std::fabs(kelvin) + 300) * (0x1p-46 + 0x1p-48 / std::fabs(logMean)) + 1e-12;
+  return text::fixedTextIfSettled(celsius - bound, celsius + bound, decimals, 8, '.');
+}
+
+}  // namespace
+
+double addTerm(MktAccumulator& accumulator, double term) {
+  accumulator.termSum += term;
+  accumulator.count += 1;
+  return runningValue(accumulator);
+}
+
+std::string addTermText(MktAccumulator& accumulator, double term, int decimals) {
+  accumulator.termSum += term;
+  accumulator.count += 1;
+  if (auto quick = quickRunningText(accumulator, decimals)) return std::move(*quick);
+  return mktText(runningValue(accumulator), decimals);
 }
 
 double addSample(MktAccumulator& accumulator, double T) {

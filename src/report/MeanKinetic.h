@@ -11,6 +11,7 @@ struct MktAccumulator {
   std::string deltaHText;  // as typed, for messages
   double termSum = 0;      // sum of the Arrhenius terms so far, in window order
   long count = 0;
+  double kelvinScale = 0;  // ΔH·1000 / R, for the quick form of the running value
 };
 
 // Reads the activation energy as a number text (decimal comma or point).
@@ -29,6 +30,13 @@ double addSample(MktAccumulator& accumulator, double T);
 // sample. Both throw as addSample does.
 double mktTerm(const MktAccumulator& accumulator, double T);
 double addTerm(MktAccumulator& accumulator, double term);
+
+// addTerm followed by mktText, made quickly: the running value is taken in
+// double precision with a bound on its distance from the extended-precision
+// one, and only when that bound straddles a half of the last printed digit is
+// the extended-precision value computed. The text is always the one
+// mktText(addTerm(...)) gives.
+std::string addTermText(MktAccumulator& accumulator, double term, int decimals = 3);
 
 // The value fixed with `decimals` decimals, "." as the decimal separator.
 std::string mktText(double value, int decimals = 3);

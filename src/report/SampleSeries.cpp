@@ -30,10 +30,9 @@ std::string_view temperatureField(std::string_view line) {
 
 // The date-time before the line's first "-". The bytes before a hyphen are
 // exactly the characters before it, so a view serves.
-SampleTime lineTime(std::string_view line) {
+SampleTime lineTime(std::string_view line, SampleTimeReader& times) {
   const size_t hyphen = line.find('-');
-  return readSampleTime(hyphen == std::string_view::npos ? std::string_view{}
-                                                         : line.substr(0, hyphen));
+  return times.read(hyphen == std::string_view::npos ? std::string_view{} : line.substr(0, hyphen));
 }
 
 // The 6 characters after the line's first "-" (from the first character when
@@ -81,6 +80,97 @@ class FieldMemo {
   const Value* last_ = nullptr;
 };
 
+// The OpenOffice window, line by line: from the first line of the start hour
+// to the last of the end hour, and the end hour's lines wherever they stand.
+class HourWindow {
+ public:
+  HourWindow(std::string_view startDate, std::string_view startHour, std::string_view endDate,
+             std::string_view endHour)
+      : start_(" " + std::string(startDate) + " " + std::string(startHour)),
+        end_(" " + std::string(endDate) + " " + std::string(endHour)) {}
+
+  bool keeps(std::string_view line) {
+    if (text::beginsWith(line, start_)) inside_ = true;
+    if (text::beginsWith(line, end_)) {
+      inside_ = false;
+      return true;
+    }
+    return inside_;
+  }
+
+ private:
+  std::string start_, end_;
+  bool inside_ = false;
+};
+
+// The Excel window, line by line: date-times to the minute, both ends
+// included; with `compress`, only lines whose reading differs from the line
+// before them in the file.
+class TimeWindow {
+ public:
+  TimeWindow(const WindowBounds& w, bool compress)
+      : start_(readSampleTime(w.startDate + " " + w.startHour + ":" + w.startMinute)),
+        end_(readSampleTime(w.endDate + " " + w.endHour + ":" + w.endMinute)),
+        compress_(compress) {}
+
+  bool keeps(std::string_view line) {
+    const SampleTime time = lineTime(line, times_);
+    bool keep = start_ <= time && time <= end_;
+    if (compress_) {
+      const std::string_view field = temperatureField(line);
+      keep = keep && field != previousField_;
+      previousField_ = field;
+    }
+    return keep;
+  }
+
+ private:
+  SampleTime start_, end_;
+  bool compress_;
+  SampleTimeReader times_;
+  // Nothing before the first line: its field always counts as a change.
+  std::optional<std::string_view> previousField_;
+};
+
+// Builds the window's samples one line at a time, in window order.
+class SeriesBuilder {
+ public:
+  SeriesBuilder(const Correction& correction, bool showMkt, std::string_view activationEnergy,
+                int plotDecimals)
+      : correction_(correction), plotDecimals_(plotDecimals) {
+    if (showMkt) mkt_ = startMkt(activationEnergy);
+  }
+
+  WindowSample sampleOf(std::string_view line) {
+    const Reading& reading = readings_.get(temperatureField(line), [&](std::string_view field) {
+      const long double t = text::readNumberTextExtended(field);
+      const double T = correctTemperature(t, correction_);
+      return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
+                  : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
+    });
+    WindowSample sample;
+    sample.line = line;
+    sample.t = static_cast<double>(reading.t);
+    sample.T = reading.T;
+    sample.time = times_.read(text::cutView(line, kTimeFrom, kTimeLength));
+    sample.plotText = mkt_ ? addTermText(*mkt_, reading.mktTerm, plotDecimals_) : reading.plotText;
+    return sample;
+  }
+
+ private:
+  struct Reading {
+    long double t;
+    double T;
+    std::string plotText;  // without the mean kinetic temperature
+    double mktTerm;        // with it
+  };
+  Correction correction_;
+  int plotDecimals_;
+  std::optional<MktAccumulator> mkt_;
+  FieldMemo<Reading> readings_;
+  SampleTimeReader times_;
+};
+
 }  // namespace
 
 WindowBounds windowBounds(const ReportOptions& o) {
@@ -97,40 +187,20 @@ std::vector<std::string_view> selectWindowByHour(const std::vector<std::string>&
                                                  std::string_view windowStartHour,
                                                  std::string_view windowEndDate,
                                                  std::string_view windowEndHour) {
-  const std::string start = " " + std::string(windowStartDate) + " " + std::string(windowStartHour);
-  const std::string end = " " + std::string(windowEndDate) + " " + std::string(windowEndHour);
+  HourWindow window(windowStartDate, windowStartHour, windowEndDate, windowEndHour);
   std::vector<std::string_view> result;
-  bool inside = false;
-  for (const std::string& line : sampleLines) {
-    if (text::beginsWith(line, start)) inside = true;
-    if (text::beginsWith(line, end)) {
-      inside = false;
-      result.push_back(line);
-    } else if (inside) {
-      result.push_back(line);
-    }
-  }
+  for (const std::string& line : sampleLines)
+    if (window.keeps(line)) result.push_back(line);
   return result;
 }
 
 std::vector<std::string_view> selectWindowByTime(const std::vector<std::string>& sampleLines,
                                                  const WindowBounds& w, bool compress) {
-  const SampleTime start = readSampleTime(w.startDate + " " + w.startHour + ":" + w.startMinute);
-  const SampleTime end = readSampleTime(w.endDate + " " + w.endHour + ":" + w.endMinute);
+  TimeWindow window(w, compress);
   std::vector<std::string_view> result;
   result.reserve(sampleLines.size());
-  // Nothing before the first line: its field always counts as a change.
-  std::optional<std::string_view> previousField;
-  for (const std::string& line : sampleLines) {
-    const SampleTime time = lineTime(line);
-    bool keep = start <= time && time <= end;
-    if (compress) {
-      const std::string_view field = temperatureField(line);
-      keep = keep && field != previousField;
-      previousField = field;
-    }
-    if (keep) result.push_back(line);
-  }
+  for (const std::string& line : sampleLines)
+    if (window.keeps(line)) result.push_back(line);
   return result;
 }
 
@@ -141,32 +211,10 @@ double correctTemperature(long double t, const Correction& c) {
 std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines,
                                       const Correction& correction, bool showMkt,
                                       std::string_view activationEnergy, int plotDecimals) {
-  std::optional<MktAccumulator> mkt;
-  if (showMkt) mkt = startMkt(activationEnergy);
-  struct Reading {
-    long double t;
-    double T;
-    std::string plotText;  // without the mean kinetic temperature
-    double mktTerm;        // with it
-  };
-  FieldMemo<Reading> readings;
-  std::vector<WindowSample> series(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    const Reading& reading = readings.get(temperatureField(line), [&](std::string_view field) {
-      const long double t = text::readNumberTextExtended(field);
-      const double T = correctTemperature(t, correction);
-      return mkt ? Reading{t, T, {}, mktTerm(*mkt, T)}
-                 : Reading{t, T, plainPlotText(T, plotDecimals), 0};
-    });
-    WindowSample& sample = series[i];
-    sample.line = line;
-    sample.t = static_cast<double>(reading.t);
-    sample.T = reading.T;
-    sample.time = readSampleTime(text::cutView(line, kTimeFrom, kTimeLength));
-    sample.plotText =
-        mkt ? mktText(addTerm(*mkt, reading.mktTerm), plotDecimals) : reading.plotText;
-  }
+  SeriesBuilder builder(correction, showMkt, activationEnergy, plotDecimals);
+  std::vector<WindowSample> series;
+  series.reserve(lines.size());
+  for (std::string_view line : lines) series.push_back(builder.sampleOf(line));
   return series;
 }
 
@@ -201,31 +249,36 @@ std::string windowText(const ReportOptions& o) {
          " по " + o.windowEndDate + " " + o.windowEndHour + ":" + o.windowEndMinute;
 }
 
+size_t GraphSeries::tableSize() const {
+  return windowSeries.empty() ? 0 : (windowSeries.size() - 1) / tableStep + 1;
+}
+
+TableRow GraphSeries::tableRow(size_t row) const {
+  const WindowSample& sample = windowSeries[row * tableStep];
+  return {tableTimeText(sample), tableValueText(sample, correction, showMkt, tableDecimals)};
+}
+
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
                         const GraphForm& form) {
-  const std::vector<std::string_view> lines =
-      form.rule == WindowRule::ByHour
-          ? selectWindowByHour(sampleLines, options.windowStartDate, options.windowStartHour,
-                               options.windowEndDate, options.windowEndHour)
-          : selectWindowByTime(sampleLines, windowBounds(options), options.compress);
-  const Correction correction = readCorrection(options.coefA, options.coefB);
-  GraphSeries graph;
-  graph.windowSeries =
-      buildSeries(lines, correction, options.showMkt, options.activationEnergy, form.plotDecimals);
-  // Thinned in place: the table needs texts, not copies of the samples.
-  const size_t step = tableStep(options.sampleStep);
-  const auto& series = graph.windowSeries;
-  FieldMemo<std::string> valueTexts;
-  graph.table.reserve(series.size() / step + 1);
-  for (size_t i = 0; i < series.size(); i += step) {
-    const std::string& valueText =
-        options.showMkt ? series[i].plotText
-                        : valueTexts.get(tableValueField(series[i].line), [&](std::string_view f) {
-                            return correctedTableText(f, correction, form.tableDecimals);
-                          });
-    graph.table.push_back({tableTimeText(series[i]), valueText});
-  }
-  return graph;
+  // Selected and built in one pass: the window's lines need no list of their
+  // own. Errors come in the order of the separate steps: window, correction,
+  // activation energy, then the table step.
+  auto selectAndBuild = [&](auto window) {
+    GraphSeries graph;
+    graph.correction = readCorrection(options.coefA, options.coefB);
+    graph.showMkt = options.showMkt;
+    graph.tableDecimals = form.tableDecimals;
+    SeriesBuilder builder(graph.correction, options.showMkt, options.activationEnergy,
+                          form.plotDecimals);
+    for (const std::string& line : sampleLines)
+      if (window.keeps(line)) graph.windowSeries.push_back(builder.sampleOf(line));
+    graph.tableStep = tableStep(options.sampleStep);
+    return graph;
+  };
+  if (form.rule == WindowRule::ByHour)
+    return selectAndBuild(HourWindow(options.windowStartDate, options.windowStartHour,
+                                     options.windowEndDate, options.windowEndHour));
+  return selectAndBuild(TimeWindow(windowBounds(options), options.compress));
 }
 
 }  // namespace korvald::report

@@ -104,9 +104,20 @@ struct TableRow {
   std::string valueText;
 };
 
+// A graph as a protocol run needs it: every sample the graph plots, and the
+// printed table, which lists every `tableStep`-th of them. The table's texts
+// are made as they are written, row by row: a table of 100,000 rows is
+// written once, and holding its texts as well would double the run's memory.
 struct GraphSeries {
-  std::vector<WindowSample> windowSeries;  // every sample the graph plots
-  std::vector<TableRow> table;             // the thinned rows the table prints
+  std::vector<WindowSample> windowSeries;
+  size_t tableStep = 1;
+  Correction correction;
+  bool showMkt = false;
+  int tableDecimals = 4;
+
+  size_t tableSize() const;
+  // The texts of the listed sample number `row` (from 0).
+  TableRow tableRow(size_t row) const;
 };
 
 // Select, build, thin, as a protocol run does for its graph section. The

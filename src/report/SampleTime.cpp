@@ -29,29 +29,58 @@ bool isDateSeparator(char c) { return c == '.' || c == '/'; }
 
 }  // namespace
 
-SampleTime readSampleTime(std::string_view text) {
-  std::string_view s = text;
+namespace {
+
+std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  size_t at = 0;
+  return s;
+}
+
+// The date at the start of `s`, up to the blank that must follow it.
+std::chrono::sys_days readDate(std::string_view s, size_t& at, std::string_view text) {
   const int day = readDigits(s, at, 1, 2);
   if (day < 0 || at >= s.size() || !isDateSeparator(s[at++])) notADateTime(text);
   const int month = readDigits(s, at, 1, 2);
   if (month < 0 || at >= s.size() || !isDateSeparator(s[at++])) notADateTime(text);
   const int year = readDigits(s, at, 4, 4);
   if (year < 0 || at >= s.size() || s[at] != ' ') notADateTime(text);
+  const std::chrono::year_month_day date{std::chrono::year{year},
+                                         std::chrono::month{static_cast<unsigned>(month)},
+                                         std::chrono::day{static_cast<unsigned>(day)}};
+  if (!date.ok()) notADateTime(text);
+  return std::chrono::sys_days{date};
+}
+
+// Blanks, then hh:mm to the end of `s`.
+std::chrono::minutes readClock(std::string_view s, size_t at, std::string_view text) {
   while (at < s.size() && s[at] == ' ') ++at;
   const int hour = readDigits(s, at, 1, 2);
   if (hour < 0 || at >= s.size() || s[at++] != ':') notADateTime(text);
   const int minute = readDigits(s, at, 2, 2);
   if (minute < 0 || at != s.size() || hour > 23 || minute > 59) notADateTime(text);
+  return std::chrono::hours{hour} + std::chrono::minutes{minute};
+}
 
-  using namespace std::chrono;
-  const year_month_day date{std::chrono::year{year},
-                            std::chrono::month{static_cast<unsigned>(month)},
-                            std::chrono::day{static_cast<unsigned>(day)}};
-  if (!date.ok()) notADateTime(text);
-  return sys_days{date} + hours{hour} + minutes{minute};
+}  // namespace
+
+SampleTime readSampleTime(std::string_view text) {
+  const std::string_view s = trimmed(text);
+  size_t at = 0;
+  const std::chrono::sys_days day = readDate(s, at, text);
+  return day + readClock(s, at, text);
+}
+
+SampleTime SampleTimeReader::read(std::string_view text) {
+  const std::string_view s = trimmed(text);
+  const size_t dateLength = lastDate_.size();
+  if (dateLength > 0 && s.size() > dateLength && s[dateLength] == ' ' &&
+      s.substr(0, dateLength) == lastDate_)
+    return lastDay_ + readClock(s, dateLength, text);
+  size_t at = 0;
+  lastDay_ = readDate(s, at, text);
+  lastDate_.assign(s.substr(0, at));
+  return lastDay_ + readClock(s, at, text);
 }
 
 std::string shortDateTimeText(std::string_view dateTime) {

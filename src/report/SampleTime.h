@@ -14,6 +14,17 @@ using SampleTime = std::chrono::sys_time<std::chrono::minutes>;
 // text::ConversionError naming the text when it is no valid date and time.
 SampleTime readSampleTime(std::string_view text);
 
+// readSampleTime for the lines of one file in order: consecutive samples
+// mostly share their date, which is then read once.
+class SampleTimeReader {
+ public:
+  SampleTime read(std::string_view text);
+
+ private:
+  std::string lastDate_;  // exactly as last read; empty until a date was read
+  std::chrono::sys_days lastDay_{};
+};
+
 // "dd.mm.yyyy hh:mm" as the protocol's tables print it: its characters 1-6
 // and 9-16, "/" as ".", that is "dd.mm.yy hh:mm".
 std::string shortDateTimeText(std::string_view dateTime);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "report/MeanKinetic.h"
@@ -80,6 +82,31 @@ TEST(MeanKinetic, TermsOutsideTheDoubleRangeAreAnErrorNotAFigure) {
   } catch (const ReportError& e) {
     EXPECT_NE(std::string(e.what()).find("831447,2"), std::string::npos);
   }
+}
+
+// The running text made quickly must be the extended-precision one in every
+// case: long runs (the mean settles and its last digits hover), temperatures
+// across the loggers' ranges, activation energies from tiny to large and of
+// either sign, both printed forms.
+TEST(MeanKinetic, QuickRunningTextsMatchTheExtendedComputation) {
+  std::mt19937_64 random(1214);
+  std::uniform_real_distribution<> temperature(-40, 85);
+  size_t compared = 0;
+  for (const char* energy : {"83,14472", "60", "150,5", "0,001", "-83,14472", "800", "1E-9"}) {
+    for (int decimals : {3, 12}) {
+      MktAccumulator extended = startMkt(energy);
+      MktAccumulator quick = startMkt(energy);
+      for (int i = 0; i < 20000; ++i) {
+        // Loggers record in steps of 0.5 or 0.125 °C; some runs stay put.
+        const double T = i % 7 == 0 ? 21.5 : std::round(temperature(random) * 8) / 8;
+        const std::string expected = mktText(addSample(extended, T), decimals);
+        const std::string actual = addTermText(quick, mktTerm(quick, T), decimals);
+        ASSERT_EQ(actual, expected) << energy << " sample " << i;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_EQ(compared, 7u * 2 * 20000);
 }
 
 }  // namespace

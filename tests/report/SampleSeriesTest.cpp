@@ -273,15 +273,16 @@ TEST(Graph, FollowsTheGeneratorsRuleAndNumberForms) {
   const GraphSeries openOffice = graphSeries(lines, o, kOpenOfficeGraph);
   ASSERT_EQ(openOffice.windowSeries.size(), 10u);  // 09:00 to 10:30, minutes ignored
   EXPECT_EQ(openOffice.windowSeries[0].plotText, "2.000");
-  ASSERT_EQ(openOffice.table.size(), 5u);
-  EXPECT_EQ(openOffice.table[1].timeText, "01.12.26 09:20");
-  EXPECT_EQ(openOffice.table[1].valueText, "4.0000");
+  ASSERT_EQ(openOffice.tableSize(), 5u);
+  EXPECT_EQ(openOffice.tableRow(1).timeText, "01.12.26 09:20");
+  EXPECT_EQ(openOffice.tableRow(1).valueText, "4.0000");
+  EXPECT_EQ(openOffice.tableRow(4).timeText, "01.12.26 10:20");  // the last listed: 1 + 4·2
 
   const GraphSeries excel = graphSeries(lines, o, kExcelGraph);
   ASSERT_EQ(excel.windowSeries.size(), 6u);  // 09:10 to 10:00
   EXPECT_EQ(excel.windowSeries[0].plotText, "3.000000000000");
-  ASSERT_EQ(excel.table.size(), 3u);
-  EXPECT_EQ(excel.table[2].valueText, "7.000000000000");
+  ASSERT_EQ(excel.tableSize(), 3u);
+  EXPECT_EQ(excel.tableRow(2).valueText, "7.000000000000");
 }
 
 TEST(Graph, AnEmptyWindowGivesAnEmptySeries) {
@@ -289,7 +290,7 @@ TEST(Graph, AnEmptyWindowGivesAnEmptySeries) {
   o.windowStartDate = o.windowEndDate = "05.12.2026";
   const auto lines = twoHoursOfSamples();
   EXPECT_TRUE(graphSeries(lines, o, kExcelGraph).windowSeries.empty());
-  EXPECT_TRUE(graphSeries(lines, o, kOpenOfficeGraph).table.empty());
+  EXPECT_EQ(graphSeries(lines, o, kOpenOfficeGraph).tableSize(), 0u);
 }
 
 }  // namespace

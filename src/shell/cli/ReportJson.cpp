@@ -86,8 +86,11 @@ ordered_json graphJson(const LoggerExport& loaded, const ReportOptions& options,
                          {"T", sample.T},
                          {"plotText", sample.plotText}});
     ordered_json table = ordered_json::array();
-    for (const auto& row : graph.table)
-      table.push_back({{"timeText", row.timeText}, {"valueText", row.valueText}});
+    for (size_t i = 0; i < graph.tableSize(); ++i) {
+      report::TableRow row = graph.tableRow(i);
+      table.push_back(
+          {{"timeText", std::move(row.timeText)}, {"valueText", std::move(row.valueText)}});
+    }
     return ordered_json{{"windowText", report::windowText(options)},
                         {"samples", std::move(samples)},
                         {"table", std::move(table)}};
