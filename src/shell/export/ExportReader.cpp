@@ -56,6 +56,94 @@ void readDevice(const std::string& line, LoggerExport& out) {
   out.deviceLine = line;
 }
 
+// Where the section rules send one line.
+enum class Destination { Nowhere, Status, Excursions, Label, Histogram, Samples };
+
+// The same answer as length(line) > limit, without counting a long line to its
+// end: sample lines are tested against 6 characters.
+bool longerThan(std::string_view line, int limit) {
+  if (line.size() <= static_cast<size_t>(limit)) return false;  // a character takes a byte at least
+  int characters = 0;
+  for (const char c : line)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > limit) return true;
+  return false;
+}
+
+// Runs the recognition and section rules on one line, in their fixed order
+// (the order decides which section a heading line itself falls into), and
+// tells which section collects the line.
+Destination readLine(const std::string& line, ExportSection& state, LoggerExport& out) {
+  // Every marker begins with a Cyrillic letter: a line that begins with an
+  // ASCII character (every sample line does) is tested for none of them, and
+  // only the current section decides about it.
+  const bool unmarked = line.empty() || static_cast<unsigned char>(line[0]) < 0x80;
+  auto begins = [&](std::string_view marker) { return !unmarked && beginsWith(line, marker); };
+  Destination destination = Destination::Nowhere;
+  if (!unmarked) {
+    if (begins(kCoefficients)) readCoefficients(line, out);
+    if (begins(kDevice)) readDevice(line, out);
+    if (begins("Верхняя температурная граница:")) {
+      out.upperBoundText = boundValue(line, "граница:");
+      out.hasUpperBound = true;
+    } else if (begins("Верхний температурный предел:")) {
+      out.upperBoundText = boundValue(line, "предел:");
+      out.hasUpperBound = true;
+    }
+    if (begins("Нижняя температурная граница:")) {
+      out.lowerBoundText = boundValue(line, "граница:");
+      out.hasLowerBound = true;
+    } else if (begins("Нижний  температурный предел:")) {
+      out.lowerBoundText = boundValue(line, "предел:");
+      out.hasLowerBound = true;
+    }
+    if (begins(kStatus)) state = ExportSection::Status;
+  }
+  if (state == ExportSection::Label && !line.empty()) destination = Destination::Label;
+  if (begins(kHistogram) || begins(kSamples)) state = ExportSection::None;
+  if (state == ExportSection::Status && !line.empty()) destination = Destination::Status;
+  if (state == ExportSection::Excursions && longerThan(line, 50))
+    destination = Destination::Excursions;
+  if (state == ExportSection::Histogram && !line.empty()) destination = Destination::Histogram;
+  if (state == ExportSection::Samples && longerThan(line, 6)) destination = Destination::Samples;
+  if (!unmarked) {
+    if (begins(kExcursions)) state = ExportSection::Excursions;
+    if (begins(kLabel)) state = ExportSection::Label;
+    if (begins(kHistogram)) state = ExportSection::Histogram;
+    if (begins(kSamples)) state = ExportSection::Samples;
+  }
+  return destination;
+}
+
+// Collects the distinct dates of the sample lines, in order of first appearance.
+class SampleDates {
+ public:
+  explicit SampleDates(std::vector<std::string>& dates) : dates_(dates) {}
+
+  void add(std::string_view sampleLine) {
+    // Consecutive samples mostly share their date. When the first 11 bytes are
+    // plain ASCII they are the line's first 11 characters, so an equal run of
+    // them is the same date and needs neither a cut nor a lookup.
+    const std::string_view prefix = sampleLine.substr(0, 11);
+    if (previousIsWholeDate_ && prefix == previousPrefix_) return;
+    previousPrefix_.assign(prefix);
+    previousIsWholeDate_ = prefix.size() == 11 && isAscii(prefix);
+    std::string date = removeBlanks(cut(sampleLine, 1, 11));
+    if (seen_.insert(date).second) dates_.push_back(std::move(date));
+  }
+
+ private:
+  static bool isAscii(std::string_view s) {
+    for (const char c : s)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  }
+
+  std::vector<std::string>& dates_;
+  std::unordered_set<std::string> seen_;
+  std::string previousPrefix_;
+  bool previousIsWholeDate_ = false;
+};
+
 std::string hourBeforeColon(std::string_view line, int colon) { return cut(line, colon - 2, 2); }
 std::string minuteAfterColon(std::string_view line, int colon) { return cut(line, colon + 1, 2); }
 
@@ -94,42 +182,33 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines) {
   LoggerExport out;
   ExportSection state = ExportSection::None;
   std::vector<std::string> histogramLines;
+  SampleDates dates(out.sampleDates);
 
+  // Sample lines are most of an export, so their list is sized once. Packing
+  // them in place inside `lines` saves the copy but gives the heap a shape that
+  // glibc trims after a load, and the next load pays for every page again.
+  out.sampleLines.reserve(lines.size());
   for (std::string& line : lines) {
-    // Every marker begins with a Cyrillic letter: a line that begins with an
-    // ASCII character (every sample line does) is tested for none of them.
-    const bool unmarked = line.empty() || static_cast<unsigned char>(line[0]) < 0x80;
-    auto begins = [&](std::string_view marker) { return !unmarked && beginsWith(line, marker); };
-    // A line belongs to one section at most; it moves there once every test has seen it.
-    std::vector<std::string>* section = nullptr;
-    if (begins(kCoefficients)) readCoefficients(line, out);
-    if (begins(kDevice)) readDevice(line, out);
-    if (begins("Верхняя температурная граница:")) {
-      out.upperBoundText = boundValue(line, "граница:");
-      out.hasUpperBound = true;
-    } else if (begins("Верхний температурный предел:")) {
-      out.upperBoundText = boundValue(line, "предел:");
-      out.hasUpperBound = true;
+    switch (readLine(line, state, out)) {
+      case Destination::Samples:
+        out.sampleLines.push_back(std::move(line));
+        dates.add(out.sampleLines.back());
+        break;
+      case Destination::Status:
+        out.statusLines.push_back(std::move(line));
+        break;
+      case Destination::Excursions:
+        out.excursionLines.push_back(std::move(line));
+        break;
+      case Destination::Label:
+        out.labelLines.push_back(std::move(line));
+        break;
+      case Destination::Histogram:
+        histogramLines.push_back(std::move(line));
+        break;
+      case Destination::Nowhere:
+        break;
     }
-    if (begins("Нижняя температурная граница:")) {
-      out.lowerBoundText = boundValue(line, "граница:");
-      out.hasLowerBound = true;
-    } else if (begins("Нижний  температурный предел:")) {
-      out.lowerBoundText = boundValue(line, "предел:");
-      out.hasLowerBound = true;
-    }
-    if (begins(kStatus)) state = ExportSection::Status;
-    if (state == ExportSection::Label && !line.empty()) section = &out.labelLines;
-    if (begins(kHistogram) || begins(kSamples)) state = ExportSection::None;
-    if (state == ExportSection::Status && !line.empty()) section = &out.statusLines;
-    if (state == ExportSection::Excursions && length(line) > 50) section = &out.excursionLines;
-    if (state == ExportSection::Histogram && !line.empty()) section = &histogramLines;
-    if (state == ExportSection::Samples && length(line) > 6) section = &out.sampleLines;
-    if (begins(kExcursions)) state = ExportSection::Excursions;
-    if (begins(kLabel)) state = ExportSection::Label;
-    if (begins(kHistogram)) state = ExportSection::Histogram;
-    if (begins(kSamples)) state = ExportSection::Samples;
-    if (section) section->push_back(std::move(line));
   }
 
   // The first sample's time is taken once; every later sample overwrites the last one's.
@@ -140,17 +219,6 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines) {
     out.firstSampleMinute = minuteAfterColon(first, position(first, ":"));
     out.lastSampleHour = hourBeforeColon(last, position(last, ":"));
     out.lastSampleMinute = minuteAfterColon(last, position(last, ":"));
-  }
-
-  std::unordered_set<std::string> seenDates;
-  std::string_view previousPrefix;
-  for (const std::string& line : out.sampleLines) {
-    // Consecutive samples mostly share their date: an equal prefix needs no lookup.
-    const std::string_view prefix = std::string_view(line).substr(0, 11);
-    if (prefix == previousPrefix && text::length(prefix) == 11) continue;
-    previousPrefix = prefix;
-    std::string date = removeBlanks(cut(line, 1, 11));
-    if (seenDates.insert(date).second) out.sampleDates.push_back(std::move(date));
   }
   if (!out.sampleDates.empty()) {
     out.firstSampleDate = out.sampleDates.front();

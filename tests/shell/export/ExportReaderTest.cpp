@@ -42,6 +42,24 @@ TEST(ExportReader, LengthThresholdsOfExcursionAndSampleLines) {
   EXPECT_EQ(e.sampleLines, Lines{"1234567"});
 }
 
+TEST(ExportReader, LengthThresholdsCountCharactersNotBytes) {
+  auto times = [](std::string_view s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  // Two-byte letters: 6 of them fill 12 bytes, yet stay at the limit.
+  const std::string six = times("ж", 6), seven = times("ж", 7);
+  // Three-byte characters: 8 of them take 24 bytes and are still more than 6.
+  const std::string threeByte = times("€", 8);
+  const std::string fifty = times("ж", 25) + times("x", 25), fiftyOne = fifty + "ж";
+  const LoggerExport e =
+      parseLoggerExport({"Выходы за пределы", fifty, fiftyOne, "Значения температуры", six, seven,
+                         threeByte, "12345ж", "123456ж"});
+  EXPECT_EQ(e.excursionLines, Lines{fiftyOne});
+  EXPECT_EQ(e.sampleLines, (Lines{seven, threeByte, "123456ж"}));
+}
+
 TEST(ExportReader, HistogramCountColumnDecidesWhetherALineIsARow) {
   struct Case {
     std::string line;
@@ -69,6 +87,15 @@ TEST(ExportReader, DistinctDatesIgnoreBlanksAndKeepFirstAppearance) {
   EXPECT_EQ(e.firstSampleMinute, "50");
   EXPECT_EQ(e.lastSampleHour, "00");
   EXPECT_EQ(e.lastSampleMinute, "15");
+}
+
+TEST(ExportReader, DatesThatDifferOnlyInAnEleventhMultiByteCharacterStayApart) {
+  // "г" and "д" share their first byte: the first 11 bytes of both lines are equal.
+  const LoggerExport e = parseLoggerExport(
+      {"Значения температуры", "01.12.2026г 08:00 -   5.0", "01.12.2026д 08:10 -   5.0",
+       "01.12.2026д 08:20 -   5.0", "01.12.2026г 08:30 -   5.0"});
+  EXPECT_EQ(e.sampleDates, (Lines{"01.12.2026г", "01.12.2026д"}));
+  EXPECT_EQ(e.lastSampleDate, "01.12.2026д");
 }
 
 TEST(ExportReader, WithoutSamplesTheTimesStayAtTheirStart) {
