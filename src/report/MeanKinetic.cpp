@@ -76,7 +76,7 @@ std::optional<std::string> quickRunningText(const MktAccumulator& accumulator, i
   const double celsius = kelvin - static_cast<double>(kKelvinOffset);
   if (!std::isfinite(celsius)) return std::nullopt;
   const double bound = (std::fabs(kelvin) + 300) * (0x1p-46 + 0x1p-48 / std::fabs(logMean)) + 1e-12;
-  return text::fixedTextIfSettled(celsius - bound, celsius + bound, decimals, 8, '.');
+  return text::fixedTextIfSettled(celsius, bound, decimals, 8, '.');
 }
 
 }  // namespace

@@ -28,13 +28,6 @@ std::string_view temperatureField(std::string_view line) {
   return text::cutView(line, kTemperatureFrom, kTemperatureLength);
 }
 
-// The date-time before the line's first "-". The bytes before a hyphen are
-// exactly the characters before it, so a view serves.
-SampleTime lineTime(std::string_view line, SampleTimeReader& times) {
-  const size_t hyphen = line.find('-');
-  return times.read(hyphen == std::string_view::npos ? std::string_view{} : line.substr(0, hyphen));
-}
-
 // The 6 characters after the line's first "-" (from the first character when
 // there is none). The hyphen is one byte, so the characters after it start
 // right after its byte.
@@ -113,8 +106,24 @@ class TimeWindow {
         end_(readSampleTime(w.endDate + " " + w.endHour + ":" + w.endMinute)),
         compress_(compress) {}
 
+  // The time of the line last looked at, when it is also its sample time.
+  const SampleTime* sampleTimeOf(std::string_view line) const {
+    return lastTimeIsSampleTime_ && line.data() == lastLine_ ? &lastTime_ : nullptr;
+  }
+
   bool keeps(std::string_view line) {
-    const SampleTime time = lineTime(line, times_);
+    // The date-time before the line's first "-". The bytes before a hyphen
+    // are exactly the characters before it, so a view serves.
+    const size_t hyphen = line.find('-');
+    const SampleTime time =
+        times_.read(hyphen == std::string_view::npos ? std::string_view{} : line.substr(0, hyphen));
+    // In the usual line (a blank, then plain characters up to the hyphen at
+    // position 19) this is the text of positions 2-18 with a blank before it:
+    // the sample's own time, which then needs no second reading.
+    lastLine_ = line.data();
+    lastTimeIsSampleTime_ = hyphen == kTimeFrom + kTimeLength - 1 && line[0] == ' ' &&
+                            text::isPlainAscii(line.substr(0, hyphen));
+    lastTime_ = time;
     bool keep = start_ <= time && time <= end_;
     if (compress_) {
       const std::string_view field = temperatureField(line);
@@ -127,10 +136,19 @@ class TimeWindow {
  private:
   SampleTime start_, end_;
   bool compress_;
+  const char* lastLine_ = nullptr;
+  bool lastTimeIsSampleTime_ = false;
+  SampleTime lastTime_{};
   SampleTimeReader times_;
   // Nothing before the first line: its field always counts as a change.
   std::optional<std::string_view> previousField_;
 };
+
+// The OpenOffice window reads no times.
+const SampleTime* knownSampleTime(const HourWindow&, std::string_view) { return nullptr; }
+const SampleTime* knownSampleTime(const TimeWindow& window, std::string_view line) {
+  return window.sampleTimeOf(line);
+}
 
 // Builds the window's samples one line at a time, in window order.
 class SeriesBuilder {
@@ -141,20 +159,20 @@ class SeriesBuilder {
     if (showMkt) mkt_ = startMkt(activationEnergy);
   }
 
-  WindowSample sampleOf(std::string_view line) {
+  // Fills `sample` from `line`; `knownTime`: the sample's time when the
+  // caller has read it already.
+  void fill(WindowSample& sample, std::string_view line, const SampleTime* knownTime = nullptr) {
     const Reading& reading = readings_.get(temperatureField(line), [&](std::string_view field) {
       const long double t = text::readNumberTextExtended(field);
       const double T = correctTemperature(t, correction_);
       return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
                   : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
     });
-    WindowSample sample;
     sample.line = line;
     sample.t = static_cast<double>(reading.t);
     sample.T = reading.T;
-    sample.time = times_.read(text::cutView(line, kTimeFrom, kTimeLength));
+    sample.time = knownTime ? *knownTime : times_.read(text::cutView(line, kTimeFrom, kTimeLength));
     sample.plotText = mkt_ ? addTermText(*mkt_, reading.mktTerm, plotDecimals_) : reading.plotText;
-    return sample;
   }
 
  private:
@@ -214,7 +232,7 @@ std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines
   SeriesBuilder builder(correction, showMkt, activationEnergy, plotDecimals);
   std::vector<WindowSample> series;
   series.reserve(lines.size());
-  for (std::string_view line : lines) series.push_back(builder.sampleOf(line));
+  for (std::string_view line : lines) builder.fill(series.emplace_back(), line);
   return series;
 }
 
@@ -255,7 +273,13 @@ size_t GraphSeries::tableSize() const {
 
 TableRow GraphSeries::tableRow(size_t row) const {
   const WindowSample& sample = windowSeries[row * tableStep];
-  return {tableTimeText(sample), tableValueText(sample, correction, showMkt, tableDecimals)};
+  if (showMkt) return {tableTimeText(sample), sample.plotText};
+  // Rows mostly repeat the reading of the row before them.
+  const std::string_view field = tableValueField(sample.line);
+  if (!lastValue_ || field != lastValue_->field)
+    lastValue_ =
+        LastValue{std::string(field), correctedTableText(field, correction, tableDecimals)};
+  return {tableTimeText(sample), lastValue_->text};
 }
 
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
@@ -270,8 +294,11 @@ GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const Repor
     graph.tableDecimals = form.tableDecimals;
     SeriesBuilder builder(graph.correction, options.showMkt, options.activationEnergy,
                           form.plotDecimals);
+    // Room for every line: pages the window does not fill are never touched.
+    graph.windowSeries.reserve(sampleLines.size());
     for (const std::string& line : sampleLines)
-      if (window.keeps(line)) graph.windowSeries.push_back(builder.sampleOf(line));
+      if (window.keeps(line))
+        builder.fill(graph.windowSeries.emplace_back(), line, knownSampleTime(window, line));
     graph.tableStep = tableStep(options.sampleStep);
     return graph;
   };

@@ -2,6 +2,7 @@
 // correction, the plotted texts and the thinned table.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,13 @@ struct GraphSeries {
   size_t tableSize() const;
   // The texts of the listed sample number `row` (from 0).
   TableRow tableRow(size_t row) const;
+
+ private:
+  // The value text of the row asked for last, kept for the next row.
+  struct LastValue {
+    std::string field, text;
+  };
+  mutable std::optional<LastValue> lastValue_;
 };
 
 // Select, build, thin, as a protocol run does for its graph section. The

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "text/Cut.h"
 #include "text/NumberText.h"
@@ -84,6 +85,15 @@ SampleTime SampleTimeReader::read(std::string_view text) {
 }
 
 std::string shortDateTimeText(std::string_view dateTime) {
+  // Sixteen plain characters (the usual line) are cut by byte.
+  if (dateTime.size() == 16 && text::isPlainAscii(dateTime)) {
+    std::string shortened(14, ' ');
+    std::memcpy(shortened.data(), dateTime.data(), 6);
+    std::memcpy(shortened.data() + 6, dateTime.data() + 8, 8);
+    for (char& c : shortened)
+      if (c == '/') c = '.';
+    return shortened;
+  }
   std::string shortened(text::cutView(dateTime, 1, 6));
   shortened += text::cutView(dateTime, 9, 8);
   std::replace(shortened.begin(), shortened.end(), '/', '.');

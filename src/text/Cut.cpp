@@ -1,6 +1,8 @@
 #include "text/Cut.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace korvald::text {
 
@@ -8,12 +10,24 @@ namespace {
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// Length of the plain ASCII run at the start of `s`, looking at no more than
+// `limit` bytes; eight bytes at a time while none has its high bit set.
+size_t plainPrefix(std::string_view s, size_t limit) {
+  size_t i = 0;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  for (std::uint64_t word; i + 8 <= limit; i += 8) {
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & kHighBits) break;
+  }
+  while (i < limit && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
 // Byte offset of the character at zero-based index `chars`, or s.size().
 size_t byteOffset(std::string_view s, long chars) {
   // Most lines are plain ASCII, where characters and bytes coincide.
   const size_t limit = std::min(s.size(), static_cast<size_t>(std::max(chars, 0L)));
-  size_t i = 0;
-  while (i < limit && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  size_t i = plainPrefix(s, limit);
   if (i == limit) return limit;
   chars -= static_cast<long>(i);
   while (chars > 0 && i < s.size()) {
@@ -33,15 +47,20 @@ int charsBefore(std::string_view s, size_t byte) {
 
 }  // namespace
 
+bool isPlainAscii(std::string_view s) { return plainPrefix(s, s.size()) == s.size(); }
+
 int length(std::string_view s) { return charsBefore(s, s.size()); }
 
 std::string_view cutView(std::string_view s, long from, long count) {
   if (count <= 0) return {};
   if (from < 1) from = 1;
-  const size_t begin = byteOffset(s, from - 1);
-  if (begin >= s.size()) return {};
-  const size_t end = begin + byteOffset(s.substr(begin), count);
-  return s.substr(begin, end - begin);
+  // A plain ASCII stretch up to the cut's end is cut by byte, in one look.
+  const auto begin = static_cast<size_t>(from - 1);
+  const size_t end = std::min(s.size(), begin + static_cast<size_t>(count));
+  if (begin < end && plainPrefix(s, end) == end) return s.substr(begin, end - begin);
+  const size_t first = byteOffset(s, from - 1);
+  if (first >= s.size()) return {};
+  return s.substr(first, byteOffset(s.substr(first), count));
 }
 
 std::string cut(std::string_view s, long from, long count) {

@@ -10,6 +10,10 @@
 
 namespace korvald::text {
 
+// True when every byte is a plain ASCII character: positions and byte
+// offsets then coincide.
+bool isPlainAscii(std::string_view s);
+
 // Number of characters (not bytes) of a UTF-8 text.
 int length(std::string_view s);
 

@@ -198,14 +198,9 @@ bool belowPowerOfTen(double a, int k) {
   return Wide{b.mantissa} * kWidePowersOfTen[static_cast<size_t>(-k)] < Wide{1} << -b.exponent;
 }
 
-std::optional<RoundedValue> roundQuickly(double value, int decimals, int precision) {
-  if (!std::isfinite(value) || precision < 1 || precision > kMaxQuickPrecision || decimals < 0 ||
-      decimals > kMaxQuickDecimals)
-    return std::nullopt;
-  const double a = std::fabs(value);
-  RoundedValue rounded;
-  if (a == 0) return rounded;
-  if (!belowPowerOfTen(a, precision)) return std::nullopt;  // scientific form
+// The power of ten that brings the kept digits of a > 0 before the point:
+// 10^scale with scale = min(precision - integer digits, decimals).
+int scaleFor(double a, int decimals, int precision) {
   // Integer digits of a; below 1 they matter only down to where the decimals
   // rather than the significant digits set the scale.
   int integerDigits = 0;
@@ -216,7 +211,27 @@ std::optional<RoundedValue> roundQuickly(double value, int decimals, int precisi
     const int lowest = std::max(precision - decimals, 1 - kPowers);
     while (integerDigits > lowest && belowPowerOfTen(a, integerDigits - 1)) --integerDigits;
   }
-  rounded.scale = std::min(precision - integerDigits, decimals);
+  return std::min(precision - integerDigits, decimals);
+}
+
+// The rounding of every value within `uncertainty` of `value` (0: of the
+// value alone), when they all round alike and no 18-digit text could round
+// differently.
+std::optional<RoundedValue> roundQuickly(double value, int decimals, int precision,
+                                         double uncertainty = 0) {
+  if (!std::isfinite(value) || !(uncertainty >= 0) || precision < 1 ||
+      precision > kMaxQuickPrecision || decimals < 0 || decimals > kMaxQuickDecimals)
+    return std::nullopt;
+  const double a = std::fabs(value);
+  RoundedValue rounded;
+  if (uncertainty == 0 && a == 0) return rounded;
+  const double low = a - uncertainty, high = a + uncertainty;
+  if (!(low > 0) || !std::isfinite(high)) return std::nullopt;
+  if (!belowPowerOfTen(high, precision)) return std::nullopt;  // scientific form
+  rounded.scale = scaleFor(a, decimals, precision);
+  if (uncertainty > 0 && (scaleFor(low, decimals, precision) != rounded.scale ||
+                          scaleFor(high, decimals, precision) != rounded.scale))
+    return std::nullopt;
 
   // a · 10^scale = mantissa · 10^scale / 2^shift, below 2^110 / 2^shift.
   const BinaryValue b = binaryValue(a);
@@ -227,16 +242,18 @@ std::optional<RoundedValue> roundQuickly(double value, int decimals, int precisi
   const Wide half = one >> 1;
   const Wide rest = product & (one - 1);
   auto whole = static_cast<std::uint64_t>(product >> shift);
-  if (rest >= half) {
-    whole += 1;
-  } else {
-    // How far the 18-digit text can lie from the exact value, in units of the
-    // last kept digit, with a wide margin.
-    const int kept = integerDigits + rounded.scale;
-    const double band = kept > 2 ? 1 / kPowersOfTen[static_cast<size_t>(17 - kept)] : 1e-15;
-    const auto unitOfRest = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift) << 52);
-    if (static_cast<double>(half - rest) * unitOfRest <= band) return std::nullopt;
-  }
+  const bool up = rest >= half;
+  // A value at or above the half rounds up, and so does its 18-digit text. One
+  // below it rounds down only if its 18-digit text stays below the half: that
+  // text lies within the band below (in units of the last kept digit, at most
+  // `precision` digits being kept, with a wide margin). Every value within
+  // the uncertainty must fall on the same side.
+  const double reach = uncertainty * kPowersOfTen[static_cast<size_t>(rounded.scale)];
+  const double band = precision > 2 ? 1 / kPowersOfTen[static_cast<size_t>(17 - precision)] : 1e-15;
+  const auto unitOfRest = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift) << 52);
+  const double distance = static_cast<double>(up ? rest - half : half - rest) * unitOfRest;
+  if (up ? reach > 0 && distance <= reach : distance <= reach + band) return std::nullopt;
+  if (up) whole += 1;
   rounded.whole = whole;
   if (whole / static_cast<std::uint64_t>(kWidePowersOfTen[static_cast<size_t>(rounded.scale)]) >=
       static_cast<std::uint64_t>(kWidePowersOfTen[static_cast<size_t>(precision)]))
@@ -302,14 +319,11 @@ std::string fixedText(long double value, int decimals, int precision, char separ
   return positional(d, decimals, separator);
 }
 
-std::optional<std::string> fixedTextIfSettled(double low, double high, int decimals, int precision,
-                                              char separator) {
-  const auto lowRounded = roundQuickly(low, decimals, precision);
-  const auto highRounded = roundQuickly(high, decimals, precision);
-  if (!lowRounded || !highRounded || lowRounded->negative != highRounded->negative ||
-      lowRounded->whole != highRounded->whole || lowRounded->scale != highRounded->scale)
-    return std::nullopt;
-  return writeRounded(*lowRounded, decimals, separator);
+std::optional<std::string> fixedTextIfSettled(double value, double uncertainty, int decimals,
+                                              int precision, char separator) {
+  const auto rounded = roundQuickly(value, decimals, precision, uncertainty);
+  if (!rounded) return std::nullopt;
+  return writeRounded(*rounded, decimals, separator);
 }
 
 std::string generalText(long double value, int precision, char separator) {

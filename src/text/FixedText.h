@@ -13,11 +13,10 @@ namespace korvald::text {
 // at most `precision` digits, e.g. "1,2345679E10").
 std::string fixedText(long double value, int decimals, int precision = 8, char separator = ',');
 
-// fixedText of a value known only to lie between `low` and `high`: the text
-// when every value between them has the same one (rounding is monotone, so
-// the two ends decide), nothing when the ends differ or lie too close to a
-// half for a quick decision.
-std::optional<std::string> fixedTextIfSettled(double low, double high, int decimals,
+// fixedText of a value known only to lie within `uncertainty` of `value`:
+// the text when every value in that range has the same one, nothing when they
+// differ or lie too close to a half for a quick decision.
+std::optional<std::string> fixedTextIfSettled(double value, double uncertainty, int decimals,
                                               int precision = 8, char separator = ',');
 
 // The general number form: at most `precision` significant digits, no

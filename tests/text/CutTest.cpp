@@ -29,7 +29,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"abcdef", 5, 100, "ef"},  // never past the end
                       CutCase{"abcdef", 7, 1, ""},      // start past the end
                       CutCase{"", 1, 5, ""}, CutCase{"Верх с 10:00", 1, 4, "Верх"},
-                      CutCase{"Верх с 10:00", 8, 5, "10:00"}, CutCase{"°C°С", 2, 2, "C°"}));
+                      CutCase{"Верх с 10:00", 8, 5, "10:00"}, CutCase{"°C°С", 2, 2, "C°"},
+                      // plain bytes are skipped eight at a time up to the first letter
+                      CutCase{"0123456789Жabc", 11, 2, "Жa"},
+                      CutCase{"01234567Ж9abcdefgh", 10, 3, "9ab"},
+                      CutCase{"0123456789abcdefЖ", 17, 1, "Ж"}));
 
 TEST(Position, CountsCharactersFromOne) {
   EXPECT_EQ(position("Мультипликативный: 1,0", ":"), 18);

@@ -163,13 +163,27 @@ TEST(FixedText, AgreesWithTheEighteenDigitRuleEverywhere) {
   }
 }
 
-TEST(FixedText, SettlesOnlyWhenEveryValueBetweenRoundsAlike) {
-  EXPECT_EQ(fixedTextIfSettled(26.2600001, 26.2600002, 3, 8, '.'), "26.260");
-  EXPECT_EQ(fixedTextIfSettled(-0.00001, 0.00001, 3, 8, '.'), "0.000");
-  // The two ends straddle a half of the last kept digit.
-  EXPECT_EQ(fixedTextIfSettled(26.2604999, 26.2605001, 3, 8, '.'), std::nullopt);
-  EXPECT_EQ(fixedTextIfSettled(1.23456784999, 1.23456785001, 12, 8, '.'), std::nullopt);
-  EXPECT_EQ(fixedTextIfSettled(1.23456781, 1.23456782, 12, 8, '.'), "1.234567800000");
+TEST(FixedText, SettlesOnlyWhenEveryValueInReachRoundsAlike) {
+  EXPECT_EQ(fixedTextIfSettled(26.26000015, 5e-8, 3, 8, '.'), "26.260");
+  EXPECT_EQ(fixedTextIfSettled(-26.26000015, 5e-8, 12, 8, '.'), "-26.260000000000");
+  EXPECT_EQ(fixedTextIfSettled(1.234567815, 5e-9, 12, 8, '.'), "1.234567800000");
+  EXPECT_EQ(fixedTextIfSettled(0.5, 0, 0, 8, '.'), "1");
+  // A half of the last kept digit within reach.
+  EXPECT_EQ(fixedTextIfSettled(26.2605, 1e-7, 3, 8, '.'), std::nullopt);
+  EXPECT_EQ(fixedTextIfSettled(1.23456785, 1e-11, 12, 8, '.'), std::nullopt);
+  // Both signs, or a power of ten that changes the kept digits, within reach.
+  EXPECT_EQ(fixedTextIfSettled(0.0, 1e-5, 3, 8, '.'), std::nullopt);
+  EXPECT_EQ(fixedTextIfSettled(10.0, 1e-12, 12, 8, '.'), std::nullopt);
+  // Where the quick decision is made, it is the one every value in reach gets.
+  std::mt19937_64 random(14);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = std::uniform_real_distribution<>(-50, 90)(random);
+    const double uncertainty = std::pow(10.0, std::uniform_real_distribution<>(-12, -6)(random));
+    const auto settled = fixedTextIfSettled(value, uncertainty, 12, 8, '.');
+    if (!settled) continue;
+    for (double end : {value - uncertainty, value, value + uncertainty})
+      ASSERT_EQ(*settled, referenceFixedText(end, 12, 8)) << std::setprecision(17) << value;
+  }
 }
 
 }  // namespace
