@@ -138,7 +138,7 @@ size_t readAndCompute(const std::filesystem::path& path, bool showMkt) {
   const auto histogram = report::histogramBins(loaded.histogramRows, options);
   const auto graph = report::graphSeries(loaded.sampleLines, options, report::kExcelGraph);
   // The table's texts are made as the generator writes them.
-  for (size_t row = 0; row < graph.tableSize(); ++row) {
+  for (size_t row = 0, rows = graph.tableSize(); row < rows; ++row) {
     const report::TableRow texts = graph.tableRow(row);
     tableTexts += texts.timeText.size() + texts.valueText.size();
   }

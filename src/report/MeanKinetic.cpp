@@ -1,7 +1,6 @@
 #include "report/MeanKinetic.h"
 
 #include <cmath>
-#include <optional>
 
 #include "report/ReportError.h"
 #include "text/FixedText.h"
@@ -67,16 +66,16 @@ double runningValue(const MktAccumulator& accumulator) {
 // 2^-52 relative (the logarithm also by 2^-53 absolute through the mean), the
 // scale and the division by 2^-53 each, the Kelvin offset by 3e-14; the
 // bound below is at least 16 times that.
-std::optional<std::string> quickRunningText(const MktAccumulator& accumulator, int decimals) {
+bool writeQuickRunningText(const MktAccumulator& accumulator, int decimals, std::string& text) {
   const double mean = accumulator.termSum / static_cast<double>(accumulator.count);
-  if (!(mean >= 0x1p-1000) || !std::isfinite(mean)) return std::nullopt;
+  if (!(mean >= 0x1p-1000) || !std::isfinite(mean)) return false;
   const double logMean = std::log(mean);
-  if (!(std::fabs(logMean) >= 1e-6)) return std::nullopt;
+  if (!(std::fabs(logMean) >= 1e-6)) return false;
   const double kelvin = accumulator.kelvinScale / -logMean;
   const double celsius = kelvin - static_cast<double>(kKelvinOffset);
-  if (!std::isfinite(celsius)) return std::nullopt;
+  if (!std::isfinite(celsius)) return false;
   const double bound = (std::fabs(kelvin) + 300) * (0x1p-46 + 0x1p-48 / std::fabs(logMean)) + 1e-12;
-  return text::fixedTextIfSettled(celsius, bound, decimals, 8, '.');
+  return text::writeFixedTextIfSettled(celsius, bound, decimals, 8, '.', text);
 }
 
 }  // namespace
@@ -87,11 +86,11 @@ double addTerm(MktAccumulator& accumulator, double term) {
   return runningValue(accumulator);
 }
 
-std::string addTermText(MktAccumulator& accumulator, double term, int decimals) {
+void addTermText(MktAccumulator& accumulator, double term, int decimals, std::string& text) {
   accumulator.termSum += term;
   accumulator.count += 1;
-  if (auto quick = quickRunningText(accumulator, decimals)) return std::move(*quick);
-  return mktText(runningValue(accumulator), decimals);
+  if (!writeQuickRunningText(accumulator, decimals, text))
+    text = mktText(runningValue(accumulator), decimals);
 }
 
 double addSample(MktAccumulator& accumulator, double T) {

@@ -31,12 +31,12 @@ double addSample(MktAccumulator& accumulator, double T);
 double mktTerm(const MktAccumulator& accumulator, double T);
 double addTerm(MktAccumulator& accumulator, double term);
 
-// addTerm followed by mktText, made quickly: the running value is taken in
+// addTerm followed by mktText, written into `text`, made quickly: the running value is taken in
 // double precision with a bound on its distance from the extended-precision
 // one, and only when that bound straddles a half of the last printed digit is
 // the extended-precision value computed. The text is always the one
 // mktText(addTerm(...)) gives.
-std::string addTermText(MktAccumulator& accumulator, double term, int decimals = 3);
+void addTermText(MktAccumulator& accumulator, double term, int decimals, std::string& text);
 
 // The value fixed with `decimals` decimals, "." as the decimal separator.
 std::string mktText(double value, int decimals = 3);

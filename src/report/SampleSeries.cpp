@@ -172,7 +172,10 @@ class SeriesBuilder {
     sample.t = static_cast<double>(reading.t);
     sample.T = reading.T;
     sample.time = knownTime ? *knownTime : times_.read(text::cutView(line, kTimeFrom, kTimeLength));
-    sample.plotText = mkt_ ? addTermText(*mkt_, reading.mktTerm, plotDecimals_) : reading.plotText;
+    if (mkt_)
+      addTermText(*mkt_, reading.mktTerm, plotDecimals_, sample.plotText);
+    else
+      sample.plotText = reading.plotText;
   }
 
  private:

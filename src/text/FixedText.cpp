@@ -271,36 +271,41 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-std::string writeRounded(const RoundedValue& r, int decimals, char separator) {
-  // The digits of `whole`, with leading zeros up to one integer digit.
-  char digits[24];
-  char* const digitsEnd = digits + sizeof digits;
-  char* first = digitsEnd;
-  std::uint64_t w = r.whole;
-  while (w >= 100) {
-    first -= 2;
-    std::memcpy(first, kDigitPairs.data() + 2 * (w % 100), 2);
-    w /= 100;
-  }
-  if (w >= 10) {
-    first -= 2;
-    std::memcpy(first, kDigitPairs.data() + 2 * w, 2);
-  } else {
-    *--first = static_cast<char>('0' + w);
-  }
-  while (digitsEnd - first < r.scale + 1) *--first = '0';
-  const long integerDigits = digitsEnd - first - r.scale;
-
-  char buf[64];
-  char* out = buf;
-  if (r.negative) *out++ = '-';
-  out = std::copy(first, first + integerDigits, out);
+// Writes the rounded value into `out`, digit by digit from the right: no
+// intermediate text, as this runs once or twice per sample.
+void writeRounded(const RoundedValue& r, int decimals, char separator, std::string& out) {
+  const auto unit = static_cast<std::uint64_t>(kWidePowersOfTen[static_cast<size_t>(r.scale)]);
+  std::uint64_t integer = r.whole / unit;
+  std::uint64_t fraction = r.whole % unit;
+  size_t integerDigits = 1;
+  while (integerDigits < 20 &&
+         integer >= static_cast<std::uint64_t>(kWidePowersOfTen[integerDigits]))
+    ++integerDigits;
+  const size_t size =
+      (r.negative ? 1 : 0) + integerDigits + (decimals > 0 ? 1 + static_cast<size_t>(decimals) : 0);
+  out.resize(size);
+  char* p = out.data() + size;
   if (decimals > 0) {
-    *out++ = separator;
-    out = std::copy(first + integerDigits, digitsEnd, out);
-    out = std::fill_n(out, decimals - r.scale, '0');
+    for (int i = r.scale; i < decimals; ++i) *--p = '0';
+    for (int i = 0; i < r.scale; ++i) {
+      *--p = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    *--p = separator;
   }
-  return std::string(buf, static_cast<size_t>(out - buf));
+  for (; integer >= 100; integer /= 100) {
+    p -= 2;
+    p[0] = kDigitPairs[static_cast<size_t>(2 * (integer % 100))];
+    p[1] = kDigitPairs[static_cast<size_t>(2 * (integer % 100) + 1)];
+  }
+  if (integer >= 10) {
+    p -= 2;
+    p[0] = kDigitPairs[static_cast<size_t>(2 * integer)];
+    p[1] = kDigitPairs[static_cast<size_t>(2 * integer + 1)];
+  } else {
+    *--p = static_cast<char>('0' + integer);
+  }
+  if (r.negative) *--p = '-';
 }
 
 }  // namespace
@@ -308,8 +313,11 @@ std::string writeRounded(const RoundedValue& r, int decimals, char separator) {
 std::string fixedText(long double value, int decimals, int precision, char separator) {
   const auto narrow = static_cast<double>(value);
   if (static_cast<long double>(narrow) == value)
-    if (const auto rounded = roundQuickly(narrow, decimals, precision))
-      return writeRounded(*rounded, decimals, separator);
+    if (const auto rounded = roundQuickly(narrow, decimals, precision)) {
+      std::string text;
+      writeRounded(*rounded, decimals, separator, text);
+      return text;
+    }
   if (!std::isfinite(value)) return notFinite(value);
   Decimal d = toDecimal(value);
   if (d.digits.empty()) return positional(d, decimals, separator);
@@ -319,11 +327,11 @@ std::string fixedText(long double value, int decimals, int precision, char separ
   return positional(d, decimals, separator);
 }
 
-std::optional<std::string> fixedTextIfSettled(double value, double uncertainty, int decimals,
-                                              int precision, char separator) {
+bool writeFixedTextIfSettled(double value, double uncertainty, int decimals, int precision,
+                             char separator, std::string& out) {
   const auto rounded = roundQuickly(value, decimals, precision, uncertainty);
-  if (!rounded) return std::nullopt;
-  return writeRounded(*rounded, decimals, separator);
+  if (rounded) writeRounded(*rounded, decimals, separator, out);
+  return rounded.has_value();
 }
 
 std::string generalText(long double value, int precision, char separator) {

@@ -1,7 +1,6 @@
 // Number forms printed in protocols and written to templates.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace korvald::text {
@@ -13,11 +12,12 @@ namespace korvald::text {
 // at most `precision` digits, e.g. "1,2345679E10").
 std::string fixedText(long double value, int decimals, int precision = 8, char separator = ',');
 
-// fixedText of a value known only to lie within `uncertainty` of `value`:
-// the text when every value in that range has the same one, nothing when they
-// differ or lie too close to a half for a quick decision.
-std::optional<std::string> fixedTextIfSettled(double value, double uncertainty, int decimals,
-                                              int precision = 8, char separator = ',');
+// fixedText of a value known only to lie within `uncertainty` of `value`,
+// written into `out` when every value in that range has the same text. False
+// (and `out` untouched) when they differ or lie too close to a half for a
+// quick decision.
+bool writeFixedTextIfSettled(double value, double uncertainty, int decimals, int precision,
+                             char separator, std::string& out);
 
 // The general number form: at most `precision` significant digits, no
 // trailing zeros, scientific form for values below 0.00001 or with more than

@@ -100,7 +100,8 @@ TEST(MeanKinetic, QuickRunningTextsMatchTheExtendedComputation) {
         // Loggers record in steps of 0.5 or 0.125 °C; some runs stay put.
         const double T = i % 7 == 0 ? 21.5 : std::round(temperature(random) * 8) / 8;
         const std::string expected = mktText(addSample(extended, T), decimals);
-        const std::string actual = addTermText(quick, mktTerm(quick, T), decimals);
+        std::string actual;
+        addTermText(quick, mktTerm(quick, T), decimals, actual);
         ASSERT_EQ(actual, expected) << energy << " sample " << i;
         ++compared;
       }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iomanip>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -161,6 +162,15 @@ TEST(FixedText, AgreesWithTheEighteenDigitRuleEverywhere) {
     }
     EXPECT_EQ(mismatches, 0u);
   }
+}
+
+std::optional<std::string> fixedTextIfSettled(double value, double uncertainty, int decimals,
+                                              int precision, char separator) {
+  std::string text = "untouched";
+  if (writeFixedTextIfSettled(value, uncertainty, decimals, precision, separator, text))
+    return text;
+  EXPECT_EQ(text, "untouched");
+  return std::nullopt;
 }
 
 TEST(FixedText, SettlesOnlyWhenEveryValueInReachRoundsAlike) {
