@@ -1,5 +1,8 @@
 #include "shell/export/ExportReader.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string_view>
 #include <unordered_set>
 
@@ -29,6 +32,7 @@ constexpr std::string_view kLabel = "Ярлык";
 constexpr std::string_view kHistogram = "Гистограмма температуры";
 constexpr std::string_view kSamples = "Значения температуры";
 constexpr std::string_view kDegrees = "°C";  // Latin C, as the bound lines write it
+constexpr size_t kDateWidth = 11;            // a sample line's date is its first 11 characters
 
 // The text between the first `marker` and the first "°C", without blanks and "°C".
 std::string boundValue(std::string_view line, std::string_view marker) {
@@ -123,11 +127,13 @@ class SampleDates {
     // Consecutive samples mostly share their date. When the first 11 bytes are
     // plain ASCII they are the line's first 11 characters, so an equal run of
     // them is the same date and needs neither a cut nor a lookup.
-    const std::string_view prefix = sampleLine.substr(0, 11);
-    if (previousIsWholeDate_ && prefix == previousPrefix_) return;
-    previousPrefix_.assign(prefix);
-    previousIsWholeDate_ = prefix.size() == 11 && isAscii(prefix);
-    std::string date = removeBlanks(cut(sampleLine, 1, 11));
+    if (previousIsWholeDate_ && sampleLine.size() >= kDateWidth &&
+        std::memcmp(sampleLine.data(), previousPrefix_.data(), kDateWidth) == 0)
+      return;
+    const std::string_view prefix = sampleLine.substr(0, kDateWidth);
+    previousIsWholeDate_ = prefix.size() == kDateWidth && isAscii(prefix);
+    if (previousIsWholeDate_) std::copy(prefix.begin(), prefix.end(), previousPrefix_.begin());
+    std::string date = removeBlanks(cut(sampleLine, 1, kDateWidth));
     if (seen_.insert(date).second) dates_.push_back(std::move(date));
   }
 
@@ -140,7 +146,7 @@ class SampleDates {
 
   std::vector<std::string>& dates_;
   std::unordered_set<std::string> seen_;
-  std::string previousPrefix_;
+  std::array<char, kDateWidth> previousPrefix_{};
   bool previousIsWholeDate_ = false;
 };
 
