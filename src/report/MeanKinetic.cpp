@@ -30,6 +30,7 @@ MktAccumulator startMkt(std::string_view activationEnergy) {
   accumulator.deltaH = text::readNumberTextExtended(activationEnergy);
   accumulator.deltaHText = std::string(activationEnergy);
   accumulator.kelvinScale = static_cast<double>(accumulator.deltaH * kKilo / kGasConstant);
+  accumulator.inverseKelvinScale = 1 / accumulator.kelvinScale;
   // With ΔH = 0 every term is 1 and the temperature comes out as 0 / 0.
   if (accumulator.deltaH == 0)
     throw ReportError(
@@ -74,7 +75,10 @@ bool writeQuickRunningText(const MktAccumulator& accumulator, int decimals, std:
   const double kelvin = accumulator.kelvinScale / -logMean;
   const double celsius = kelvin - static_cast<double>(kKelvinOffset);
   if (!std::isfinite(celsius)) return false;
-  const double bound = (std::fabs(kelvin) + 300) * (0x1p-46 + 0x1p-48 / std::fabs(logMean)) + 1e-12;
+  // 1 / |ln mean| is |kelvin| / scale; the bound needs no exact division.
+  const double bound = (std::fabs(kelvin) + 300) * (0x1p-46 + 0x1p-47 * std::fabs(kelvin) *
+                                                                  accumulator.inverseKelvinScale) +
+                       1e-12;
   return text::writeFixedTextIfSettled(celsius, bound, decimals, 8, '.', text);
 }
 

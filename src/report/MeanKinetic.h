@@ -11,7 +11,9 @@ struct MktAccumulator {
   std::string deltaHText;  // as typed, for messages
   double termSum = 0;      // sum of the Arrhenius terms so far, in window order
   long count = 0;
-  double kelvinScale = 0;  // ΔH·1000 / R, for the quick form of the running value
+  // ΔH·1000 / R and its inverse, for the quick form of the running value
+  double kelvinScale = 0;
+  double inverseKelvinScale = 0;
 };
 
 // Reads the activation energy as a number text (decimal comma or point).

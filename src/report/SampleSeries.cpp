@@ -59,7 +59,7 @@ class FieldMemo {
  public:
   template <typename Make>
   const Value& get(std::string_view field, Make make) {
-    if (last_ != nullptr && field == lastField_) return *last_;
+    if (last_ != nullptr && text::sameShortText(field, lastField_)) return *last_;
     auto known = values_.find(field);
     if (known == values_.end()) known = values_.emplace(field, make(field)).first;
     lastField_ = field;

@@ -76,7 +76,7 @@ SampleTime SampleTimeReader::read(std::string_view text) {
   const std::string_view s = trimmed(text);
   const size_t dateLength = lastDate_.size();
   if (dateLength > 0 && s.size() > dateLength && s[dateLength] == ' ' &&
-      s.substr(0, dateLength) == lastDate_)
+      text::sameShortText(s.substr(0, dateLength), lastDate_))
     return lastDay_ + readClock(s, dateLength, text);
   size_t at = 0;
   lastDay_ = readDate(s, at, text);

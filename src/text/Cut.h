@@ -5,6 +5,8 @@
 // first character of a line.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,20 @@ namespace korvald::text {
 // True when every byte is a plain ASCII character: positions and byte
 // offsets then coincide.
 bool isPlainAscii(std::string_view s);
+
+// a == b for the short texts compared once per sample (dates, readings):
+// up to 16 bytes in two overlapping word loads instead of a library call.
+inline bool sameShortText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const size_t n = a.size();
+  if (n < 8 || n > 16) return a == b;
+  std::uint64_t a1, a2, b1, b2;
+  std::memcpy(&a1, a.data(), 8);
+  std::memcpy(&b1, b.data(), 8);
+  std::memcpy(&a2, a.data() + n - 8, 8);
+  std::memcpy(&b2, b.data() + n - 8, 8);
+  return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
 
 // Number of characters (not bytes) of a UTF-8 text.
 int length(std::string_view s);

@@ -229,9 +229,22 @@ std::optional<RoundedValue> roundQuickly(double value, int decimals, int precisi
   if (!(low > 0) || !std::isfinite(high)) return std::nullopt;
   if (!belowPowerOfTen(high, precision)) return std::nullopt;  // scientific form
   rounded.scale = scaleFor(a, decimals, precision);
-  if (uncertainty > 0 && (scaleFor(low, decimals, precision) != rounded.scale ||
-                          scaleFor(high, decimals, precision) != rounded.scale))
-    return std::nullopt;
+  // Every value of the range has the same scale when its ends have as many
+  // integer digits as a (where the significant digits set the scale) or no
+  // more than the decimals allow (where the decimals set it); otherwise the
+  // ends' scales are worked out.
+  if (uncertainty > 0) {
+    const int integerDigits = precision - rounded.scale;
+    const int widest = precision - decimals;  // most integer digits that keep all decimals
+    const bool sameScale = rounded.scale < decimals
+                               ? integerDigits >= 1 &&
+                                     high < kPowersOfTen[static_cast<size_t>(integerDigits)] &&
+                                     low >= kPowersOfTen[static_cast<size_t>(integerDigits - 1)]
+                               : widest >= 0 && high < kPowersOfTen[static_cast<size_t>(widest)];
+    if (!sameScale && (scaleFor(low, decimals, precision) != rounded.scale ||
+                       scaleFor(high, decimals, precision) != rounded.scale))
+      return std::nullopt;
+  }
 
   // a · 10^scale = mantissa · 10^scale / 2^shift, below 2^110 / 2^shift.
   const BinaryValue b = binaryValue(a);
@@ -287,10 +300,13 @@ void writeRounded(const RoundedValue& r, int decimals, char separator, std::stri
   char* p = out.data() + size;
   if (decimals > 0) {
     for (int i = r.scale; i < decimals; ++i) *--p = '0';
-    for (int i = 0; i < r.scale; ++i) {
-      *--p = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
+    int i = 0;
+    for (; i + 2 <= r.scale; i += 2, fraction /= 100) {
+      p -= 2;
+      p[0] = kDigitPairs[static_cast<size_t>(2 * (fraction % 100))];
+      p[1] = kDigitPairs[static_cast<size_t>(2 * (fraction % 100) + 1)];
     }
+    if (i < r.scale) *--p = static_cast<char>('0' + fraction % 10);
     *--p = separator;
   }
   for (; integer >= 100; integer /= 100) {

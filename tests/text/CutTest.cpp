@@ -35,6 +35,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"01234567Ж9abcdefgh", 10, 3, "9ab"},
                       CutCase{"0123456789abcdefЖ", 17, 1, "Ж"}));
 
+TEST(SameShortText, ComparesEveryByteOfEveryLength) {
+  for (std::string_view a : {"", "7", "20.5", "  -12,50", "01.12.2026", "01.12.2026 09:00:00"}) {
+    std::string b(a);
+    EXPECT_TRUE(sameShortText(a, b)) << a;
+    for (size_t i = 0; i < b.size(); ++i) {
+      std::string changed = b;
+      changed[i] = '#';
+      EXPECT_FALSE(sameShortText(a, changed)) << a << " at " << i;
+    }
+    EXPECT_FALSE(sameShortText(a, b + " "));
+  }
+}
+
 TEST(Position, CountsCharactersFromOne) {
   EXPECT_EQ(position("Мультипликативный: 1,0", ":"), 18);
   EXPECT_EQ(position("abc", "a"), 1);
