@@ -6,6 +6,7 @@
 
 #include "report/MeanKinetic.h"
 #include "report/ReportError.h"
+#include "report/SampleLine.h"
 #include "text/Cut.h"
 #include "text/FixedText.h"
 #include "text/NumberText.h"
@@ -15,27 +16,6 @@ namespace korvald::report {
 using text::cut;
 
 namespace {
-
-// Positions of a sample line (from 1).
-constexpr long kTemperatureFrom = 20;
-constexpr long kTemperatureLength = 8;
-constexpr long kTimeFrom = 2;
-constexpr long kTimeLength = 17;
-constexpr long kTableTimeLength = 16;
-constexpr long kTableValueLength = 6;
-
-std::string_view temperatureField(std::string_view line) {
-  return text::cutView(line, kTemperatureFrom, kTemperatureLength);
-}
-
-// The 6 characters after the line's first "-" (from the first character when
-// there is none). The hyphen is one byte, so the characters after it start
-// right after its byte.
-std::string_view tableValueField(std::string_view line) {
-  const size_t hyphen = line.find('-');
-  return text::cutView(hyphen == std::string_view::npos ? line : line.substr(hyphen + 1), 1,
-                       kTableValueLength);
-}
 
 std::string correctedTableText(std::string_view field, const Correction& c, int decimals) {
   const long double value = c.a * text::readNumberTextExtended(field) + c.b;
@@ -82,7 +62,8 @@ class HourWindow {
       : start_(" " + std::string(startDate) + " " + std::string(startHour)),
         end_(" " + std::string(endDate) + " " + std::string(endHour)) {}
 
-  bool keeps(std::string_view line) {
+  bool keeps(const SampleLine& sample) {
+    const std::string_view line = sample.text();
     if (text::beginsWith(line, start_)) inside_ = true;
     if (text::beginsWith(line, end_)) {
       inside_ = false;
@@ -107,26 +88,18 @@ class TimeWindow {
         compress_(compress) {}
 
   // The time of the line last looked at, when it is also its sample time.
-  const SampleTime* sampleTimeOf(std::string_view line) const {
-    return lastTimeIsSampleTime_ && line.data() == lastLine_ ? &lastTime_ : nullptr;
+  const SampleTime* sampleTimeOf(const SampleLine& line) const {
+    return lastTimesAgree_ && line.text().data() == lastLine_ ? &lastTime_ : nullptr;
   }
 
-  bool keeps(std::string_view line) {
-    // The date-time before the line's first "-". The bytes before a hyphen
-    // are exactly the characters before it, so a view serves.
-    const size_t hyphen = line.find('-');
-    const SampleTime time =
-        times_.read(hyphen == std::string_view::npos ? std::string_view{} : line.substr(0, hyphen));
-    // In the usual line (a blank, then plain characters up to the hyphen at
-    // position 19) this is the text of positions 2-18 with a blank before it:
-    // the sample's own time, which then needs no second reading.
-    lastLine_ = line.data();
-    lastTimeIsSampleTime_ = hyphen == kTimeFrom + kTimeLength - 1 && line[0] == ' ' &&
-                            text::isPlainAscii(line.substr(0, hyphen));
+  bool keeps(const SampleLine& line) {
+    const SampleTime time = times_.read(line.beforeHyphen());
+    lastLine_ = line.text().data();
+    lastTimesAgree_ = line.timesAgree();
     lastTime_ = time;
     bool keep = start_ <= time && time <= end_;
     if (compress_) {
-      const std::string_view field = temperatureField(line);
+      const std::string_view field = line.temperature();
       keep = keep && field != previousField_;
       previousField_ = field;
     }
@@ -137,7 +110,7 @@ class TimeWindow {
   SampleTime start_, end_;
   bool compress_;
   const char* lastLine_ = nullptr;
-  bool lastTimeIsSampleTime_ = false;
+  bool lastTimesAgree_ = false;
   SampleTime lastTime_{};
   SampleTimeReader times_;
   // Nothing before the first line: its field always counts as a change.
@@ -145,8 +118,8 @@ class TimeWindow {
 };
 
 // The OpenOffice window reads no times.
-const SampleTime* knownSampleTime(const HourWindow&, std::string_view) { return nullptr; }
-const SampleTime* knownSampleTime(const TimeWindow& window, std::string_view line) {
+const SampleTime* knownSampleTime(const HourWindow&, const SampleLine&) { return nullptr; }
+const SampleTime* knownSampleTime(const TimeWindow& window, const SampleLine& line) {
   return window.sampleTimeOf(line);
 }
 
@@ -161,17 +134,17 @@ class SeriesBuilder {
 
   // Fills `sample` from `line`; `knownTime`: the sample's time when the
   // caller has read it already.
-  void fill(WindowSample& sample, std::string_view line, const SampleTime* knownTime = nullptr) {
-    const Reading& reading = readings_.get(temperatureField(line), [&](std::string_view field) {
+  void fill(WindowSample& sample, const SampleLine& line, const SampleTime* knownTime = nullptr) {
+    const Reading& reading = readings_.get(line.temperature(), [&](std::string_view field) {
       const long double t = text::readNumberTextExtended(field);
       const double T = correctTemperature(t, correction_);
       return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
                   : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
     });
-    sample.line = line;
+    sample.line = line.text();
     sample.t = static_cast<double>(reading.t);
     sample.T = reading.T;
-    sample.time = knownTime ? *knownTime : times_.read(text::cutView(line, kTimeFrom, kTimeLength));
+    sample.time = knownTime ? *knownTime : times_.read(line.timeText());
     if (mkt_)
       addTermText(*mkt_, reading.mktTerm, plotDecimals_, sample.plotText);
     else
@@ -211,7 +184,7 @@ std::vector<std::string_view> selectWindowByHour(const std::vector<std::string>&
   HourWindow window(windowStartDate, windowStartHour, windowEndDate, windowEndHour);
   std::vector<std::string_view> result;
   for (const std::string& line : sampleLines)
-    if (window.keeps(line)) result.push_back(line);
+    if (window.keeps(SampleLine(line))) result.push_back(line);
   return result;
 }
 
@@ -221,7 +194,7 @@ std::vector<std::string_view> selectWindowByTime(const std::vector<std::string>&
   std::vector<std::string_view> result;
   result.reserve(sampleLines.size());
   for (const std::string& line : sampleLines)
-    if (window.keeps(line)) result.push_back(line);
+    if (window.keeps(SampleLine(line))) result.push_back(line);
   return result;
 }
 
@@ -235,7 +208,7 @@ std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines
   SeriesBuilder builder(correction, showMkt, activationEnergy, plotDecimals);
   std::vector<WindowSample> series;
   series.reserve(lines.size());
-  for (std::string_view line : lines) builder.fill(series.emplace_back(), line);
+  for (std::string_view line : lines) builder.fill(series.emplace_back(), SampleLine(line));
   return series;
 }
 
@@ -256,13 +229,13 @@ std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeri
 }
 
 std::string tableTimeText(const WindowSample& sample) {
-  return shortDateTimeText(text::cutView(sample.line, kTimeFrom, kTableTimeLength));
+  return shortDateTimeText(SampleLine(sample.line).tableTimeText());
 }
 
 std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,
                            int decimals) {
   if (showMkt) return sample.plotText;
-  return correctedTableText(tableValueField(sample.line), c, decimals);
+  return correctedTableText(SampleLine(sample.line).tableValue(), c, decimals);
 }
 
 std::string windowText(const ReportOptions& o) {
@@ -276,13 +249,19 @@ size_t GraphSeries::tableSize() const {
 
 TableRow GraphSeries::tableRow(size_t row) const {
   const WindowSample& sample = windowSeries[row * tableStep];
-  if (showMkt) return {tableTimeText(sample), sample.plotText};
+  const SampleLine line(sample.line);
+  TableRow texts{shortDateTimeText(line.tableTimeText()), {}};
+  if (showMkt) {
+    texts.valueText = sample.plotText;
+    return texts;
+  }
   // Rows mostly repeat the reading of the row before them.
-  const std::string_view field = tableValueField(sample.line);
-  if (!lastValue_ || field != lastValue_->field)
+  const std::string_view field = line.tableValue();
+  if (!lastValue_ || !text::sameShortText(field, lastValue_->field))
     lastValue_ =
         LastValue{std::string(field), correctedTableText(field, correction, tableDecimals)};
-  return {tableTimeText(sample), lastValue_->text};
+  texts.valueText = lastValue_->text;
+  return texts;
 }
 
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
@@ -299,9 +278,11 @@ GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const Repor
                           form.plotDecimals);
     // Room for every line: pages the window does not fill are never touched.
     graph.windowSeries.reserve(sampleLines.size());
-    for (const std::string& line : sampleLines)
+    for (const std::string& text : sampleLines) {
+      const SampleLine line(text);
       if (window.keeps(line))
         builder.fill(graph.windowSeries.emplace_back(), line, knownSampleTime(window, line));
+    }
     graph.tableStep = tableStep(options.sampleStep);
     return graph;
   };

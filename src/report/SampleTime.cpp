@@ -76,8 +76,19 @@ SampleTime SampleTimeReader::read(std::string_view text) {
   const std::string_view s = trimmed(text);
   const size_t dateLength = lastDate_.size();
   if (dateLength > 0 && s.size() > dateLength && s[dateLength] == ' ' &&
-      text::sameShortText(s.substr(0, dateLength), lastDate_))
+      text::sameShortText(s.substr(0, dateLength), lastDate_)) {
+    // The usual " hh:mm" after the date, read without the general steps.
+    const char* c = s.data() + dateLength;
+    auto digit = [](char d) { return d >= '0' && d <= '9'; };
+    if (s.size() == dateLength + 6 && digit(c[1]) && digit(c[2]) && c[3] == ':' && digit(c[4]) &&
+        digit(c[5])) {
+      const int hour = (c[1] - '0') * 10 + (c[2] - '0');
+      const int minute = (c[4] - '0') * 10 + (c[5] - '0');
+      if (hour <= 23 && minute <= 59)
+        return lastDay_ + std::chrono::hours{hour} + std::chrono::minutes{minute};
+    }
     return lastDay_ + readClock(s, dateLength, text);
+  }
   size_t at = 0;
   lastDay_ = readDate(s, at, text);
   lastDate_.assign(s.substr(0, at));
@@ -90,8 +101,9 @@ std::string shortDateTimeText(std::string_view dateTime) {
     std::string shortened(14, ' ');
     std::memcpy(shortened.data(), dateTime.data(), 6);
     std::memcpy(shortened.data() + 6, dateTime.data() + 8, 8);
-    for (char& c : shortened)
-      if (c == '/') c = '.';
+    if (shortened.find('/') != std::string::npos)
+      for (char& c : shortened)
+        if (c == '/') c = '.';
     return shortened;
   }
   std::string shortened(text::cutView(dateTime, 1, 6));

@@ -175,6 +175,17 @@ constexpr std::array<Wide, kPowers> kWidePowersOfTen = [] {
   return powers;
 }();
 
+constexpr int kWholePowers = 20;  // 10^0 .. 10^19 fit in 64 bits
+constexpr std::array<std::uint64_t, kWholePowers> kWholePowersOfTen = [] {
+  std::array<std::uint64_t, kWholePowers> powers{};
+  std::uint64_t p = 1;
+  for (auto& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
 // a = mantissa · 2^exponent, for a finite a >= 0.
 struct BinaryValue {
   std::uint64_t mantissa;
@@ -250,7 +261,7 @@ std::optional<RoundedValue> roundQuickly(double value, int decimals, int precisi
   const BinaryValue b = binaryValue(a);
   const int shift = -b.exponent;    // at least 4, as a < 10^15
   if (shift > 120) return rounded;  // far below a half of the last digit
-  const Wide product = Wide{b.mantissa} * kWidePowersOfTen[static_cast<size_t>(rounded.scale)];
+  const Wide product = Wide{b.mantissa} * kWholePowersOfTen[static_cast<size_t>(rounded.scale)];
   const Wide one = Wide{1} << shift;
   const Wide half = one >> 1;
   const Wide rest = product & (one - 1);
@@ -260,17 +271,23 @@ std::optional<RoundedValue> roundQuickly(double value, int decimals, int precisi
   // below it rounds down only if its 18-digit text stays below the half: that
   // text lies within the band below (in units of the last kept digit, at most
   // `precision` digits being kept, with a wide margin). Every value within
-  // the uncertainty must fall on the same side.
+  // the uncertainty must fall on the same side. The distance is cut to its
+  // top 64 bits, which can only make it smaller.
   const double reach = uncertainty * kPowersOfTen[static_cast<size_t>(rounded.scale)];
   const double band = precision > 2 ? 1 / kPowersOfTen[static_cast<size_t>(17 - precision)] : 1e-15;
-  const auto unitOfRest = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift) << 52);
-  const double distance = static_cast<double>(up ? rest - half : half - rest) * unitOfRest;
+  const Wide gap = up ? rest - half : half - rest;
+  const int dropped = std::max(shift - 64, 0);
+  const double distance =
+      static_cast<double>(static_cast<std::uint64_t>(gap >> dropped)) *
+      std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift + dropped) << 52);
   if (up ? reach > 0 && distance <= reach : distance <= reach + band) return std::nullopt;
   if (up) whole += 1;
   rounded.whole = whole;
-  if (whole / static_cast<std::uint64_t>(kWidePowersOfTen[static_cast<size_t>(rounded.scale)]) >=
-      static_cast<std::uint64_t>(kWidePowersOfTen[static_cast<size_t>(precision)]))
-    return std::nullopt;  // carried past the integer digits allowed: scientific form
+  // Carried past the integer digits allowed (whole / 10^scale >= 10^precision):
+  // the scientific form.
+  const int limit = precision + rounded.scale;
+  if (limit < kWholePowers && whole >= kWholePowersOfTen[static_cast<size_t>(limit)])
+    return std::nullopt;
   rounded.negative = std::signbit(value) && whole != 0;
   return rounded;
 }
@@ -284,43 +301,45 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-// Writes the rounded value into `out`, digit by digit from the right: no
-// intermediate text, as this runs once or twice per sample.
+// Number of decimal digits of w (1 for 0).
+int decimalDigits(std::uint64_t w) {
+  int digits = 1;
+  while (digits < kWholePowers && w >= kWholePowersOfTen[static_cast<size_t>(digits)]) ++digits;
+  return digits;
+}
+
+// Writes the rounded value into `out`, from the right: the `scale` lowest
+// digits of `whole` are the fraction, the rest the integer part. No
+// intermediate text and no division by a variable, as this runs once or
+// twice per sample.
 void writeRounded(const RoundedValue& r, int decimals, char separator, std::string& out) {
-  const auto unit = static_cast<std::uint64_t>(kWidePowersOfTen[static_cast<size_t>(r.scale)]);
-  std::uint64_t integer = r.whole / unit;
-  std::uint64_t fraction = r.whole % unit;
-  size_t integerDigits = 1;
-  while (integerDigits < 20 &&
-         integer >= static_cast<std::uint64_t>(kWidePowersOfTen[integerDigits]))
-    ++integerDigits;
-  const size_t size =
-      (r.negative ? 1 : 0) + integerDigits + (decimals > 0 ? 1 + static_cast<size_t>(decimals) : 0);
+  const int integerDigits = std::max(decimalDigits(r.whole) - r.scale, 1);
+  const size_t size = (r.negative ? 1 : 0) + static_cast<size_t>(integerDigits) +
+                      (decimals > 0 ? 1 + static_cast<size_t>(decimals) : 0);
   out.resize(size);
   char* p = out.data() + size;
+  std::uint64_t w = r.whole;
+  auto putPair = [&] {
+    p -= 2;
+    const size_t pair = 2 * static_cast<size_t>(w % 100);
+    p[0] = kDigitPairs[pair];
+    p[1] = kDigitPairs[pair + 1];
+    w /= 100;
+  };
+  auto putDigit = [&] {
+    *--p = static_cast<char>('0' + w % 10);
+    w /= 10;
+  };
   if (decimals > 0) {
     for (int i = r.scale; i < decimals; ++i) *--p = '0';
     int i = 0;
-    for (; i + 2 <= r.scale; i += 2, fraction /= 100) {
-      p -= 2;
-      p[0] = kDigitPairs[static_cast<size_t>(2 * (fraction % 100))];
-      p[1] = kDigitPairs[static_cast<size_t>(2 * (fraction % 100) + 1)];
-    }
-    if (i < r.scale) *--p = static_cast<char>('0' + fraction % 10);
+    for (; i + 2 <= r.scale; i += 2) putPair();
+    if (i < r.scale) putDigit();
     *--p = separator;
   }
-  for (; integer >= 100; integer /= 100) {
-    p -= 2;
-    p[0] = kDigitPairs[static_cast<size_t>(2 * (integer % 100))];
-    p[1] = kDigitPairs[static_cast<size_t>(2 * (integer % 100) + 1)];
-  }
-  if (integer >= 10) {
-    p -= 2;
-    p[0] = kDigitPairs[static_cast<size_t>(2 * integer)];
-    p[1] = kDigitPairs[static_cast<size_t>(2 * integer + 1)];
-  } else {
-    *--p = static_cast<char>('0' + integer);
-  }
+  int written = 0;
+  for (; written + 2 <= integerDigits; written += 2) putPair();
+  if (written < integerDigits) putDigit();
   if (r.negative) *--p = '-';
 }
 

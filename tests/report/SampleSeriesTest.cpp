@@ -54,6 +54,30 @@ TEST(SampleTime, RefusesTextsThatAreNoDateTimeNamingThem) {
   }
 }
 
+// Reading a file's times in order, with the date of the line before kept,
+// must give each text the time or the error reading it alone gives.
+TEST(SampleTime, ReadingInOrderAgreesWithReadingEachAlone) {
+  SampleTimeReader reader;
+  for (const char* text :
+       {"01.12.2026 08:00", " 01.12.2026 08:05 ", "01.12.2026 8:10", "01.12.2026 24:00",
+        "01.12.2026 10:60", "01.12.2026 10:0", "01.12.2026 10:00x", "01.12.2026  10:05",
+        "01.12.2026", "01.12.2026 ", "02.12.2026 00:00", "02.12.2026 23:59", "02/12/2026 23:59",
+        "31.02.2026 10:00", "02.12.2026 10:00", "2.12.2026 10:00", "1.12.2026 10:00", ""}) {
+    std::string alone, inOrder;
+    try {
+      alone = isoMinuteText(readSampleTime(text));
+    } catch (const text::ConversionError& e) {
+      alone = e.what();
+    }
+    try {
+      inOrder = isoMinuteText(reader.read(text));
+    } catch (const text::ConversionError& e) {
+      inOrder = e.what();
+    }
+    EXPECT_EQ(inOrder, alone) << text;
+  }
+}
+
 TEST(WindowByHour, TakesWholeHoursFromStartToEnd) {
   const auto lines = twoHoursOfSamples();
   EXPECT_EQ(clocks(selectWindowByHour(lines, "01.12.2026", "09", "01.12.2026", "10")),

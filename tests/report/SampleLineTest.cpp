@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "report/SampleLine.h"
+#include "text/Cut.h"
+
+namespace korvald::report {
+namespace {
+
+// Every field taken by byte from a usual line must be the one cut by
+// characters, and unusual lines must still be cut by characters.
+TEST(SampleLine, FieldsAreTheCharacterCutsOfEveryKindOfLine) {
+  for (std::string line : {
+           " 01.12.2026 09:00 -  20.5",          // the usual line, shorter than position 27
+           " 01.12.2026 09:00 -    -20.125 °C",  // a letter after position 27
+           " 01.12.2026 09:00 -Ж 20.5",          // a letter right after the hyphen
+           "Ж01.12.2026 09:00 -  20.5",          // a letter in position 1
+           " 01-12-2026 09:00 -  20.5",          // a hyphen before position 19
+           " 01.12.2026 9:00 -  20.5",           // the hyphen at position 18
+           " 01.12.2026 09:00    20.5",          // no hyphen at all
+           " 01.12.2026 09:00 -",                // nothing after the hyphen
+           "-",
+           "",
+           " 01.12",
+       }) {
+    const SampleLine sample(line);
+    const size_t hyphen = line.find('-');
+    const std::string_view afterHyphen = hyphen == std::string::npos
+                                             ? std::string_view(line)
+                                             : std::string_view(line).substr(hyphen + 1);
+    EXPECT_EQ(sample.timeText(), text::cut(line, 2, 17)) << line;
+    EXPECT_EQ(sample.tableTimeText(), text::cut(line, 2, 16)) << line;
+    EXPECT_EQ(sample.temperature(), text::cut(line, 20, 8)) << line;
+    EXPECT_EQ(sample.tableValue(), text::cut(afterHyphen, 1, 6)) << line;
+    EXPECT_EQ(sample.beforeHyphen(),
+              hyphen == std::string::npos ? std::string() : line.substr(0, hyphen))
+        << line;
+  }
+}
+
+TEST(SampleLine, TimesAgreeOnlyForTheUsualLayout) {
+  EXPECT_TRUE(SampleLine(" 01.12.2026 09:00 -  20.5").timesAgree());
+  EXPECT_FALSE(SampleLine("Ж01.12.2026 09:00 -  20.5").timesAgree());
+  EXPECT_FALSE(SampleLine("x01.12.2026 09:00 -  20.5").timesAgree());
+  EXPECT_FALSE(SampleLine(" 01.12.2026 9:00 -  20.5").timesAgree());
+  EXPECT_FALSE(SampleLine(" 01-12.2026 09:00 -  20.5").timesAgree());
+}
+
+}  // namespace
+}  // namespace korvald::report
