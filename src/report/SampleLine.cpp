@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "report/SampleTime.h"
 #include "text/Cut.h"
 
 namespace korvald::report {
@@ -18,11 +19,11 @@ std::string_view bytes(std::string_view s, size_t from, size_t count) {
   return from >= s.size() ? std::string_view{} : s.substr(from, count);
 }
 
-// True when none of the eight bytes of `word` is a hyphen.
-bool noHyphenIn(std::uint64_t word) {
+// True when one of the eight bytes of `word` is `c`.
+bool hasByte(std::uint64_t word, char c) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
-  const std::uint64_t x = word ^ (kOnes * '-');
-  return ((x - kOnes) & ~x & kHighs) == 0;
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return ((x - kOnes) & ~x & kHighs) != 0;
 }
 
 size_t firstHyphen(std::string_view line) {
@@ -30,7 +31,7 @@ size_t firstHyphen(std::string_view line) {
     std::uint64_t first, second;
     std::memcpy(&first, line.data(), 8);
     std::memcpy(&second, line.data() + 8, 8);
-    if (noHyphenIn(first) && noHyphenIn(second) && line[16] != '-' && line[17] != '-')
+    if (!hasByte(first, '-') && !hasByte(second, '-') && line[16] != '-' && line[17] != '-')
       return kUsualHyphen;
   }
   return line.find('-');
@@ -65,6 +66,21 @@ std::string_view SampleLine::tableValue() const {
   // The hyphen is one byte, so the characters after it start right after it.
   if (plain_ && hyphen_ + 1 + 6 <= kPlainReach) return bytes(line_, hyphen_ + 1, 6);
   return text::cutView(line_.substr(hyphen_ + 1), 1, 6);
+}
+
+std::string SampleLine::shortTableTimeText() const {
+  if (!plain_ || line_.size() < 17) return shortDateTimeText(tableTimeText());
+  // Characters 1-6 and 9-16 of positions 2-17, then "/" as ".".
+  char shortened[14];
+  std::memcpy(shortened, line_.data() + 1, 6);
+  std::memcpy(shortened + 6, line_.data() + 9, 8);
+  std::uint64_t first, second;
+  std::memcpy(&first, shortened, 8);
+  std::memcpy(&second, shortened + 6, 8);
+  if (hasByte(first, '/') || hasByte(second, '/'))
+    for (char& c : shortened)
+      if (c == '/') c = '.';
+  return std::string(shortened, sizeof shortened);
 }
 
 bool SampleLine::timesAgree() const { return plain_ && hyphen_ == kUsualHyphen && line_[0] == ' '; }

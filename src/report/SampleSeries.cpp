@@ -229,7 +229,7 @@ std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeri
 }
 
 std::string tableTimeText(const WindowSample& sample) {
-  return shortDateTimeText(SampleLine(sample.line).tableTimeText());
+  return SampleLine(sample.line).shortTableTimeText();
 }
 
 std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,
@@ -250,7 +250,7 @@ size_t GraphSeries::tableSize() const {
 TableRow GraphSeries::tableRow(size_t row) const {
   const WindowSample& sample = windowSeries[row * tableStep];
   const SampleLine line(sample.line);
-  TableRow texts{shortDateTimeText(line.tableTimeText()), {}};
+  TableRow texts{line.shortTableTimeText(), {}};
   if (showMkt) {
     texts.valueText = sample.plotText;
     return texts;

@@ -258,29 +258,46 @@ std::optional<RoundedValue> roundQuickly(double value, int decimals, int precisi
   }
 
   // a · 10^scale = mantissa · 10^scale / 2^shift, below 2^110 / 2^shift.
-  const BinaryValue b = binaryValue(a);
-  const int shift = -b.exponent;    // at least 4, as a < 10^15
-  if (shift > 120) return rounded;  // far below a half of the last digit
-  const Wide product = Wide{b.mantissa} * kWholePowersOfTen[static_cast<size_t>(rounded.scale)];
-  const Wide one = Wide{1} << shift;
-  const Wide half = one >> 1;
-  const Wide rest = product & (one - 1);
-  auto whole = static_cast<std::uint64_t>(product >> shift);
-  const bool up = rest >= half;
   // A value at or above the half rounds up, and so does its 18-digit text. One
   // below it rounds down only if its 18-digit text stays below the half: that
   // text lies within the band below (in units of the last kept digit, at most
   // `precision` digits being kept, with a wide margin). Every value within
-  // the uncertainty must fall on the same side. The distance is cut to its
-  // top 64 bits, which can only make it smaller.
+  // the uncertainty must fall on the same side.
   const double reach = uncertainty * kPowersOfTen[static_cast<size_t>(rounded.scale)];
   const double band = precision > 2 ? 1 / kPowersOfTen[static_cast<size_t>(17 - precision)] : 1e-15;
-  const Wide gap = up ? rest - half : half - rest;
-  const int dropped = std::max(shift - 64, 0);
-  const double distance =
-      static_cast<double>(static_cast<std::uint64_t>(gap >> dropped)) *
-      std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift + dropped) << 52);
-  if (up ? reach > 0 && distance <= reach : distance <= reach + band) return std::nullopt;
+  std::uint64_t whole = 0;
+  bool up = false;
+  if (uncertainty > 0) {
+    // The range is far wider than a double's last bit: the scaled value in
+    // double arithmetic serves, its own rounding error added to the reach.
+    const double y = a * kPowersOfTen[static_cast<size_t>(rounded.scale)];
+    const double floorY = std::floor(y);
+    const double fraction = y - floorY;  // exact
+    whole = static_cast<std::uint64_t>(floorY);
+    up = fraction >= 0.5;
+    const double distance = up ? fraction - 0.5 : 0.5 - fraction;
+    if (distance <= reach + band + y * 0x1p-50) return std::nullopt;
+  } else {
+    // a · 10^scale = mantissa · 10^scale / 2^shift exactly, below 2^110 / 2^shift.
+    const BinaryValue b = binaryValue(a);
+    const int shift = -b.exponent;    // at least 4, as a < 10^15
+    if (shift > 120) return rounded;  // far below a half of the last digit
+    const Wide product = Wide{b.mantissa} * kWholePowersOfTen[static_cast<size_t>(rounded.scale)];
+    const Wide one = Wide{1} << shift;
+    const Wide half = one >> 1;
+    const Wide rest = product & (one - 1);
+    whole = static_cast<std::uint64_t>(product >> shift);
+    up = rest >= half;
+    if (!up) {
+      // The distance cut to its top 64 bits, which can only make it smaller.
+      const Wide gap = half - rest;
+      const int dropped = std::max(shift - 64, 0);
+      const double distance =
+          static_cast<double>(static_cast<std::uint64_t>(gap >> dropped)) *
+          std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift + dropped) << 52);
+      if (distance <= band) return std::nullopt;
+    }
+  }
   if (up) whole += 1;
   rounded.whole = whole;
   // Carried past the integer digits allowed (whole / 10^scale >= 10^precision):
@@ -309,15 +326,13 @@ int decimalDigits(std::uint64_t w) {
 }
 
 // Writes the rounded value into `out`, from the right: the `scale` lowest
-// digits of `whole` are the fraction, the rest the integer part. No
-// intermediate text and no division by a variable, as this runs once or
-// twice per sample.
+// digits of `whole` are the fraction, the rest the integer part. No division
+// by a variable, as this runs once or twice per sample.
 void writeRounded(const RoundedValue& r, int decimals, char separator, std::string& out) {
   const int integerDigits = std::max(decimalDigits(r.whole) - r.scale, 1);
-  const size_t size = (r.negative ? 1 : 0) + static_cast<size_t>(integerDigits) +
-                      (decimals > 0 ? 1 + static_cast<size_t>(decimals) : 0);
-  out.resize(size);
-  char* p = out.data() + size;
+  char buf[64];
+  char* const end = buf + sizeof buf;
+  char* p = end;
   std::uint64_t w = r.whole;
   auto putPair = [&] {
     p -= 2;
@@ -341,6 +356,7 @@ void writeRounded(const RoundedValue& r, int decimals, char separator, std::stri
   for (; written + 2 <= integerDigits; written += 2) putPair();
   if (written < integerDigits) putDigit();
   if (r.negative) *--p = '-';
+  out.assign(p, static_cast<size_t>(end - p));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "report/SampleLine.h"
+#include "report/SampleTime.h"
 #include "text/Cut.h"
 
 namespace korvald::report {
@@ -17,6 +18,7 @@ TEST(SampleLine, FieldsAreTheCharacterCutsOfEveryKindOfLine) {
            " 01.12.2026 09:00 -Ж 20.5",          // a letter right after the hyphen
            "Ж01.12.2026 09:00 -  20.5",          // a letter in position 1
            " 01-12-2026 09:00 -  20.5",          // a hyphen before position 19
+           " 01/12/2026 09:00 -  20.5",          // the other date separator
            " 01.12.2026 9:00 -  20.5",           // the hyphen at position 18
            " 01.12.2026 09:00    20.5",          // no hyphen at all
            " 01.12.2026 09:00 -",                // nothing after the hyphen
@@ -31,6 +33,7 @@ TEST(SampleLine, FieldsAreTheCharacterCutsOfEveryKindOfLine) {
                                              : std::string_view(line).substr(hyphen + 1);
     EXPECT_EQ(sample.timeText(), text::cut(line, 2, 17)) << line;
     EXPECT_EQ(sample.tableTimeText(), text::cut(line, 2, 16)) << line;
+    EXPECT_EQ(sample.shortTableTimeText(), shortDateTimeText(text::cut(line, 2, 16))) << line;
     EXPECT_EQ(sample.temperature(), text::cut(line, 20, 8)) << line;
     EXPECT_EQ(sample.tableValue(), text::cut(afterHyphen, 1, 6)) << line;
     EXPECT_EQ(sample.beforeHyphen(),
