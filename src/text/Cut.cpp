@@ -10,19 +10,6 @@ namespace {
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Length of the plain ASCII run at the start of `s`, looking at no more than
-// `limit` bytes; eight bytes at a time while none has its high bit set.
-size_t plainPrefix(std::string_view s, size_t limit) {
-  size_t i = 0;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  for (std::uint64_t word; i + 8 <= limit; i += 8) {
-    std::memcpy(&word, s.data() + i, 8);
-    if (word & kHighBits) break;
-  }
-  while (i < limit && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-  return i;
-}
-
 // Byte offset of the character at zero-based index `chars`, or s.size().
 size_t byteOffset(std::string_view s, long chars) {
   // Most lines are plain ASCII, where characters and bytes coincide.
@@ -46,8 +33,6 @@ int charsBefore(std::string_view s, size_t byte) {
 }
 
 }  // namespace
-
-bool isPlainAscii(std::string_view s) { return plainPrefix(s, s.size()) == s.size(); }
 
 int length(std::string_view s) { return charsBefore(s, s.size()); }
 

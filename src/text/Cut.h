@@ -12,16 +12,34 @@
 
 namespace korvald::text {
 
+// Length of the plain ASCII run at the start of `s`, looking at no more than
+// `limit` bytes; eight bytes at a time while none has its high bit set.
+inline size_t plainPrefix(std::string_view s, size_t limit) {
+  size_t i = 0;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  for (std::uint64_t word; i + 8 <= limit; i += 8) {
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & kHighBits) break;
+  }
+  while (i < limit && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
 // True when every byte is a plain ASCII character: positions and byte
 // offsets then coincide.
-bool isPlainAscii(std::string_view s);
+inline bool isPlainAscii(std::string_view s) { return plainPrefix(s, s.size()) == s.size(); }
 
 // a == b for the short texts compared once per sample (dates, readings):
 // up to 16 bytes in two overlapping word loads instead of a library call.
 inline bool sameShortText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   const size_t n = a.size();
-  if (n < 8 || n > 16) return a == b;
+  if (n > 16) return a == b;
+  if (n < 8) {
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
   std::uint64_t a1, a2, b1, b2;
   std::memcpy(&a1, a.data(), 8);
   std::memcpy(&b1, b.data(), 8);

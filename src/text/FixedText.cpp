@@ -271,9 +271,10 @@ std::optional<RoundedValue> roundQuickly(double value, int decimals, int precisi
     // The range is far wider than a double's last bit: the scaled value in
     // double arithmetic serves, its own rounding error added to the reach.
     const double y = a * kPowersOfTen[static_cast<size_t>(rounded.scale)];
-    const double floorY = std::floor(y);
-    const double fraction = y - floorY;  // exact
-    whole = static_cast<std::uint64_t>(floorY);
+    // y < 10^15: the conversion is exact and truncates as floor does.
+    const auto integerPart = static_cast<std::int64_t>(y);
+    const double fraction = y - static_cast<double>(integerPart);  // exact
+    whole = static_cast<std::uint64_t>(integerPart);
     up = fraction >= 0.5;
     const double distance = up ? fraction - 0.5 : 0.5 - fraction;
     if (distance <= reach + band + y * 0x1p-50) return std::nullopt;
@@ -320,9 +321,9 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 
 // Number of decimal digits of w (1 for 0).
 int decimalDigits(std::uint64_t w) {
-  int digits = 1;
-  while (digits < kWholePowers && w >= kWholePowersOfTen[static_cast<size_t>(digits)]) ++digits;
-  return digits;
+  // log10(2) ≈ 1233 / 4096 gives the count or one more from the bit length.
+  const int guess = (static_cast<int>(std::bit_width(w)) * 1233) >> 12;
+  return std::max(guess + (w >= kWholePowersOfTen[static_cast<size_t>(guess)] ? 1 : 0), 1);
 }
 
 // Writes the rounded value into `out`, from the right: the `scale` lowest
@@ -330,8 +331,10 @@ int decimalDigits(std::uint64_t w) {
 // by a variable, as this runs once or twice per sample.
 void writeRounded(const RoundedValue& r, int decimals, char separator, std::string& out) {
   const int integerDigits = std::max(decimalDigits(r.whole) - r.scale, 1);
-  char buf[64];
-  char* const end = buf + sizeof buf;
+  // Room before `end` for the longest text, and after it for the last
+  // eight-byte store of zeros.
+  char buf[64 + 8];
+  char* const end = buf + 64;
   char* p = end;
   std::uint64_t w = r.whole;
   auto putPair = [&] {
@@ -346,7 +349,9 @@ void writeRounded(const RoundedValue& r, int decimals, char separator, std::stri
     w /= 10;
   };
   if (decimals > 0) {
-    for (int i = r.scale; i < decimals; ++i) *--p = '0';
+    p -= decimals - r.scale;
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    for (char* zero = p; zero < end; zero += 8) std::memcpy(zero, &kZeros, 8);
     int i = 0;
     for (; i + 2 <= r.scale; i += 2) putPair();
     if (i < r.scale) putDigit();
