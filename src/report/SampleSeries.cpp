@@ -250,18 +250,19 @@ size_t GraphSeries::tableSize() const {
 TableRow GraphSeries::tableRow(size_t row) const {
   const WindowSample& sample = windowSeries[row * tableStep];
   const SampleLine line(sample.line);
-  TableRow texts{line.shortTableTimeText(), {}};
-  if (showMkt) {
-    texts.valueText = sample.plotText;
-    return texts;
-  }
+  if (showMkt) return {line.shortTableTimeText(), sample.plotText};
   // Rows mostly repeat the reading of the row before them.
   const std::string_view field = line.tableValue();
-  if (!lastValue_ || !text::sameShortText(field, lastValue_->field))
-    lastValue_ =
-        LastValue{std::string(field), correctedTableText(field, correction, tableDecimals)};
-  texts.valueText = lastValue_->text;
-  return texts;
+  ValueTexts& texts = valueTexts_;
+  if (texts.lastText == nullptr || !text::sameShortText(field, texts.lastField)) {
+    auto known = texts.byField.find(field);
+    if (known == texts.byField.end())
+      known =
+          texts.byField.emplace(field, correctedTableText(field, correction, tableDecimals)).first;
+    texts.lastField = field;
+    texts.lastText = &known->second;
+  }
+  return {line.shortTableTimeText(), *texts.lastText};
 }
 
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,

@@ -2,9 +2,9 @@
 // correction, the plotted texts and the thinned table.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "report/ReportOptions.h"
@@ -100,9 +100,12 @@ struct GraphForm {
 inline constexpr GraphForm kOpenOfficeGraph{WindowRule::ByHour, 3, 4};
 inline constexpr GraphForm kExcelGraph{WindowRule::ByTime, 12, 12};
 
+// A row of the printed table. The value text views a text the graph series
+// holds (the sample's plotted text, or the corrected text of its reading), so
+// a row must not outlive the series it came from.
 struct TableRow {
   std::string timeText;
-  std::string valueText;
+  std::string_view valueText;
 };
 
 // A graph as a protocol run needs it: every sample the graph plots, and the
@@ -121,11 +124,21 @@ struct GraphSeries {
   TableRow tableRow(size_t row) const;
 
  private:
-  // The value text of the row asked for last, kept for the next row.
-  struct LastValue {
-    std::string field, text;
+  // The table's value texts by reading, made once each; the keys view the
+  // export's lines. Node-based, so the texts never move; a copied series
+  // starts its own.
+  struct ValueTexts {
+    std::unordered_map<std::string_view, std::string> byField;
+    std::string_view lastField;
+    const std::string* lastText = nullptr;
+
+    ValueTexts() = default;
+    ValueTexts(const ValueTexts&) {}
+    ValueTexts& operator=(const ValueTexts&) { return *this = ValueTexts(); }
+    ValueTexts(ValueTexts&&) = default;
+    ValueTexts& operator=(ValueTexts&&) = default;
   };
-  mutable std::optional<LastValue> lastValue_;
+  mutable ValueTexts valueTexts_;
 };
 
 // Select, build, thin, as a protocol run does for its graph section. The

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ReportLines.h"
 #include "report/MeanKinetic.h"
 #include "report/ReportError.h"
@@ -301,6 +303,13 @@ TEST(Graph, FollowsTheGeneratorsRuleAndNumberForms) {
   EXPECT_EQ(openOffice.tableRow(1).timeText, "01.12.26 09:20");
   EXPECT_EQ(openOffice.tableRow(1).valueText, "4.0000");
   EXPECT_EQ(openOffice.tableRow(4).timeText, "01.12.26 10:20");  // the last listed: 1 + 4·2
+
+  // A copy makes its own value texts: its rows never view the original's.
+  std::optional<GraphSeries> original(openOffice);
+  original->tableRow(1);
+  const GraphSeries copy = *original;
+  original.reset();
+  EXPECT_EQ(copy.tableRow(1).valueText, "4.0000");
 
   const GraphSeries excel = graphSeries(lines, o, kExcelGraph);
   ASSERT_EQ(excel.windowSeries.size(), 6u);  // 09:10 to 10:00

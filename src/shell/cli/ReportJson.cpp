@@ -88,8 +88,7 @@ ordered_json graphJson(const LoggerExport& loaded, const ReportOptions& options,
     ordered_json table = ordered_json::array();
     for (size_t i = 0; i < graph.tableSize(); ++i) {
       report::TableRow row = graph.tableRow(i);
-      table.push_back(
-          {{"timeText", std::move(row.timeText)}, {"valueText", std::move(row.valueText)}});
+      table.push_back({{"timeText", std::move(row.timeText)}, {"valueText", row.valueText}});
     }
     return ordered_json{{"windowText", report::windowText(options)},
                         {"samples", std::move(samples)},
