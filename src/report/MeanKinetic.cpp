@@ -1,6 +1,8 @@
 #include "report/MeanKinetic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "report/ReportError.h"
 #include "text/FixedText.h"
@@ -51,9 +53,9 @@ double mktTerm(const MktAccumulator& accumulator, double T) {
 
 namespace {
 
-// The running value of the terms added so far, in extended precision.
-double runningValue(const MktAccumulator& accumulator) {
-  const long double mean = static_cast<long double>(accumulator.termSum) / accumulator.count;
+// The running value of `termSum` over `count` terms, in extended precision.
+double runningValue(const MktAccumulator& accumulator, double termSum, long count) {
+  const long double mean = static_cast<long double>(termSum) / count;
   if (!std::isfinite(mean)) noMeanKineticTemperature(accumulator);
   const long double kelvin = (accumulator.deltaH * kKilo / kGasConstant) / (-std::log(mean));
   const long double celsius = kelvin - kKelvinOffset;
@@ -61,25 +63,39 @@ double runningValue(const MktAccumulator& accumulator) {
   return static_cast<double>(celsius);
 }
 
-// The running value's text from double arithmetic, when the bound on its
-// error leaves no doubt about the printed digits. Against the extended
-// computation, the double mean and logarithm are each off by at most about
-// 2^-52 relative (the logarithm also by 2^-53 absolute through the mean), the
-// scale and the division by 2^-53 each, the Kelvin offset by 3e-14; the
-// bound below is at least 16 times that.
-bool writeQuickRunningText(const MktAccumulator& accumulator, int decimals, std::string& text) {
-  const double mean = accumulator.termSum / static_cast<double>(accumulator.count);
-  if (!(mean >= 0x1p-1000) || !std::isfinite(mean)) return false;
+// The running value in double arithmetic, with a bound on its distance from
+// the extended-precision one; a bound of NaN where the double value cannot
+// serve. Against the extended computation, the double mean and logarithm are
+// each off by at most about 2^-52 relative (the logarithm also by 2^-53
+// absolute through the mean), the scale and the division by 2^-53 each, the
+// Kelvin offset by 3e-14; the bound is at least 16 times that.
+struct QuickValue {
+  double celsius;
+  double bound;
+};
+QuickValue quickRunningValue(const MktAccumulator& accumulator, double termSum, long count) {
+  constexpr double kUnusable = std::numeric_limits<double>::quiet_NaN();
+  const double mean = termSum / static_cast<double>(count);
+  if (!(mean >= 0x1p-1000) || !std::isfinite(mean)) return {0, kUnusable};
   const double logMean = std::log(mean);
-  if (!(std::fabs(logMean) >= 1e-6)) return false;
+  if (!(std::fabs(logMean) >= 1e-6)) return {0, kUnusable};
   const double kelvin = accumulator.kelvinScale / -logMean;
   const double celsius = kelvin - static_cast<double>(kKelvinOffset);
-  if (!std::isfinite(celsius)) return false;
+  if (!std::isfinite(celsius)) return {0, kUnusable};
   // 1 / |ln mean| is |kelvin| / scale; the bound needs no exact division.
   const double bound = (std::fabs(kelvin) + 300) * (0x1p-46 + 0x1p-47 * std::fabs(kelvin) *
                                                                   accumulator.inverseKelvinScale) +
                        1e-12;
-  return text::writeFixedTextIfSettled(celsius, bound, decimals, 8, '.', text);
+  return {celsius, bound};
+}
+
+// The text of a running value: from the double value when its bound leaves
+// no doubt about the printed digits, else from the extended computation.
+void writeRunningText(const MktAccumulator& accumulator, const QuickValue& quick, double termSum,
+                      long count, int decimals, std::string& text) {
+  if (!(quick.bound >= 0) ||
+      !text::writeFixedTextIfSettled(quick.celsius, quick.bound, decimals, 8, '.', text))
+    text = mktText(runningValue(accumulator, termSum, count), decimals);
 }
 
 }  // namespace
@@ -87,14 +103,37 @@ bool writeQuickRunningText(const MktAccumulator& accumulator, int decimals, std:
 double addTerm(MktAccumulator& accumulator, double term) {
   accumulator.termSum += term;
   accumulator.count += 1;
-  return runningValue(accumulator);
+  return runningValue(accumulator, accumulator.termSum, accumulator.count);
 }
 
 void addTermText(MktAccumulator& accumulator, double term, int decimals, std::string& text) {
-  accumulator.termSum += term;
-  accumulator.count += 1;
-  if (!writeQuickRunningText(accumulator, decimals, text))
-    text = mktText(runningValue(accumulator), decimals);
+  std::string* const texts[] = {&text};
+  addTermTexts(accumulator, std::span<const double>(&term, 1), decimals, texts);
+}
+
+void addTermTexts(MktAccumulator& accumulator, std::span<const double> terms, int decimals,
+                  std::span<std::string* const> texts) {
+  // In runs of a few dozen: first the sums and double values, whose divisions
+  // and logarithms then overlap, then the texts.
+  constexpr size_t kRun = 64;
+  for (size_t first = 0; first < terms.size(); first += kRun) {
+    const size_t n = std::min(kRun, terms.size() - first);
+    double sums[kRun];
+    QuickValue values[kRun];
+    double termSum = accumulator.termSum;
+    for (size_t k = 0; k < n; ++k) {
+      termSum += terms[first + k];
+      sums[k] = termSum;
+      values[k] =
+          quickRunningValue(accumulator, termSum, accumulator.count + static_cast<long>(k) + 1);
+    }
+    for (size_t k = 0; k < n; ++k) {
+      accumulator.termSum = sums[k];
+      accumulator.count += 1;
+      writeRunningText(accumulator, values[k], sums[k], accumulator.count, decimals,
+                       *texts[first + k]);
+    }
+  }
 }
 
 double addSample(MktAccumulator& accumulator, double T) {

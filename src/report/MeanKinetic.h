@@ -1,6 +1,7 @@
 // The running mean kinetic temperature of the graph window.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,12 +34,18 @@ double addSample(MktAccumulator& accumulator, double T);
 double mktTerm(const MktAccumulator& accumulator, double T);
 double addTerm(MktAccumulator& accumulator, double term);
 
-// addTerm followed by mktText, written into `text`, made quickly: the running value is taken in
-// double precision with a bound on its distance from the extended-precision
-// one, and only when that bound straddles a half of the last printed digit is
-// the extended-precision value computed. The text is always the one
-// mktText(addTerm(...)) gives.
+// addTerm followed by mktText, written into `text`, made quickly: the running
+// value is taken in double precision with a bound on its distance from the
+// extended-precision one, and only when that bound straddles a half of the
+// last printed digit is the extended-precision value computed. The text is
+// always the one mktText(addTerm(...)) gives.
 void addTermText(MktAccumulator& accumulator, double term, int decimals, std::string& text);
+
+// addTermText for consecutive samples: terms[k] is added in order and
+// *texts[k] receives the running text after it. Done together, the
+// arithmetic of the samples overlaps instead of each waiting on the last.
+void addTermTexts(MktAccumulator& accumulator, std::span<const double> terms, int decimals,
+                  std::span<std::string* const> texts);
 
 // The value fixed with `decimals` decimals, "." as the decimal separator.
 std::string mktText(double value, int decimals = 3);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "report/MeanKinetic.h"
 #include "report/ReportError.h"
@@ -123,33 +125,49 @@ const SampleTime* knownSampleTime(const TimeWindow& window, const SampleLine& li
   return window.sampleTimeOf(line);
 }
 
-// Builds the window's samples one line at a time, in window order.
+// Builds the window's samples one line at a time, in window order. The
+// running mean kinetic texts wait for a few dozen samples and are then
+// written together, so that their arithmetic overlaps.
 class SeriesBuilder {
  public:
-  SeriesBuilder(const Correction& correction, bool showMkt, std::string_view activationEnergy,
-                int plotDecimals)
-      : correction_(correction), plotDecimals_(plotDecimals) {
+  SeriesBuilder(std::vector<WindowSample>& series, const Correction& correction, bool showMkt,
+                std::string_view activationEnergy, int plotDecimals)
+      : series_(series), correction_(correction), plotDecimals_(plotDecimals) {
     if (showMkt) mkt_ = startMkt(activationEnergy);
   }
 
-  // Fills `sample` from `line`; `knownTime`: the sample's time when the
-  // caller has read it already.
-  void fill(WindowSample& sample, const SampleLine& line, const SampleTime* knownTime = nullptr) {
-    const Reading& reading = readings_.get(line.temperature(), [&](std::string_view field) {
-      const long double t = text::readNumberTextExtended(field);
-      const double T = correctTemperature(t, correction_);
-      return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
-                  : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
-    });
-    sample.line = line.text();
-    sample.t = static_cast<double>(reading.t);
-    sample.T = reading.T;
-    sample.time = knownTime ? *knownTime : times_.read(line.timeText());
-    if (mkt_)
-      addTermText(*mkt_, reading.mktTerm, plotDecimals_, sample.plotText);
-    else
-      sample.plotText = reading.plotText;
+  // Appends the sample of `line`; `knownTime`: its time when the caller has
+  // read it already.
+  void add(const SampleLine& line, const SampleTime* knownTime = nullptr) {
+    try {
+      const Reading& reading = readings_.get(line.temperature(), [&](std::string_view field) {
+        const long double t = text::readNumberTextExtended(field);
+        const double T = correctTemperature(t, correction_);
+        return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
+                    : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
+      });
+      const SampleTime time = knownTime ? *knownTime : times_.read(line.timeText());
+      WindowSample& sample = series_.emplace_back();
+      sample.line = line.text();
+      sample.t = static_cast<double>(reading.t);
+      sample.T = reading.T;
+      sample.time = time;
+      if (!mkt_) {
+        sample.plotText = reading.plotText;
+        return;
+      }
+      waitingTerms_[waiting_] = reading.mktTerm;
+      waitingSamples_[waiting_] = series_.size() - 1;
+      if (++waiting_ == kWaiting) writeRunningTexts();
+    } catch (...) {
+      // The samples before this line come first, with their own errors.
+      writeRunningTexts();
+      throw;
+    }
   }
+
+  // Writes the running texts still waiting; once, after the last line.
+  void finish() { writeRunningTexts(); }
 
  private:
   struct Reading {
@@ -158,11 +176,26 @@ class SeriesBuilder {
     std::string plotText;  // without the mean kinetic temperature
     double mktTerm;        // with it
   };
+
+  void writeRunningTexts() {
+    const size_t n = std::exchange(waiting_, 0);
+    std::string* texts[kWaiting];
+    for (size_t k = 0; k < n; ++k) texts[k] = &series_[waitingSamples_[k]].plotText;
+    if (n > 0)
+      addTermTexts(*mkt_, std::span<const double>(waitingTerms_, n), plotDecimals_,
+                   std::span<std::string* const>(texts, n));
+  }
+
+  static constexpr size_t kWaiting = 64;
+  std::vector<WindowSample>& series_;
   Correction correction_;
   int plotDecimals_;
   std::optional<MktAccumulator> mkt_;
   FieldMemo<Reading> readings_;
   SampleTimeReader times_;
+  double waitingTerms_[kWaiting];
+  size_t waitingSamples_[kWaiting];
+  size_t waiting_ = 0;
 };
 
 }  // namespace
@@ -205,10 +238,11 @@ double correctTemperature(long double t, const Correction& c) {
 std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines,
                                       const Correction& correction, bool showMkt,
                                       std::string_view activationEnergy, int plotDecimals) {
-  SeriesBuilder builder(correction, showMkt, activationEnergy, plotDecimals);
   std::vector<WindowSample> series;
   series.reserve(lines.size());
-  for (std::string_view line : lines) builder.fill(series.emplace_back(), SampleLine(line));
+  SeriesBuilder builder(series, correction, showMkt, activationEnergy, plotDecimals);
+  for (std::string_view line : lines) builder.add(SampleLine(line));
+  builder.finish();
   return series;
 }
 
@@ -275,15 +309,15 @@ GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const Repor
     graph.correction = readCorrection(options.coefA, options.coefB);
     graph.showMkt = options.showMkt;
     graph.tableDecimals = form.tableDecimals;
-    SeriesBuilder builder(graph.correction, options.showMkt, options.activationEnergy,
-                          form.plotDecimals);
     // Room for every line: pages the window does not fill are never touched.
     graph.windowSeries.reserve(sampleLines.size());
+    SeriesBuilder builder(graph.windowSeries, graph.correction, options.showMkt,
+                          options.activationEnergy, form.plotDecimals);
     for (const std::string& text : sampleLines) {
       const SampleLine line(text);
-      if (window.keeps(line))
-        builder.fill(graph.windowSeries.emplace_back(), line, knownSampleTime(window, line));
+      if (window.keeps(line)) builder.add(line, knownSampleTime(window, line));
     }
+    builder.finish();
     graph.tableStep = tableStep(options.sampleStep);
     return graph;
   };

@@ -225,39 +225,12 @@ int scaleFor(double a, int decimals, int precision) {
   return std::min(precision - integerDigits, decimals);
 }
 
-// The rounding of every value within `uncertainty` of `value` (0: of the
-// value alone), when they all round alike and no 18-digit text could round
-// differently.
-std::optional<RoundedValue> roundQuickly(double value, int decimals, int precision,
-                                         double uncertainty = 0) {
-  if (!std::isfinite(value) || !(uncertainty >= 0) || precision < 1 ||
-      precision > kMaxQuickPrecision || decimals < 0 || decimals > kMaxQuickDecimals)
-    return std::nullopt;
-  const double a = std::fabs(value);
+// The rounding of a > 0 (and of every value within `uncertainty` of it) to
+// `scale` decimals, when no 18-digit text could round differently.
+std::optional<RoundedValue> roundAtScale(double a, bool negative, int scale, int precision,
+                                         double uncertainty) {
   RoundedValue rounded;
-  if (uncertainty == 0 && a == 0) return rounded;
-  const double low = a - uncertainty, high = a + uncertainty;
-  if (!(low > 0) || !std::isfinite(high)) return std::nullopt;
-  if (!belowPowerOfTen(high, precision)) return std::nullopt;  // scientific form
-  rounded.scale = scaleFor(a, decimals, precision);
-  // Every value of the range has the same scale when its ends have as many
-  // integer digits as a (where the significant digits set the scale) or no
-  // more than the decimals allow (where the decimals set it); otherwise the
-  // ends' scales are worked out.
-  if (uncertainty > 0) {
-    const int integerDigits = precision - rounded.scale;
-    const int widest = precision - decimals;  // most integer digits that keep all decimals
-    const bool sameScale = rounded.scale < decimals
-                               ? integerDigits >= 1 &&
-                                     high < kPowersOfTen[static_cast<size_t>(integerDigits)] &&
-                                     low >= kPowersOfTen[static_cast<size_t>(integerDigits - 1)]
-                               : widest >= 0 && high < kPowersOfTen[static_cast<size_t>(widest)];
-    if (!sameScale && (scaleFor(low, decimals, precision) != rounded.scale ||
-                       scaleFor(high, decimals, precision) != rounded.scale))
-      return std::nullopt;
-  }
-
-  // a · 10^scale = mantissa · 10^scale / 2^shift, below 2^110 / 2^shift.
+  rounded.scale = scale;
   // A value at or above the half rounds up, and so does its 18-digit text. One
   // below it rounds down only if its 18-digit text stays below the half: that
   // text lies within the band below (in units of the last kept digit, at most
@@ -306,8 +279,55 @@ std::optional<RoundedValue> roundQuickly(double value, int decimals, int precisi
   const int limit = precision + rounded.scale;
   if (limit < kWholePowers && whole >= kWholePowersOfTen[static_cast<size_t>(limit)])
     return std::nullopt;
-  rounded.negative = std::signbit(value) && whole != 0;
+  rounded.negative = negative && whole != 0;
   return rounded;
+}
+
+// The rounding of every value within `uncertainty` of `value` (0: of the
+// value alone), when they all round alike and no 18-digit text could round
+// differently.
+std::optional<RoundedValue> roundQuickly(double value, int decimals, int precision,
+                                         double uncertainty = 0) {
+  if (!std::isfinite(value) || !(uncertainty >= 0) || precision < 1 ||
+      precision > kMaxQuickPrecision || decimals < 0 || decimals > kMaxQuickDecimals)
+    return std::nullopt;
+  const double a = std::fabs(value);
+  RoundedValue rounded;
+  if (uncertainty == 0 && a == 0) return rounded;
+  const double low = a - uncertainty, high = a + uncertainty;
+  if (!(low > 0) || !std::isfinite(high)) return std::nullopt;
+  if (uncertainty > 0 && low >= 1) {
+    // The usual range (a running temperature): its integer digits, the same
+    // at both ends, set the scale directly.
+    int integerDigits = 1;
+    while (integerDigits < precision && a >= kPowersOfTen[static_cast<size_t>(integerDigits)])
+      ++integerDigits;
+    if (high < kPowersOfTen[static_cast<size_t>(integerDigits)] &&
+        low >= kPowersOfTen[static_cast<size_t>(integerDigits - 1)])
+      return roundAtScale(a, std::signbit(value), std::min(precision - integerDigits, decimals),
+                          precision, uncertainty);
+  }
+  if (!belowPowerOfTen(high, precision)) return std::nullopt;  // scientific form
+  rounded.scale = scaleFor(a, decimals, precision);
+  // Every value of the range has the same scale when its ends have as many
+  // integer digits as a (where the significant digits set the scale) or no
+  // more than the decimals allow (where the decimals set it); otherwise the
+  // ends' scales are worked out.
+  if (uncertainty > 0) {
+    const int integerDigits = precision - rounded.scale;
+    const int widest = precision - decimals;  // most integer digits that keep all decimals
+    const bool sameScale = rounded.scale < decimals
+                               ? integerDigits >= 1 &&
+                                     high < kPowersOfTen[static_cast<size_t>(integerDigits)] &&
+                                     low >= kPowersOfTen[static_cast<size_t>(integerDigits - 1)]
+                               : widest >= 0 && high < kPowersOfTen[static_cast<size_t>(widest)];
+    if (!sameScale && (scaleFor(low, decimals, precision) != rounded.scale ||
+                       scaleFor(high, decimals, precision) != rounded.scale))
+      return std::nullopt;
+  }
+
+  // a · 10^scale = mantissa · 10^scale / 2^shift, below 2^110 / 2^shift.
+  return roundAtScale(a, std::signbit(value), rounded.scale, precision, uncertainty);
 }
 
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -331,10 +351,11 @@ int decimalDigits(std::uint64_t w) {
 // by a variable, as this runs once or twice per sample.
 void writeRounded(const RoundedValue& r, int decimals, char separator, std::string& out) {
   const int integerDigits = std::max(decimalDigits(r.whole) - r.scale, 1);
-  // Room before `end` for the longest text, and after it for the last
-  // eight-byte store of zeros.
-  char buf[64 + 8];
-  char* const end = buf + 64;
+  // Room before `end` for the longest text; the trailing zeros are written
+  // as three unconditional words, which cover every quick form's decimals.
+  static_assert(kMaxQuickDecimals <= 24);
+  char buf[64];
+  char* const end = buf + 40;
   char* p = end;
   std::uint64_t w = r.whole;
   auto putPair = [&] {
@@ -349,9 +370,11 @@ void writeRounded(const RoundedValue& r, int decimals, char separator, std::stri
     w /= 10;
   };
   if (decimals > 0) {
-    p -= decimals - r.scale;
     constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
-    for (char* zero = p; zero < end; zero += 8) std::memcpy(zero, &kZeros, 8);
+    std::memcpy(end - 24, &kZeros, 8);
+    std::memcpy(end - 16, &kZeros, 8);
+    std::memcpy(end - 8, &kZeros, 8);
+    p -= decimals - r.scale;
     int i = 0;
     for (; i + 2 <= r.scale; i += 2) putPair();
     if (i < r.scale) putDigit();

@@ -96,6 +96,9 @@ TEST(MeanKinetic, QuickRunningTextsMatchTheExtendedComputation) {
     for (int decimals : {3, 12}) {
       MktAccumulator extended = startMkt(energy);
       MktAccumulator quick = startMkt(energy);
+      MktAccumulator together = startMkt(energy);
+      std::vector<double> terms;
+      std::vector<std::string> expectedTexts;
       for (int i = 0; i < 20000; ++i) {
         // Loggers record in steps of 0.5 or 0.125 °C; some runs stay put.
         const double T = i % 7 == 0 ? 21.5 : std::round(temperature(random) * 8) / 8;
@@ -103,8 +106,18 @@ TEST(MeanKinetic, QuickRunningTextsMatchTheExtendedComputation) {
         std::string actual;
         addTermText(quick, mktTerm(quick, T), decimals, actual);
         ASSERT_EQ(actual, expected) << energy << " sample " << i;
+        terms.push_back(mktTerm(together, T));
+        expectedTexts.push_back(expected);
         ++compared;
       }
+      // All at once, as a series writes them: the same texts and sums.
+      std::vector<std::string> texts(terms.size());
+      std::vector<std::string*> targets;
+      for (std::string& text : texts) targets.push_back(&text);
+      addTermTexts(together, terms, decimals, targets);
+      EXPECT_EQ(texts, expectedTexts) << energy;
+      EXPECT_EQ(together.termSum, extended.termSum);
+      EXPECT_EQ(together.count, extended.count);
     }
   }
   EXPECT_EQ(compared, 7u * 2 * 20000);
