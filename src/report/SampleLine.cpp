@@ -68,12 +68,16 @@ std::string_view SampleLine::tableValue() const {
   return text::cutView(line_.substr(hyphen_ + 1), 1, 6);
 }
 
-std::string SampleLine::shortTableTimeText() const {
-  if (!plain_ || line_.size() < 17) return shortDateTimeText(tableTimeText());
+std::string SampleLine::shortTableTimeText() const { return report::shortTableTimeText(line_); }
+
+std::string shortTableTimeText(std::string_view line) {
+  constexpr size_t kTimeEnd = 17;  // position 17
+  if (line.size() < kTimeEnd || text::plainPrefix(line, kTimeEnd) != kTimeEnd)
+    return shortDateTimeText(text::cutView(line, 2, 16));
   // Characters 1-6 and 9-16 of positions 2-17, then "/" as ".".
   char shortened[14];
-  std::memcpy(shortened, line_.data() + 1, 6);
-  std::memcpy(shortened + 6, line_.data() + 9, 8);
+  std::memcpy(shortened, line.data() + 1, 6);
+  std::memcpy(shortened + 6, line.data() + 9, 8);
   std::uint64_t first, second;
   std::memcpy(&first, shortened, 8);
   std::memcpy(&second, shortened + 6, 8);

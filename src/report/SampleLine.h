@@ -34,4 +34,7 @@ class SampleLine {
   bool plain_;  // plain ASCII up to position 27, so positions are bytes there
 };
 
+// The table's "dd.mm.yy hh:mm" of a sample line, without the other fields.
+std::string shortTableTimeText(std::string_view line);
+
 }  // namespace korvald::report

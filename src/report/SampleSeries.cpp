@@ -262,9 +262,7 @@ std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeri
   return table;
 }
 
-std::string tableTimeText(const WindowSample& sample) {
-  return SampleLine(sample.line).shortTableTimeText();
-}
+std::string tableTimeText(const WindowSample& sample) { return shortTableTimeText(sample.line); }
 
 std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,
                            int decimals) {
@@ -283,8 +281,8 @@ size_t GraphSeries::tableSize() const {
 
 TableRow GraphSeries::tableRow(size_t row) const {
   const WindowSample& sample = windowSeries[row * tableStep];
+  if (showMkt) return {shortTableTimeText(sample.line), sample.plotText};
   const SampleLine line(sample.line);
-  if (showMkt) return {line.shortTableTimeText(), sample.plotText};
   // Rows mostly repeat the reading of the row before them.
   const std::string_view field = line.tableValue();
   ValueTexts& texts = valueTexts_;

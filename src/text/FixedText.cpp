@@ -384,7 +384,7 @@ void writeRounded(const RoundedValue& r, int decimals, char separator, std::stri
   for (; written + 2 <= integerDigits; written += 2) putPair();
   if (written < integerDigits) putDigit();
   if (r.negative) *--p = '-';
-  out.assign(p, static_cast<size_t>(end - p));
+  out = std::string(p, static_cast<size_t>(end - p));
 }
 
 }  // namespace
