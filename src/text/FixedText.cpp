@@ -156,35 +156,22 @@ constexpr int kMaxQuickPrecision = 15;
 constexpr int kMaxQuickDecimals = 17;
 constexpr int kPowers = 23;  // 10^0 .. 10^22: exact as doubles, and the needed range
 
-constexpr std::array<double, kPowers> kPowersOfTen = [] {
-  std::array<double, kPowers> powers{};
-  double p = 1;
-  for (double& power : powers) {
+// 10^0 .. 10^(N-1) in type T.
+template <typename T, int N>
+constexpr std::array<T, N> powersOfTen() {
+  std::array<T, N> powers{};
+  T p = 1;
+  for (T& power : powers) {
     power = p;
     p *= 10;
   }
   return powers;
-}();
-constexpr std::array<Wide, kPowers> kWidePowersOfTen = [] {
-  std::array<Wide, kPowers> powers{};
-  Wide p = 1;
-  for (Wide& power : powers) {
-    power = p;
-    p *= 10;
-  }
-  return powers;
-}();
+}
 
+constexpr auto kPowersOfTen = powersOfTen<double, kPowers>();
+constexpr auto kWidePowersOfTen = powersOfTen<Wide, kPowers>();
 constexpr int kWholePowers = 20;  // 10^0 .. 10^19 fit in 64 bits
-constexpr std::array<std::uint64_t, kWholePowers> kWholePowersOfTen = [] {
-  std::array<std::uint64_t, kWholePowers> powers{};
-  std::uint64_t p = 1;
-  for (auto& power : powers) {
-    power = p;
-    p *= 10;
-  }
-  return powers;
-}();
+constexpr auto kWholePowersOfTen = powersOfTen<std::uint64_t, kWholePowers>();
 
 // a = mantissa · 2^exponent, for a finite a >= 0.
 struct BinaryValue {
