@@ -318,6 +318,40 @@ TEST(Graph, FollowsTheGeneratorsRuleAndNumberForms) {
   EXPECT_EQ(excel.tableRow(2).valueText, "7.000000000000");
 }
 
+// The Excel window reads the date-time of every line before a coefficient, the
+// activation energy or any reading is converted: a line that is no date-time
+// is the error a run reports, even when an earlier line's reading, a
+// coefficient or the activation energy is no number either.
+TEST(Graph, ExcelWindowReportsALineThatIsNoDateTimeBeforeAnyNumber) {
+  struct Case {
+    const char* what;
+    const char* firstReading;
+    const char* coefA;
+    bool showMkt;
+    const char* activationEnergy;
+  };
+  const Case cases[] = {
+      {"an earlier reading", "2x.5", "1", false, "83,14472"},
+      {"a coefficient", "2.5", "a", false, "83,14472"},
+      {"the activation energy", "2.5", "1", true, "ΔH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> lines{sampleLine("01.12.2026 09:10", c.firstReading),
+                                         sampleLine("01.12.2026 09:2x", "3.0")};
+    ReportOptions o = windowOptions();
+    o.coefA = c.coefA;
+    o.showMkt = c.showMkt;
+    o.activationEnergy = c.activationEnergy;
+    try {
+      graphSeries(lines, o, kExcelGraph);
+      FAIL() << "no error";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("01.12.2026 09:2x"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(Graph, AnEmptyWindowGivesAnEmptySeries) {
   ReportOptions o = windowOptions();
   o.windowStartDate = o.windowEndDate = "05.12.2026";
