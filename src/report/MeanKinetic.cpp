@@ -32,7 +32,7 @@ MktAccumulator startMkt(std::string_view activationEnergy) {
   accumulator.deltaH = text::readNumberTextExtended(activationEnergy);
   accumulator.deltaHText = std::string(activationEnergy);
   accumulator.kelvinScale = static_cast<double>(accumulator.deltaH * kKilo / kGasConstant);
-  accumulator.inverseKelvinScale = 1 / accumulator.kelvinScale;
+  accumulator.inverseKelvinScale = 1 / std::fabs(accumulator.kelvinScale);
   // With ΔH = 0 every term is 1 and the temperature comes out as 0 / 0.
   if (accumulator.deltaH == 0)
     throw ReportError(

@@ -12,7 +12,8 @@ struct MktAccumulator {
   std::string deltaHText;  // as typed, for messages
   double termSum = 0;      // sum of the Arrhenius terms so far, in window order
   long count = 0;
-  // ΔH·1000 / R and its inverse, for the quick form of the running value
+  // ΔH·1000 / R and the inverse of its size, for the quick form of the
+  // running value
   double kelvinScale = 0;
   double inverseKelvinScale = 0;
 };

@@ -1,6 +1,7 @@
 #include "report/SampleSeries.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -300,22 +301,36 @@ TableRow GraphSeries::tableRow(size_t row) const {
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
                         const GraphForm& form) {
   // Selected and built in one pass: the window's lines need no list of their
-  // own. Errors come in the order of the separate steps: window, correction,
-  // activation energy, then the table step.
+  // own. Errors still come in the order of the separate steps: every line's
+  // date-time (the window), then the correction, the activation energy and
+  // the readings in order (the build), then the table step. So an error of
+  // the build is held until the window has read its last line.
   auto selectAndBuild = [&](auto window) {
     GraphSeries graph;
-    graph.correction = readCorrection(options.coefA, options.coefB);
     graph.showMkt = options.showMkt;
     graph.tableDecimals = form.tableDecimals;
     // Room for every line: pages the window does not fill are never touched.
     graph.windowSeries.reserve(sampleLines.size());
-    SeriesBuilder builder(graph.windowSeries, graph.correction, options.showMkt,
-                          options.activationEnergy, form.plotDecimals);
+    std::exception_ptr buildError;
+    std::optional<SeriesBuilder> builder;
+    try {
+      graph.correction = readCorrection(options.coefA, options.coefB);
+      builder.emplace(graph.windowSeries, graph.correction, options.showMkt,
+                      options.activationEnergy, form.plotDecimals);
+    } catch (...) {
+      buildError = std::current_exception();
+    }
     for (const std::string& text : sampleLines) {
       const SampleLine line(text);
-      if (window.keeps(line)) builder.add(line, knownSampleTime(window, line));
+      if (!window.keeps(line) || buildError) continue;
+      try {
+        builder->add(line, knownSampleTime(window, line));
+      } catch (...) {
+        buildError = std::current_exception();
+      }
     }
-    builder.finish();
+    if (buildError) std::rethrow_exception(buildError);
+    builder->finish();
     graph.tableStep = tableStep(options.sampleStep);
     return graph;
   };
