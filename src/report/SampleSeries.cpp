@@ -148,15 +148,15 @@ class SeriesBuilder {
                     : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
       });
       const SampleTime time = knownTime ? *knownTime : times_.read(line.timeText());
-      WindowSample& sample = series_.emplace_back();
-      sample.line = line.text();
-      sample.t = static_cast<double>(reading.t);
-      sample.T = reading.T;
-      sample.time = time;
+      // Each field written once: the series is fresh memory, and writing it
+      // costs more than computing it.
       if (!mkt_) {
-        sample.plotText = reading.plotText;
+        series_.emplace_back(line.text(), time, static_cast<double>(reading.t), reading.T,
+                             reading.plotText);
         return;
       }
+      series_.emplace_back(line.text(), time, static_cast<double>(reading.t), reading.T,
+                           std::string());
       waitingTerms_[waiting_] = reading.mktTerm;
       waitingSamples_[waiting_] = series_.size() - 1;
       if (++waiting_ == kWaiting) writeRunningTexts();

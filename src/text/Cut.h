@@ -30,15 +30,23 @@ inline size_t plainPrefix(std::string_view s, size_t limit) {
 inline bool isPlainAscii(std::string_view s) { return plainPrefix(s, s.size()) == s.size(); }
 
 // a == b for the short texts compared once per sample (dates, readings):
-// up to 16 bytes in two overlapping word loads instead of a library call.
+// up to 16 bytes in two overlapping loads instead of a library call.
 inline bool sameShortText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   const size_t n = a.size();
   if (n > 16) return a == b;
-  if (n < 8) {
+  if (n < 4) {
     for (size_t i = 0; i < n; ++i)
       if (a[i] != b[i]) return false;
     return true;
+  }
+  if (n < 8) {
+    std::uint32_t a1, a2, b1, b2;
+    std::memcpy(&a1, a.data(), 4);
+    std::memcpy(&b1, b.data(), 4);
+    std::memcpy(&a2, a.data() + n - 4, 4);
+    std::memcpy(&b2, b.data() + n - 4, 4);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
   }
   std::uint64_t a1, a2, b1, b2;
   std::memcpy(&a1, a.data(), 8);
