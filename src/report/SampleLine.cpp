@@ -53,10 +53,6 @@ std::string_view SampleLine::timeText() const {
   return plain_ ? bytes(line_, 1, 17) : text::cutView(line_, 2, 17);
 }
 
-std::string_view SampleLine::tableTimeText() const {
-  return plain_ ? bytes(line_, 1, 16) : text::cutView(line_, 2, 16);
-}
-
 std::string_view SampleLine::temperature() const {
   return plain_ ? bytes(line_, 19, 8) : text::cutView(line_, 20, 8);
 }
@@ -67,8 +63,6 @@ std::string_view SampleLine::tableValue() const {
   if (plain_ && hyphen_ + 1 + 6 <= kPlainReach) return bytes(line_, hyphen_ + 1, 6);
   return text::cutView(line_.substr(hyphen_ + 1), 1, 6);
 }
-
-std::string SampleLine::shortTableTimeText() const { return report::shortTableTimeText(line_); }
 
 std::string shortTableTimeText(std::string_view line) {
   constexpr size_t kTimeEnd = 17;  // position 17

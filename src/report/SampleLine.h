@@ -17,10 +17,7 @@ class SampleLine {
   std::string_view text() const { return line_; }
   // The date-time before the first "-"; empty when there is none.
   std::string_view beforeHyphen() const;
-  std::string_view timeText() const;       // positions 2-18
-  std::string_view tableTimeText() const;  // positions 2-17
-  // The table's "dd.mm.yy hh:mm" made from positions 2-17.
-  std::string shortTableTimeText() const;
+  std::string_view timeText() const;     // positions 2-18
   std::string_view temperature() const;  // positions 20-27
   // The 6 characters after the first "-" (from position 1 when there is none).
   std::string_view tableValue() const;

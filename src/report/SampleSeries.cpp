@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "report/FieldMemo.h"
 #include "report/MeanKinetic.h"
 #include "report/ReportError.h"
 #include "report/SampleLine.h"
@@ -15,8 +16,6 @@
 #include "text/NumberText.h"
 
 namespace korvald::report {
-
-using text::cut;
 
 namespace {
 
@@ -33,28 +32,6 @@ size_t tableStep(std::string_view sampleStep) {
 }
 
 std::string plainPlotText(double T, int decimals) { return text::fixedText(T, decimals, 8, '.'); }
-
-// Texts that depend only on a field's text, made once per distinct field: a
-// logger resolves a few hundred distinct readings at most, and consecutive
-// samples mostly repeat the reading before them. The keys view the lines.
-template <typename Value>
-class FieldMemo {
- public:
-  template <typename Make>
-  const Value& get(std::string_view field, Make make) {
-    if (last_ != nullptr && text::sameShortText(field, lastField_)) return *last_;
-    auto known = values_.find(field);
-    if (known == values_.end()) known = values_.emplace(field, make(field)).first;
-    lastField_ = field;
-    last_ = &known->second;
-    return *last_;
-  }
-
- private:
-  std::unordered_map<std::string_view, Value> values_;
-  std::string_view lastField_;
-  const Value* last_ = nullptr;
-};
 
 // The OpenOffice window, line by line: from the first line of the start hour
 // to the last of the end hour, and the end hour's lines wherever they stand.
@@ -284,18 +261,10 @@ TableRow GraphSeries::tableRow(size_t row) const {
   const WindowSample& sample = windowSeries[row * tableStep];
   if (showMkt) return {shortTableTimeText(sample.line), sample.plotText};
   const SampleLine line(sample.line);
-  // Rows mostly repeat the reading of the row before them.
-  const std::string_view field = line.tableValue();
-  ValueTexts& texts = valueTexts_;
-  if (texts.lastText == nullptr || !text::sameShortText(field, texts.lastField)) {
-    auto known = texts.byField.find(field);
-    if (known == texts.byField.end())
-      known =
-          texts.byField.emplace(field, correctedTableText(field, correction, tableDecimals)).first;
-    texts.lastField = field;
-    texts.lastText = &known->second;
-  }
-  return {line.shortTableTimeText(), *texts.lastText};
+  const std::string& valueText = valueTexts_.get(line.tableValue(), [&](std::string_view field) {
+    return correctedTableText(field, correction, tableDecimals);
+  });
+  return {shortTableTimeText(sample.line), valueText};
 }
 
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,

@@ -4,9 +4,9 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "report/FieldMemo.h"
 #include "report/ReportOptions.h"
 #include "report/SampleTime.h"
 
@@ -124,21 +124,8 @@ struct GraphSeries {
   TableRow tableRow(size_t row) const;
 
  private:
-  // The table's value texts by reading, made once each; the keys view the
-  // export's lines. Node-based, so the texts never move; a copied series
-  // starts its own.
-  struct ValueTexts {
-    std::unordered_map<std::string_view, std::string> byField;
-    std::string_view lastField;
-    const std::string* lastText = nullptr;
-
-    ValueTexts() = default;
-    ValueTexts(const ValueTexts&) {}
-    ValueTexts& operator=(const ValueTexts&) { return *this = ValueTexts(); }
-    ValueTexts(ValueTexts&&) = default;
-    ValueTexts& operator=(ValueTexts&&) = default;
-  };
-  mutable ValueTexts valueTexts_;
+  // The table's value texts by reading, made once each.
+  mutable FieldMemo<std::string> valueTexts_;
 };
 
 // Select, build, thin, as a protocol run does for its graph section. The

@@ -32,8 +32,7 @@ TEST(SampleLine, FieldsAreTheCharacterCutsOfEveryKindOfLine) {
                                              ? std::string_view(line)
                                              : std::string_view(line).substr(hyphen + 1);
     EXPECT_EQ(sample.timeText(), text::cut(line, 2, 17)) << line;
-    EXPECT_EQ(sample.tableTimeText(), text::cut(line, 2, 16)) << line;
-    EXPECT_EQ(sample.shortTableTimeText(), shortDateTimeText(text::cut(line, 2, 16))) << line;
+    EXPECT_EQ(shortTableTimeText(line), shortDateTimeText(text::cut(line, 2, 16))) << line;
     EXPECT_EQ(sample.temperature(), text::cut(line, 20, 8)) << line;
     EXPECT_EQ(sample.tableValue(), text::cut(afterHyphen, 1, 6)) << line;
     EXPECT_EQ(sample.beforeHyphen(),
