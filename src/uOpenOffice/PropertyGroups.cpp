@@ -20,58 +20,67 @@ namespace uoo {
 
 using namespace detail;
 
-void TOOMargin::Write(std::string_view name, const Any& value) {
-  WriteProp(FMarginObj, name, value);
-  if (FOnChange) FOnChange(*this);
+template <typename Group>
+void PropertyGroup<Group>::Write(std::string_view name, const Any& value) {
+  WriteProp(FGroupObj, name, value);
+  if (FOnChange) FOnChange(static_cast<Group&>(*this));
 }
 
-Any TOOMargin::Read(std::string_view name) { return ReadProp(FMarginObj, name); }
-
-std::int32_t TOOMargin::Left() { return ToInt(Read("LeftMargin")); }
-void TOOMargin::Left(std::int32_t value) {
-  Write("LeftMargin", Any(static_cast<sal_Int32>(value)));
-}
-std::int32_t TOOMargin::Right() { return ToInt(Read("RightMargin")); }
-void TOOMargin::Right(std::int32_t value) {
-  Write("RightMargin", Any(static_cast<sal_Int32>(value)));
-}
-std::int32_t TOOMargin::Top() { return ToInt(Read("TopMargin")); }
-void TOOMargin::Top(std::int32_t value) { Write("TopMargin", Any(static_cast<sal_Int32>(value))); }
-std::int32_t TOOMargin::Bottom() { return ToInt(Read("BottomMargin")); }
-void TOOMargin::Bottom(std::int32_t value) {
-  Write("BottomMargin", Any(static_cast<sal_Int32>(value)));
+template <typename Group>
+Any PropertyGroup<Group>::Read(std::string_view name) {
+  return ReadProp(FGroupObj, name);
 }
 
-void TOOParaMargin::Write(std::string_view name, const Any& value) {
-  WriteProp(FMarginObj, name, value);
-  if (FOnChange) FOnChange(*this);
+template class PropertyGroup<TOOMargin>;
+template class PropertyGroup<TOOParaMargin>;
+template class PropertyGroup<TOOBorder>;
+template class PropertyGroup<TOOCharProperties>;
+template class PropertyGroup<TOOParaProperties>;
+
+template <typename Group>
+std::int32_t MarginGroup<Group>::ReadSide(std::string_view side) {
+  return ToInt(this->Read(FPrefix + std::string(side) + "Margin"));
+}
+template <typename Group>
+void MarginGroup<Group>::WriteSide(std::string_view side, std::int32_t value) {
+  this->Write(FPrefix + std::string(side) + "Margin", Any(static_cast<sal_Int32>(value)));
 }
 
-Any TOOParaMargin::Read(std::string_view name) { return ReadProp(FMarginObj, name); }
+template <typename Group>
+std::int32_t MarginGroup<Group>::Left() {
+  return ReadSide("Left");
+}
+template <typename Group>
+void MarginGroup<Group>::Left(std::int32_t value) {
+  WriteSide("Left", value);
+}
+template <typename Group>
+std::int32_t MarginGroup<Group>::Right() {
+  return ReadSide("Right");
+}
+template <typename Group>
+void MarginGroup<Group>::Right(std::int32_t value) {
+  WriteSide("Right", value);
+}
+template <typename Group>
+std::int32_t MarginGroup<Group>::Top() {
+  return ReadSide("Top");
+}
+template <typename Group>
+void MarginGroup<Group>::Top(std::int32_t value) {
+  WriteSide("Top", value);
+}
+template <typename Group>
+std::int32_t MarginGroup<Group>::Bottom() {
+  return ReadSide("Bottom");
+}
+template <typename Group>
+void MarginGroup<Group>::Bottom(std::int32_t value) {
+  WriteSide("Bottom", value);
+}
 
-std::int32_t TOOParaMargin::Left() { return ToInt(Read("ParaLeftMargin")); }
-void TOOParaMargin::Left(std::int32_t value) {
-  Write("ParaLeftMargin", Any(static_cast<sal_Int32>(value)));
-}
-std::int32_t TOOParaMargin::Right() { return ToInt(Read("ParaRightMargin")); }
-void TOOParaMargin::Right(std::int32_t value) {
-  Write("ParaRightMargin", Any(static_cast<sal_Int32>(value)));
-}
-std::int32_t TOOParaMargin::Top() { return ToInt(Read("ParaTopMargin")); }
-void TOOParaMargin::Top(std::int32_t value) {
-  Write("ParaTopMargin", Any(static_cast<sal_Int32>(value)));
-}
-std::int32_t TOOParaMargin::Bottom() { return ToInt(Read("ParaBottomMargin")); }
-void TOOParaMargin::Bottom(std::int32_t value) {
-  Write("ParaBottomMargin", Any(static_cast<sal_Int32>(value)));
-}
-
-void TOOBorder::Write(std::string_view name, const Any& value) {
-  WriteProp(FBorderObj, name, value);
-  if (FOnChange) FOnChange(*this);
-}
-
-Any TOOBorder::Read(std::string_view name) { return ReadProp(FBorderObj, name); }
+template class MarginGroup<TOOMargin>;
+template class MarginGroup<TOOParaMargin>;
 
 void TOOBorder::WriteLine(std::string_view name, const TOpenBorderLine& line) {
   Write(name, Any(ToOfficeBorderLine(line)));
@@ -133,13 +142,6 @@ std::int32_t TOOHeaderBorderDistance::BottomBorderDistance() {
 void TOOHeaderBorderDistance::BottomBorderDistance(std::int32_t value) {
   Write("BottomBorderDistance", Any(static_cast<sal_Int32>(value)));
 }
-
-void TOOCharProperties::Write(std::string_view name, const Any& value) {
-  WriteProp(FCharPropertiesObj, name, value);
-  if (FOnChange) FOnChange(*this);
-}
-
-Any TOOCharProperties::Read(std::string_view name) { return ReadProp(FCharPropertiesObj, name); }
 
 std::string TOOCharProperties::FontName() { return ToString(Read("CharFontName")); }
 void TOOCharProperties::FontName(const std::string& value) { Write("CharFontName", Any(U(value))); }
@@ -264,13 +266,6 @@ void TOOCharProperties::UnderlineHasColor(bool value) {
 bool TOOCharProperties::Hidden() { return ToBool(Read("CharHidden")); }
 void TOOCharProperties::Hidden(bool value) { Write("CharHidden", Any(value)); }
 
-void TOOParaProperties::Write(std::string_view name, const Any& value) {
-  WriteProp(FParaPropertiesObj, name, value);
-  if (FOnChange) FOnChange(*this);
-}
-
-Any TOOParaProperties::Read(std::string_view name) { return ReadProp(FParaPropertiesObj, name); }
-
 TOOParaProperties::TOOParaProperties() {
   FMargin.FOnChange = [this](TOOParaMargin&) {
     if (FOnChange) FOnChange(*this);
@@ -281,7 +276,7 @@ TOOParaProperties::TOOParaProperties() {
 }
 
 void TOOParaProperties::ClearReferences() {
-  FParaPropertiesObj.Clear();
+  FGroupObj.Clear();
   FMargin.ClearReferences();
   FBorder.ClearReferences();
 }
@@ -450,12 +445,12 @@ void TOOParaProperties::ShadowFormat(const TOpenShadowFormat& value) {
 }
 
 TOOParaMargin& TOOParaProperties::Margin() {
-  FMargin.Target(FParaPropertiesObj);
+  FMargin.Target(FGroupObj);
   return FMargin;
 }
 
 TOOBorderDistance& TOOParaProperties::Border() {
-  FBorder.Target(FParaPropertiesObj);
+  FBorder.Target(FGroupObj);
   return FBorder;
 }
 

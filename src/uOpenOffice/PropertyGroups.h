@@ -20,35 +20,27 @@ class Any;
 
 namespace uoo {
 
-class TOOMargin {
+// What the groups with a change callback share: the office object they read
+// and write, and the callback each write raises.
+template <typename Group>
+class PropertyGroup {
  public:
-  std::function<void(TOOMargin&)> FOnChange;
-  virtual ~TOOMargin() = default;
-  virtual void ClearReferences() { FMarginObj.Clear(); }
-  void Target(const OfficeRef& object) { FMarginObj = object; }
+  std::function<void(Group&)> FOnChange;
+  virtual ~PropertyGroup() = default;
+  virtual void ClearReferences() { FGroupObj.Clear(); }
+  void Target(const OfficeRef& object) { FGroupObj = object; }
 
-  std::int32_t Left();
-  void Left(std::int32_t value);
-  std::int32_t Right();
-  void Right(std::int32_t value);
-  std::int32_t Top();
-  void Top(std::int32_t value);
-  std::int32_t Bottom();
-  void Bottom(std::int32_t value);
-
- private:
+ protected:
   void Write(std::string_view name, const com::sun::star::uno::Any& value);
   com::sun::star::uno::Any Read(std::string_view name);
-  OfficeRef FMarginObj;
+  OfficeRef FGroupObj;
 };
 
-class TOOParaMargin {
+// The four margins of a page style or a paragraph: the same sides under
+// property names with the group's prefix ("LeftMargin", "ParaLeftMargin").
+template <typename Group>
+class MarginGroup : public PropertyGroup<Group> {
  public:
-  std::function<void(TOOParaMargin&)> FOnChange;
-  virtual ~TOOParaMargin() = default;
-  virtual void ClearReferences() { FMarginObj.Clear(); }
-  void Target(const OfficeRef& object) { FMarginObj = object; }
-
   std::int32_t Left();
   void Left(std::int32_t value);
   std::int32_t Right();
@@ -58,21 +50,29 @@ class TOOParaMargin {
   std::int32_t Bottom();
   void Bottom(std::int32_t value);
 
+ protected:
+  explicit MarginGroup(std::string_view prefix) : FPrefix(prefix) {}
+
  private:
-  void Write(std::string_view name, const com::sun::star::uno::Any& value);
-  com::sun::star::uno::Any Read(std::string_view name);
-  OfficeRef FMarginObj;
+  std::int32_t ReadSide(std::string_view side);
+  void WriteSide(std::string_view side, std::int32_t value);
+  std::string FPrefix;
+};
+
+class TOOMargin : public MarginGroup<TOOMargin> {
+ public:
+  TOOMargin() : MarginGroup("") {}
+};
+
+class TOOParaMargin : public MarginGroup<TOOParaMargin> {
+ public:
+  TOOParaMargin() : MarginGroup("Para") {}
 };
 
 // Border lines of the four sides; the colour travels converted to the office's
 // byte order.
-class TOOBorder {
+class TOOBorder : public PropertyGroup<TOOBorder> {
  public:
-  std::function<void(TOOBorder&)> FOnChange;
-  virtual ~TOOBorder() = default;
-  virtual void ClearReferences() { FBorderObj.Clear(); }
-  void Target(const OfficeRef& object) { FBorderObj = object; }
-
   TOpenBorderLine Left();
   void Left(const TOpenBorderLine& value);
   TOpenBorderLine Right();
@@ -83,11 +83,8 @@ class TOOBorder {
   void Bottom(const TOpenBorderLine& value);
 
  protected:
-  void Write(std::string_view name, const com::sun::star::uno::Any& value);
-  com::sun::star::uno::Any Read(std::string_view name);
   void WriteLine(std::string_view name, const TOpenBorderLine& line);
   TOpenBorderLine ReadLine(std::string_view name);
-  OfficeRef FBorderObj;
 };
 
 class TOOBorderDistance : public TOOBorder {
@@ -114,13 +111,8 @@ class TOOHeaderBorderDistance : public TOOBorder {
   void BottomBorderDistance(std::int32_t value);
 };
 
-class TOOCharProperties {
+class TOOCharProperties : public PropertyGroup<TOOCharProperties> {
  public:
-  std::function<void(TOOCharProperties&)> FOnChange;
-  virtual ~TOOCharProperties() = default;
-  virtual void ClearReferences() { FCharPropertiesObj.Clear(); }
-  void Target(const OfficeRef& object) { FCharPropertiesObj = object; }
-
   // Height in points, Weight as the office's weight (100 normal, 150 bold).
   std::string FontName();
   void FontName(const std::string& value);
@@ -192,23 +184,15 @@ class TOOCharProperties {
   void UnderlineHasColor(bool value);
   bool Hidden();
   void Hidden(bool value);
-
- private:
-  void Write(std::string_view name, const com::sun::star::uno::Any& value);
-  com::sun::star::uno::Any Read(std::string_view name);
-  OfficeRef FCharPropertiesObj;
 };
 
-class TOOParaProperties {
+class TOOParaProperties : public PropertyGroup<TOOParaProperties> {
  public:
-  std::function<void(TOOParaProperties&)> FOnChange;
   TOOParaProperties();
   // The owned groups call back this object: a copy would call the original.
   TOOParaProperties(const TOOParaProperties&) = delete;
   TOOParaProperties& operator=(const TOOParaProperties&) = delete;
-  virtual ~TOOParaProperties() = default;
-  virtual void ClearReferences();
-  void Target(const OfficeRef& object) { FParaPropertiesObj = object; }
+  void ClearReferences() override;
 
   TOpenPHA HoriAlignment();
   void HoriAlignment(TOpenPHA value);
@@ -283,9 +267,6 @@ class TOOParaProperties {
   TOOBorderDistance& Border();
 
  private:
-  void Write(std::string_view name, const com::sun::star::uno::Any& value);
-  com::sun::star::uno::Any Read(std::string_view name);
-  OfficeRef FParaPropertiesObj;
   TOOParaMargin FMargin;
   TOOBorderDistance FBorder;
 };
