@@ -46,39 +46,6 @@ void MarginGroup<Group>::WriteSide(std::string_view side, std::int32_t value) {
   this->Write(FPrefix + std::string(side) + "Margin", Any(static_cast<sal_Int32>(value)));
 }
 
-template <typename Group>
-std::int32_t MarginGroup<Group>::Left() {
-  return ReadSide("Left");
-}
-template <typename Group>
-void MarginGroup<Group>::Left(std::int32_t value) {
-  WriteSide("Left", value);
-}
-template <typename Group>
-std::int32_t MarginGroup<Group>::Right() {
-  return ReadSide("Right");
-}
-template <typename Group>
-void MarginGroup<Group>::Right(std::int32_t value) {
-  WriteSide("Right", value);
-}
-template <typename Group>
-std::int32_t MarginGroup<Group>::Top() {
-  return ReadSide("Top");
-}
-template <typename Group>
-void MarginGroup<Group>::Top(std::int32_t value) {
-  WriteSide("Top", value);
-}
-template <typename Group>
-std::int32_t MarginGroup<Group>::Bottom() {
-  return ReadSide("Bottom");
-}
-template <typename Group>
-void MarginGroup<Group>::Bottom(std::int32_t value) {
-  WriteSide("Bottom", value);
-}
-
 template class MarginGroup<TOOMargin>;
 template class MarginGroup<TOOParaMargin>;
 

@@ -41,14 +41,14 @@ class PropertyGroup {
 template <typename Group>
 class MarginGroup : public PropertyGroup<Group> {
  public:
-  std::int32_t Left();
-  void Left(std::int32_t value);
-  std::int32_t Right();
-  void Right(std::int32_t value);
-  std::int32_t Top();
-  void Top(std::int32_t value);
-  std::int32_t Bottom();
-  void Bottom(std::int32_t value);
+  std::int32_t Left() { return ReadSide("Left"); }
+  void Left(std::int32_t value) { WriteSide("Left", value); }
+  std::int32_t Right() { return ReadSide("Right"); }
+  void Right(std::int32_t value) { WriteSide("Right", value); }
+  std::int32_t Top() { return ReadSide("Top"); }
+  void Top(std::int32_t value) { WriteSide("Top", value); }
+  std::int32_t Bottom() { return ReadSide("Bottom"); }
+  void Bottom(std::int32_t value) { WriteSide("Bottom", value); }
 
  protected:
   explicit MarginGroup(std::string_view prefix) : FPrefix(prefix) {}
