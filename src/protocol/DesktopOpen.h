@@ -1,0 +1,12 @@
+// Opening a finished protocol with the desktop's default program.
+#pragma once
+
+#include <filesystem>
+
+namespace korvald::protocol {
+
+// Starts the desktop's opener (xdg-open) on the file without a shell and
+// without waiting for it. Throws std::runtime_error when it cannot start.
+void openWithDefaultProgram(const std::filesystem::path& file);
+
+}  // namespace korvald::protocol
