@@ -47,8 +47,8 @@ void Frame::boxCells(excel::Worksheet& sheet, const std::string& address) {
 }
 
 void Frame::ruleUnder(int r) {
-  excel::Border rule = protocolSheet().Range(cell("A", r) + ":" + cell("F", r)).Borders(
-      excel::xlEdgeBottom);
+  excel::Border rule =
+      protocolSheet().Range(cell("A", r) + ":" + cell("F", r)).Borders(excel::xlEdgeBottom);
   rule.LineStyle(excel::xlContinuous);
   rule.Weight(excel::xlMedium);
   noteWritten(r);
@@ -71,10 +71,12 @@ void Frame::writePageHeader(int r, bool withModel) {
   pageHeaderRows.push_back(std::to_string(r));
   writeTextCell("E", r, "№ " + loggerExport.deviceSerial,
                 {8, false, false, excel::xlCenter, "Arial Narrow"});
-  writeTextCell("F", r, "Страница " + std::to_string(pageNumber), {8, false, false, excel::xlCenter});
+  writeTextCell("F", r, "Страница " + std::to_string(pageNumber),
+                {8, false, false, excel::xlCenter});
   ++pageNumber;
   row = r + 1;
-  if (withModel) writeTextCell("E", r + 1, loggerExport.deviceModel, {11, false, false, excel::xlCenter});
+  if (withModel)
+    writeTextCell("E", r + 1, loggerExport.deviceModel, {11, false, false, excel::xlCenter});
   lastChecked_ = row;
 }
 

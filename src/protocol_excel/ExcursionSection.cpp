@@ -141,7 +141,8 @@ void writeExcursionSection(Frame& frame) {
   static constexpr std::string_view kColumns[4] = {"A", "B", "C", "D"};
   for (const auto& line : table) {
     ++frame.row;
-    for (size_t c = 0; c < line.size(); ++c) frame.writeTextCell(kColumns[c], frame.row, line[c], kBoxed);
+    for (size_t c = 0; c < line.size(); ++c)
+      frame.writeTextCell(kColumns[c], frame.row, line[c], kBoxed);
   }
 
   bool upperPrinted = false;
@@ -164,8 +165,9 @@ void writeExcursionSection(Frame& frame) {
   int lastRow = 0;
   writeChartData(frame, intervals, upperPrinted, lowerPrinted, firstRow, lastRow);
   const std::string last = (upperPrinted && lowerPrinted) ? "C" : "B";
-  excel::Chart& chart = frame.placeChart("Отчет 1", excel::xlColumnClustered,
-                                         cell("A", firstRow) + ":" + cell(last, lastRow), anchor, 374);
+  excel::Chart& chart =
+      frame.placeChart("Отчет 1", excel::xlColumnClustered,
+                       cell("A", firstRow) + ":" + cell(last, lastRow), anchor, 374);
   formatExcursionChart(chart, upperPrinted, lowerPrinted);
 }
 

@@ -19,7 +19,8 @@ void finishProtocolSheet(Frame& frame) {
   // sample table may stand lower than the cursor.
   const int lastRow = std::max(frame.row, frame.lastWrittenRow()) + 110;
   sheet.Range("A2:F" + std::to_string(lastRow)).Font().Name("Arial Cyr");
-  for (const std::string& r : frame.pageHeaderRows) sheet.Range("E" + r).Font().Name("Arial Narrow");
+  for (const std::string& r : frame.pageHeaderRows)
+    sheet.Range("E" + r).Font().Name("Arial Narrow");
   excel::Range rows = sheet.Range("A1:E" + std::to_string(lastRow));
   rows.RowHeight(12.5);
   rows.VerticalAlignment(excel::xlCenter);

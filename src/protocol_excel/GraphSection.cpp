@@ -139,15 +139,15 @@ void writeGraphSection(Frame& frame) {
     return;
   }
   const ChartOptions& look = frame.run.chart;
-  excel::Chart& chart = frame.placeChart(
-      "Отчет 1", excel::xlXYScatterSmoothNoMarkers,
-      cell("A", firstRow) + ":" + cell("B", firstRow + static_cast<int>(n) - 1), anchor, 430,
-      kChartRows, [&](excel::Chart& placed) {
-        if (look.gridLines == "true") {
-          placed.Axes(excel::xlCategory, excel::xlPrimary).HasMajorGridlines(true);
-          placed.Axes(excel::xlCategory, excel::xlPrimary).HasMinorGridlines(true);
-        }
-      });
+  excel::Chart& chart =
+      frame.placeChart("Отчет 1", excel::xlXYScatterSmoothNoMarkers,
+                       cell("A", firstRow) + ":" + cell("B", firstRow + static_cast<int>(n) - 1),
+                       anchor, 430, kChartRows, [&](excel::Chart& placed) {
+                         if (look.gridLines == "true") {
+                           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMajorGridlines(true);
+                           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMinorGridlines(true);
+                         }
+                       });
   formatGraph(chart, look, o.showMkt);
 }
 

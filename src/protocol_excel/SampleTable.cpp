@@ -65,8 +65,8 @@ class SampleTableWriter {
     const int pair = blocksOnPage_;
     writeHeadings(pair, top_);
     excel::Worksheet& sheet = frame_.protocolSheet();
-    excel::Range range = sheet.Range(cell(kTimeColumns[pair], top_ + 1),
-                                     cell(kValueColumns[pair], top_ + rows_));
+    excel::Range range =
+        sheet.Range(cell(kTimeColumns[pair], top_ + 1), cell(kValueColumns[pair], top_ + rows_));
     range.Value(block_);
     range.Borders().LineStyle(excel::xlContinuous);
     range.NumberFormat("0,000000");

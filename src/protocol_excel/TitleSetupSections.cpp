@@ -10,13 +10,15 @@ void writeTitleBlock(Frame& frame) {
   frame.chartDataSheet().Range("A1:F1").ColumnWidth(15);
 
   const CellLook title{13, true, false, std::nullopt, "Arial Cyr"};
-  if (!frame.options.titleLine1.empty()) frame.writeTextCell("A", 1, frame.options.titleLine1, title);
+  if (!frame.options.titleLine1.empty())
+    frame.writeTextCell("A", 1, frame.options.titleLine1, title);
   frame.writeTextCell("E", 1, "№" + frame.loggerExport.deviceSerial,
                       {8, false, false, excel::xlCenter, "Arial Narrow"});
   frame.writeTextCell("F", 1, "Страница 1", {8, false, false, excel::xlCenter});
   frame.pageNumber = 2;
   frame.row = 2;
-  if (!frame.options.titleLine2.empty()) frame.writeTextCell("A", 2, frame.options.titleLine2, title);
+  if (!frame.options.titleLine2.empty())
+    frame.writeTextCell("A", 2, frame.options.titleLine2, title);
   frame.writeTextCell("E", 2, frame.loggerExport.deviceModel, {10, false, false, excel::xlCenter});
 }
 
@@ -31,9 +33,9 @@ void writeProtocolSettings(Frame& frame) {
     ++row;
     if (o.excursionsUpper) frame.writeTextCell("A", row, "Верхняя");
     if (o.excursionsLower) frame.writeTextCell("B", row, "Нижняя");
-    frame.writeTextCell("A", ++row,
-                        "Выходы за границы, менее чем на " + o.minExcursionMinutes +
-                            " мин. не показаны");
+    frame.writeTextCell(
+        "A", ++row,
+        "Выходы за границы, менее чем на " + o.minExcursionMinutes + " мин. не показаны");
   }
   if (o.showHistogram) {
     const bool pie = o.histogramChart == HistogramChart::Pie;
@@ -41,11 +43,10 @@ void writeProtocolSettings(Frame& frame) {
     frame.writeTextCell("A", ++row, "Гистограмма температур", kBold);
     frame.writeTextCell("A", ++row,
                         "Пропуская карманы, заполненные меньше чем " + o.minBinMinutes + " мин.");
-    frame.writeTextCell("A", ++row,
-                        pie ? "Тип диаграммы: круговая" : "Тип диаграммы: гистограмма");
-    frame.writeTextCell("A", ++row,
-                        share ? "Значения диаграммы: \"Доля, %\""
-                              : "Значения диаграммы: \"Время, сут:ч:м\"");
+    frame.writeTextCell("A", ++row, pie ? "Тип диаграммы: круговая" : "Тип диаграммы: гистограмма");
+    frame.writeTextCell(
+        "A", ++row,
+        share ? "Значения диаграммы: \"Доля, %\"" : "Значения диаграммы: \"Время, сут:ч:м\"");
     frame.writeTextCell("A", ++row,
                         "Диапазон температур от " + o.rangeFrom + "°C до " + o.rangeTo + "°C");
   }

@@ -44,7 +44,7 @@ TEST_F(LayoutTest, TitleBlockAndPageHeaders) {
 
   // Sections on pages 2, 3 and 4, then the sample table's pages without a
   // model row, each one a manual break.
-  const std::vector<int> headers{61, 121, 181, 241, 301, 361, 421, 481,
+  const std::vector<int> headers{61,  121, 181, 241, 301, 361, 421, 481,
                                  541, 601, 661, 721, 781, 841, 901};
   EXPECT_EQ(run().breakRows(), headers);
   for (size_t i = 0; i < headers.size(); ++i) {

@@ -13,8 +13,8 @@ LoggerExport sampleExport() {
 }
 
 LoggerExport exportWith(const ExportParts& parts) {
-  const auto lines = text::readCp1251Lines(std::filesystem::path(KORVALD_SOURCE_ROOT) /
-                                           "examples" / "sample-export.txt");
+  const auto lines = text::readCp1251Lines(std::filesystem::path(KORVALD_SOURCE_ROOT) / "examples" /
+                                           "sample-export.txt");
   std::vector<std::string> out;
   const std::optional<std::vector<std::string>>* replacing = nullptr;
   for (const std::string& line : lines) {
@@ -116,7 +116,8 @@ XmlPart ProtocolRun::drawing() const { return file->part("xl/drawings/drawing1.x
 
 std::vector<int> ProtocolRun::breakRows() const {
   std::vector<int> rows;
-  for (const std::string& id : sheet().all("//m:rowBreaks/m:brk/@id")) rows.push_back(std::stoi(id) + 1);
+  for (const std::string& id : sheet().all("//m:rowBreaks/m:brk/@id"))
+    rows.push_back(std::stoi(id) + 1);
   return rows;
 }
 

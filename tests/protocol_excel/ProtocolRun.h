@@ -51,7 +51,9 @@ class RecordingGauges : public ProgressGauges {
 
 class RecordingWindow : public NoWindow {
  public:
-  void setOutputDirectory(const std::string& directory) override { directories.push_back(directory); }
+  void setOutputDirectory(const std::string& directory) override {
+    directories.push_back(directory);
+  }
   std::vector<std::string> directories;
 };
 

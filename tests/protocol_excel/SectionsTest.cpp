@@ -10,7 +10,8 @@ namespace {
 // `count` intervals of 30 minutes of one kind, none joining the next.
 std::vector<std::string> intervals(const std::string& kind, int count, int firstDay = 1) {
   std::vector<std::string> lines;
-  for (int i = 0; i < count; ++i) lines.push_back(excursionLine(kind, firstDay + i / 10, i % 10 * 2, 30));
+  for (int i = 0; i < count; ++i)
+    lines.push_back(excursionLine(kind, firstDay + i / 10, i % 10 * 2, 30));
   return lines;
 }
 
@@ -51,7 +52,8 @@ TEST_F(SectionsTest, UpperTableCrossesThePageBoundaryAndEmptyLowerTableSaysSo) {
   EXPECT_EQ(run.text("D129"), "");
   EXPECT_EQ(run.text("D130"), "превышений нет");
   const auto merges = run.sheet().all("//m:mergeCell/@ref");
-  for (const char* ref : {"A88:B88", "C88:D88", "A121:B121", "C122:D122", "A129:B129", "C129:D129"}) {
+  for (const char* ref :
+       {"A88:B88", "C88:D88", "A121:B121", "C122:D122", "A129:B129", "C129:D129"}) {
     EXPECT_NE(std::find(merges.begin(), merges.end(), ref), merges.end()) << ref;
   }
   // The histogram starts on the next free page.
@@ -68,8 +70,9 @@ TEST_F(SectionsTest, UpperTableCrossesThePageBoundaryAndEmptyLowerTableSaysSo) {
 TEST_F(SectionsTest, TableThatJumpsOverTheBoundaryStillBreaksBeforeTheNextSection) {
   // 28 upper rows end at 116; the lower title (118) and headings (119) pass
   // the boundary 118 between two checks.
-  ProtocolRun run(exportWith(withExcursions(joined(intervals("Верх", 28), intervals("Нижн", 5, 5)))),
-                  dir_.path());
+  ProtocolRun run(
+      exportWith(withExcursions(joined(intervals("Верх", 28), intervals("Нижн", 5, 5)))),
+      dir_.path());
   run.options.showGraph = false;
   run.write();
   EXPECT_EQ(run.text("A116"), "03.12.26 14:00");
