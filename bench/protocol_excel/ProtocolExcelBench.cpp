@@ -168,7 +168,8 @@ void straight(const LoggerExport& loaded, const ReportOptions& o, const fs::path
   for (size_t i = 0; i < graph.windowSeries.size(); ++i) {
     const auto& sample = graph.windowSeries[i];
     worksheet_write_number(data, first + i, 0, serialOf(sample.time), time);
-    worksheet_write_number(data, first + i, 1, std::strtod(sample.plotText.c_str(), nullptr), boxed);
+    worksheet_write_number(data, first + i, 1, std::strtod(sample.plotText.c_str(), nullptr),
+                           boxed);
   }
   for (size_t i = 0; i < graph.tableSize(); ++i) {
     const report::TableRow line = graph.tableRow(i);
@@ -220,7 +221,8 @@ long peakMegabytes() {
 }  // namespace
 
 int main() {
-  const fs::path dir = fs::temp_directory_path() / ("korvald-protocol-bench-" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("korvald-protocol-bench-" + std::to_string(getpid()));
   fs::create_directories(dir);
   const LoggerExport loaded =
       readLoggerExport(fs::path(KORVALD_SOURCE_ROOT) / "examples" / "sample-export.txt");

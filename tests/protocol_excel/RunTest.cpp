@@ -129,6 +129,11 @@ TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
   EXPECT_EQ(*run.files.pdf, dir_.path() / "5C000000A1B2C321.pdf");
   EXPECT_EQ(namesIn(dir_.path()),
             (std::vector<std::string>{"5C000000A1B2C321.pdf", "5C000000A1B2C321.xlsx"}));
+  // KORVALD_KEEP_PDF=FILE keeps the copy for a look at its pages.
+  if (const char* keep = std::getenv("KORVALD_KEEP_PDF")) {
+    std::filesystem::copy_file(*run.files.pdf, keep,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
   // Page 1 and one printed page per manual break.
   EXPECT_EQ(pdfPages(*run.files.pdf), static_cast<int>(run.breakRows().size()) + 1);
 }
