@@ -142,7 +142,10 @@ TEST_F(LayoutTest, ChartDataAreNumbersAndDateTimes) {
   EXPECT_EQ(seeCell(file, 2, "B3").type, "n");
   EXPECT_EQ(run().text("B7", 2), "2700");
   EXPECT_EQ(run().text("A12", 2), "0 °C");
-  EXPECT_DOUBLE_EQ(std::stod(run().text("B14", 2)), 8.125);
+  const auto longest = seeCell(file, 2, "B14");
+  EXPECT_DOUBLE_EQ(std::stod(longest.value), 8.125);
+  // The export's histogram lines are longer than 55 characters.
+  EXPECT_EQ(longest.numberFormat, "[h]:mm:ss");
   // 01.12.2026 08:00 as a date-time.
   const auto first = seeCell(file, 2, "A22");
   EXPECT_EQ(first.type, "n");
