@@ -32,7 +32,7 @@ std::vector<std::string> Pages(const std::string& text) {
 
 TEST_F(WriterTest, StyledTextHeaderTableBookmarkAndFrameReachTheSavedFileAndThePdf) {
   TOOModelCursor& cursor = writer().ModelCursor();
-  cursor.Text("Протокол испытаний\n");
+  cursor.Text("Протокол испытаний\r");  // and a new paragraph
   cursor.Font().Weight(150);
   cursor.Font().Height(16);
   cursor.GotoEnd(false);
