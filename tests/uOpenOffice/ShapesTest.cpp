@@ -34,7 +34,13 @@ TEST_F(CalcTest, OneShapeOfEachKindIsSavedWithItsLook) {
   rule.Line().Color(0x0000FF);
   rule.Line().Width(50);
   sheet().GraphicShapes().Append(8000, 1000, 4000, 2000, "Logo");
-  sheet().GraphicShapes().GetGraphicShape(0).LoadFromFile((folder / "mark.svg").string());
+  TOOGraphicShape& logo = sheet().GraphicShapes().GetGraphicShape(0);
+  logo.LoadFromFile((folder / "mark.svg").string());
+  logo.ColorMode(ocrGreys);
+  EXPECT_EQ(logo.ColorMode(), ocrGreys);
+  std::ofstream(folder / "notes.txt") << "no picture here\n";
+  EXPECT_EQ(MessageOf([&] { logo.LoadFromFile((folder / "notes.txt").string()); }),
+            "File format not support.");
   sheet().EllipseShapes().Append(1000, 4000, 3000, 3000, "Dial");
   TOOEllipseShape& dial = sheet().EllipseShapes().GetEllipseShape(0);
   dial.Kind(osckSection);
@@ -62,6 +68,7 @@ TEST_F(CalcTest, OneShapeOfEachKindIsSavedWithItsLook) {
   EXPECT_EQ(content.first("//draw:frame[@draw:name='Label']//text:p"), "Надпись");
   EXPECT_EQ(content.count("//draw:line[@draw:name='Rule']"), 1);
   EXPECT_GE(content.count("//draw:frame[@draw:name='Logo']/draw:image[@xlink:href]"), 1);
+  EXPECT_EQ(content.count("//style:graphic-properties[@draw:color-mode='greyscale']"), 1);
   EXPECT_EQ(content.count("//draw:ellipse[@draw:name='Dial'] | //draw:circle[@draw:name='Dial']"),
             1);
   EXPECT_EQ(content.count("//draw:rect[@draw:name='Box']"), 1);
@@ -115,14 +122,17 @@ TEST_F(CalcTest, ShapeTextCursorIsKeptUntilTheShapeIsRenamed) {
   sheet().TextShapes().Append(0, 0, 4000, 1000, "Note");
   TOOShapeCursor& cursor = sheet().TextShapes().GetTextShape(0).Text().Cursor();
   cursor.Text("ab");
-  cursor.GotoStart(false);
-  cursor.GoRight(1, true);
-  EXPECT_EQ(sheet().TextShapes().GetTextShape(0).Text().Cursor().Text(), "a");  // same cursor
+  const OfficeRef made = cursor.Object();  // kept alive: its address stays its own
+  EXPECT_EQ(sheet().TextShapes().GetTextShape(0).Text().Cursor().Object().get(), made.get());
   EXPECT_EQ(cursor.CursorType(), octOther);
 
-  // A new cursor spans the whole text, not the "a" the old one selected.
   sheet().TextShapes().GetTextShape(0).Name("Renamed");
-  EXPECT_EQ(sheet().TextShapes().GetTextShape(0).Text().Cursor().Text(), "ab");
+  TOOShapeCursor& renewed = sheet().TextShapes().GetTextShape(0).Text().Cursor();
+  EXPECT_NE(renewed.Object().get(), made.get());
+  renewed.GotoEnd(false);
+  renewed.Text("c");
+  EXPECT_EQ(sheet().TextShapes().GetTextShapeByName("Renamed").Text().Cursor().Object().get(),
+            renewed.Object().get());
 }
 
 }  // namespace

@@ -122,6 +122,12 @@ TEST_F(WriterTest, CursorsStandAtTheEndAndMoveAndSelectTogether) {
   EXPECT_EQ(cursor.Text(), "Второе предложение.");
   writer().ViewCursor().SyncFrom(cursor);
   EXPECT_EQ(writer().ViewCursor().Text(), "Второе предложение.");
+  writer().ReplaceAll("второе", "Третье", orpCaseSensitive);  // case decides: no match
+  EXPECT_EQ(cursor.Text(), "Второе предложение.");
+  writer().ReplaceAll("Второе", "Третье", orpWholeWords);
+  cursor.GotoStart(false);
+  cursor.GotoEnd(true);
+  EXPECT_EQ(cursor.Text(), "Первое слово. Третье предложение.");
   cursor.GotoStart(false);
   cursor.GotoEnd(false);
   EXPECT_TRUE(cursor.IsCollapsed());
@@ -188,6 +194,23 @@ TEST_F(WriterTest, TableCursorIsKeptUntilTheTableIsRenamed) {
   EXPECT_EQ(table.Columns().Count(), 3);
   writer().Tables().DeleteByName("Renamed");
   EXPECT_EQ(writer().Tables().Count(), 0);
+}
+
+TEST_F(WriterTest, WideTablesUseTheOfficesOwnCellNames) {
+  // Two rows: merged cells of a one-row table would collapse their columns.
+  writer().Tables().Insert(30, 2, "Wide", writer().ModelCursor());
+  TOOTable& table = writer().Tables().GetTableByName("Wide");
+  table.GetCell(29, 0).AsText("последняя");
+  table.GetCell(29, 0).Font().Weight(150);  // through a table cursor on that cell
+  EXPECT_TRUE(table.GetCellRange(26, 0, 28, 0).Merge());
+
+  const auto file = OfficeEnvironment::Folder("wide") / "wide.odt";
+  writer().SaveDocument(file.string(), "");
+  const OdfPart content(file, "content.xml");
+  EXPECT_EQ(
+      content.first("//table:table-row[1]/table:table-cell[27]/@table:number-columns-spanned"),
+      "3");
+  EXPECT_EQ(content.first("//table:table-row[1]/table:table-cell[last()]"), "последняя");
 }
 
 TEST_F(WriterTest, ChecksOfTablesBookmarksFramesAndCursorsRaiseTheirMessages) {

@@ -24,7 +24,13 @@ void WriterTest::SetUp() {
   ASSERT_TRUE(WriterEnvironment::Writer());
   writer().Connect(true);
   ASSERT_TRUE(writer().Connect());
-  writer().OpenDocument("", oomHidden, ommNever);
+  try {
+    writer().OpenDocument("", oomHidden, ommNever);
+  } catch (const OfficeError& error) {
+    if (OfficeEnvironment::OnCi()) FAIL() << "no text document: " << error.what();
+    GTEST_SKIP() << "the office makes no text document (install libreoffice-writer-nogui): "
+                 << error.what();
+  }
 }
 
 void WriterTest::TearDown() {
