@@ -72,6 +72,7 @@ void TOOShText::ClearReferences() {
   FCursor.ClearReferences();
   FOldName.clear();
   FOldSType.clear();
+  FOldShape.Clear();
 }
 
 #define KORVALD_TEXT_BOOL(Member, Office)                             \
@@ -114,12 +115,14 @@ KORVALD_TEXT_BOOL(AnimationStopInside, "TextAnimationStopInside")
 TOOShapeCursor& TOOShText::Cursor() {
   const auto [name, type] = Call(
       [&] { return std::pair(S(As<css::container::XNamed>(FObj)->getName()), ShapeTypeOf(FObj)); });
-  if (FCursor.Object().Empty() || name != FOldName || type != FOldSType) {
+  if (FCursor.Object().Empty() || name != FOldName || type != FOldSType ||
+      FOldShape.get() != FObj.get()) {
     FCursor.ClearReferences();
     FCursor.Target(Call([&] { return Keep(As<css::text::XText>(FObj)->createTextCursor()); }),
                    OfficeRef());
     FOldName = name;
     FOldSType = type;
+    FOldShape = FObj;
   }
   return FCursor;
 }

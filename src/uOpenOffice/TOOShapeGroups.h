@@ -98,8 +98,9 @@ class TOOShText {
   bool AnimationStopInside();
   void AnimationStopInside(bool value);
 
-  // A cursor in the shape's text, made again only when the shape's name or
-  // kind differs from the one it was made for.
+  // A cursor in the shape's text, made again only when the shape (its name,
+  // its kind, or the shape itself, as unnamed shapes share the empty name)
+  // differs from the one it was made for.
   TOOShapeCursor& Cursor();
 
  private:
@@ -107,6 +108,7 @@ class TOOShText {
   TOOShapeCursor FCursor;
   std::string FOldName;
   std::string FOldSType;
+  OfficeRef FOldShape;
 };
 
 class TOOShShadow {

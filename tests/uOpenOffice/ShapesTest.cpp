@@ -133,6 +133,16 @@ TEST_F(CalcTest, ShapeTextCursorIsKeptUntilTheShapeIsRenamed) {
   renewed.Text("c");
   EXPECT_EQ(sheet().TextShapes().GetTextShapeByName("Renamed").Text().Cursor().Object().get(),
             renewed.Object().get());
+
+  // Unnamed shapes share the empty name, yet each gets a cursor of its own.
+  sheet().TextShapes().Append(0, 2000, 4000, 1000, "");
+  sheet().TextShapes().Append(0, 4000, 4000, 1000, "");
+  sheet().TextShapes().GetTextShape(1).Text().Cursor().Text("второй");
+  sheet().TextShapes().GetTextShape(2).Text().Cursor().Text("третий");
+  TOOShapeCursor& second = sheet().TextShapes().GetTextShape(1).Text().Cursor();
+  second.GotoStart(false);
+  second.GotoEnd(true);
+  EXPECT_EQ(second.Text(), "второй");
 }
 
 }  // namespace
