@@ -73,5 +73,22 @@ TEST_F(WriterTest, PrintingChosenPagesToAFile) {
   EXPECT_EQ(text.find("Первая страница"), std::string::npos) << text;
 }
 
+TEST_F(WriterTest, PagePrintSettingsAreTheDocumentsOwn) {
+  TOOWriterPrinter& printer = writer().Printer();
+  printer.PageRows(2);
+  printer.PageColumns(1);
+  printer.LeftMargin(1500);
+  printer.Landscape(true);
+  EXPECT_EQ(printer.PageRows(), 2);
+  EXPECT_EQ(printer.PageColumns(), 1);
+  EXPECT_NEAR(printer.LeftMargin(), 1500, 2);
+  EXPECT_TRUE(printer.Landscape());
+  printer.PaperFormat(opfA5);
+  printer.PaperOrientation(opoLandscape);
+  EXPECT_EQ(printer.PaperFormat(), opfA5);
+  EXPECT_EQ(printer.PaperOrientation(), opoLandscape);
+  EXPECT_FALSE(printer.IsBusy());
+}
+
 }  // namespace
 }  // namespace uoo::testing
