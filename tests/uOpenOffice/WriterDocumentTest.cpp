@@ -172,6 +172,24 @@ TEST_F(WriterTest, InsertedDocumentStartsOnANewPageAndFieldsGoInAtTheCursor) {
   EXPECT_TRUE(Contains(pages[1], "Вставленный текст"));
 }
 
+TEST_F(WriterTest, InsertedDocumentGoesInAtTheModelCursor) {
+  const fs::path folder = OfficeEnvironment::Folder("insert-here");
+  writer().ModelCursor().Text("вставка");
+  writer().SaveDocument((folder / "part.odt").string(), "");
+  writer().CloseDocument();
+  writer().OpenDocument("", oomHidden, ommNever);
+
+  TOOModelCursor& cursor = writer().ModelCursor();
+  cursor.Text("[]");
+  cursor.GotoStart(false);
+  cursor.GoRight(1, false);
+  writer().InsertDocument((folder / "part.odt").string(), oipCurrent);
+  cursor.GotoStart(false);
+  cursor.GotoEnd(true);
+  EXPECT_EQ(cursor.Text(), "[вставка]");
+  EXPECT_EQ(writer().PageCount(), 1);
+}
+
 TEST_F(WriterTest, TableCursorIsKeptUntilTheTableIsRenamed) {
   writer().Tables().Insert(2, 2, "Grid", writer().ModelCursor());
   TOOTable& table = writer().Tables().GetTable(0);
