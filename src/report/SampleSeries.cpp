@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -257,14 +258,18 @@ size_t GraphSeries::tableSize() const {
   return windowSeries.empty() ? 0 : (windowSeries.size() - 1) / tableStep + 1;
 }
 
-TableRow GraphSeries::tableRow(size_t row) const {
+TableRow GraphSeries::tableRow(size_t row) const& {
   const WindowSample& sample = windowSeries[row * tableStep];
   if (showMkt) return {shortTableTimeText(sample.line), sample.plotText};
   const SampleLine line(sample.line);
-  const std::string& valueText = valueTexts_.get(line.tableValue(), [&](std::string_view field) {
-    return correctedTableText(field, correction, tableDecimals);
-  });
-  return {shortTableTimeText(sample.line), valueText};
+  const std::string* valueText = nullptr;
+  {
+    const std::lock_guard lock(valueTextsLock_.mutex);
+    valueText = &valueTexts_.get(line.tableValue(), [&](std::string_view field) {
+      return correctedTableText(field, correction, tableDecimals);
+    });
+  }
+  return {shortTableTimeText(sample.line), *valueText};
 }
 
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
