@@ -39,9 +39,9 @@ constexpr double kSmallestQuickMean = 0x1p-1000;
 // the extended computation.
 constexpr double kSmallestQuickLogarithm = 1e-6;
 // The terms of the bound (see above).
-constexpr double kRelativeBound = 0x1p-46;     // 16 times the relative errors
-constexpr double kLogarithmBound = 0x1p-47;    // 64 times the logarithm's absolute error
-constexpr double kKelvinReach = 300;           // |k| + 273.15 and the offset's error
+constexpr double kRelativeBound = 0x1p-46;   // 16 times the relative errors
+constexpr double kLogarithmBound = 0x1p-47;  // 64 times the logarithm's absolute error
+constexpr double kKelvinReach = 300;         // |k| + 273.15 and the offset's error
 constexpr double kAbsoluteBound = 1e-12;
 // Samples whose double values are made before their texts, so that the
 // divisions and logarithms of a run overlap.
@@ -63,10 +63,10 @@ QuickValue quickRunningValue(const MktAccumulator& accumulator, double termSum, 
   const double celsius = kelvin - static_cast<double>(detail::kKelvinOffset);
   if (!std::isfinite(celsius)) return {0, kUnusable};
   // 1 / |ln mean| is |kelvin| / |s|; the bound needs no exact division.
-  const double bound = (std::fabs(kelvin) + kKelvinReach) *
-                           (kRelativeBound + kLogarithmBound * std::fabs(kelvin) *
-                                                 accumulator.inverseKelvinScale) +
-                       kAbsoluteBound;
+  const double bound =
+      (std::fabs(kelvin) + kKelvinReach) *
+          (kRelativeBound + kLogarithmBound * std::fabs(kelvin) * accumulator.inverseKelvinScale) +
+      kAbsoluteBound;
   return {celsius, bound};
 }
 

@@ -137,8 +137,9 @@ void expectOnePassAgreesWithTheSteps(const std::vector<std::string>& lines) {
       o.coefB = v.coefB;
       o.activationEnergy = v.activationEnergy;
       for (const GraphForm& form : {kOpenOfficeGraph, kExcelGraph}) {
-        SCOPED_TRACE(std::string(v.name) + (form.rule == WindowRule::ByHour ? ", by hour" : ", by time") +
-                     ", lines " + std::to_string(first) + "-" + std::to_string(last));
+        SCOPED_TRACE(std::string(v.name) +
+                     (form.rule == WindowRule::ByHour ? ", by hour" : ", by time") + ", lines " +
+                     std::to_string(first) + "-" + std::to_string(last));
         expectSameGraph(onePass(lines, o, form), separateSteps(lines, o, form));
       }
     }
@@ -167,7 +168,8 @@ std::vector<std::string> generatedSamples(unsigned seed, int count, const char* 
     char dateTime[64];
     std::snprintf(dateTime, sizeof dateTime, "%02d%s%02d%s%04d %02d:%02d", day, separator, month,
                   separator, year, minutes / 60, minutes % 60);
-    if (random() % 3 != 0) reading += (static_cast<int>(random() % 9) - 4) * (seed % 2 ? 0.5 : 0.125);
+    if (random() % 3 != 0)
+      reading += (static_cast<int>(random() % 9) - 4) * (seed % 2 ? 0.5 : 0.125);
     char field[16];
     std::snprintf(field, sizeof field, seed % 2 ? "%.1f" : "%.3f", reading);
     lines.push_back(testing::sampleLine(dateTime, field));

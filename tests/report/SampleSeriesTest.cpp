@@ -323,7 +323,9 @@ TEST(Graph, FollowsTheGeneratorsRuleAndNumberForms) {
 // A row views texts of its series: rows come from a named series only, never
 // from a temporary that ends with the statement.
 template <typename Series>
-concept GivesRows = requires(Series&& series) { std::forward<Series>(series).tableRow(size_t{0}); };
+concept GivesRows = requires(Series&& series) {
+  std::forward<Series>(series).tableRow(size_t{0});
+};
 static_assert(GivesRows<GraphSeries&> && GivesRows<const GraphSeries&>);
 static_assert(!GivesRows<GraphSeries> && !GivesRows<const GraphSeries>);
 

@@ -46,9 +46,10 @@ TEST(SampleDates, RememberedDatesAgreeWithTheRuleOnEveryExportFixture) {
 // blanks in other places, a multi-byte letter across the 11th byte (its
 // first byte shared with other letters), lines shorter than 11 characters.
 TEST(SampleDates, RememberedDatesAgreeWithTheRuleOnGeneratedLines) {
-  const char* prefixes[] = {" 01.12.2026", " 01.12.2026", "01.12.2026 ", " 01/12/2026", " 02.12.2026",
-                            "01.12.2026г", "01.12.2026д", "01.12.202г6", " 1.12.2026 ", "Ж01.12.2026",
-                            "ж1.12.2026", "  01.12.2026", " 01.12.20",  "01.12.2026€"};
+  const char* prefixes[] = {" 01.12.2026", " 01.12.2026", "01.12.2026 ", " 01/12/2026",
+                            " 02.12.2026", "01.12.2026г", "01.12.2026д", "01.12.202г6",
+                            " 1.12.2026 ", "Ж01.12.2026", "ж1.12.2026",  "  01.12.2026",
+                            " 01.12.20",   "01.12.2026€"};
   const char* rests[] = {" 08:00 -   5.0", " 08:10 -   5.5", "", "x", " -"};
   std::mt19937 random(1115);
   size_t prefix = 0;
