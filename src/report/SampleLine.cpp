@@ -65,20 +65,7 @@ std::string_view SampleLine::tableValue() const {
 }
 
 std::string shortTableTimeText(std::string_view line) {
-  constexpr size_t kTimeEnd = 17;  // position 17
-  if (line.size() < kTimeEnd || text::plainPrefix(line, kTimeEnd) != kTimeEnd)
-    return shortDateTimeText(text::cutView(line, 2, 16));
-  // Characters 1-6 and 9-16 of positions 2-17, then "/" as ".".
-  char shortened[14];
-  std::memcpy(shortened, line.data() + 1, 6);
-  std::memcpy(shortened + 6, line.data() + 9, 8);
-  std::uint64_t first, second;
-  std::memcpy(&first, shortened, 8);
-  std::memcpy(&second, shortened + 6, 8);
-  if (hasByte(first, '/') || hasByte(second, '/'))
-    for (char& c : shortened)
-      if (c == '/') c = '.';
-  return std::string(shortened, sizeof shortened);
+  return shortDateTimeText(text::cutView(line, 2, 16));
 }
 
 bool SampleLine::timesAgree() const { return plain_ && hyphen_ == kUsualHyphen && line_[0] == ' '; }
