@@ -53,14 +53,19 @@ std::string readWhole(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Without a template the output directory is the program's own folder, which
-// differs between build trees; the pinned text names it by a placeholder.
-std::string withPlaceholderFolder(std::string json) {
-  const std::string key = "\"outputDirectory\": \"";
-  const std::string folder =
-      key + options::withTrailingSeparator(options::programFolders().output) + "\"";
-  if (const size_t at = json.find(folder); at != std::string::npos)
-    json.replace(at, folder.size(), key + "<program folder>/\"");
+// The pinned texts hold no path of the machine they were made on: the
+// fixture's folder and, without a template, the output directory (the
+// program's own folder) are named by placeholders.
+void replaceFirst(std::string& text, const std::string& from, const std::string& to) {
+  if (const size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+}
+
+std::string withPlaceholders(std::string json) {
+  replaceFirst(json, "\"sourceFile\": \"" + kData.string() + "/", "\"sourceFile\": \"<test data>/");
+  replaceFirst(json,
+               "\"outputDirectory\": \"" +
+                   options::withTrailingSeparator(options::programFolders().output) + "\"",
+               "\"outputDirectory\": \"<program folder>/\"");
   return json;
 }
 
@@ -72,7 +77,7 @@ std::string inspectOutput(const fs::path& fixture, const Variant& variant) {
   std::ostringstream out, err;
   EXPECT_EQ(runInspect(request, out, err), 0) << err.str();
   EXPECT_EQ(err.str(), "");
-  return withPlaceholderFolder(out.str());
+  return withPlaceholders(out.str());
 }
 
 fs::path goldenPath(const fs::path& fixture, const Variant& variant) {
