@@ -19,19 +19,13 @@ std::string_view bytes(std::string_view s, size_t from, size_t count) {
   return from >= s.size() ? std::string_view{} : s.substr(from, count);
 }
 
-// True when one of the eight bytes of `word` is `c`.
-bool hasByte(std::uint64_t word, char c) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
-  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-  return ((x - kOnes) & ~x & kHighs) != 0;
-}
-
 size_t firstHyphen(std::string_view line) {
   if (line.size() > kUsualHyphen && line[kUsualHyphen] == '-') {
     std::uint64_t first, second;
     std::memcpy(&first, line.data(), 8);
     std::memcpy(&second, line.data() + 8, 8);
-    if (!hasByte(first, '-') && !hasByte(second, '-') && line[16] != '-' && line[17] != '-')
+    if (!text::wordHasByte(first, '-') && !text::wordHasByte(second, '-') && line[16] != '-' &&
+        line[17] != '-')
       return kUsualHyphen;
   }
   return line.find('-');
