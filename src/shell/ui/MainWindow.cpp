@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -458,7 +459,8 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 void TForm1::askOfficeOnceExposed() {
   // The office may take seconds to start: the window is on the screen first.
-  if (windowHandle() && !windowHandle()->isExposed()) {
+  // A run uses the office itself and asks it again when it ends.
+  if ((windowHandle() && !windowHandle()->isExposed()) || running_) {
     QTimer::singleShot(kAfterFirstPaint, this, [this] { askOfficeOnceExposed(); });
     return;
   }
@@ -473,6 +475,19 @@ bool TForm1::officeAnswers() {
   if (!oc_) return false;
   const WaitCursor wait;
   return services_.connect(*oc_);
+}
+
+bool TForm1::connectOffice() {
+  if (!oc_) return false;
+  return services_.connect(*oc_);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void TForm1::openExportFiles() {
@@ -494,6 +509,13 @@ void TForm1::chooseOutputDirectory() {
 
 void TForm1::showAbout() {
   auto* box = new TForm2(this);
+  // A box opened while another is up sits below and right of it, so the
+  // two never hide each other exactly.
+  if (lastAbout_ && lastAbout_->isVisible()) {
+    box->adjustSize();
+    box->move(lastAbout_->pos() + QPoint(32, 32));
+  }
+  lastAbout_ = box;
   box->show();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <filesystem>
 #include <functional>
@@ -63,12 +64,20 @@ class TForm1 : public QMainWindow {
   TForm3& chartDialog() { return *chartDialog_; }
   void setRuns(Runs runs) { runs_ = std::move(runs); }
 
+  // Sets the office's Connect to true through `OC` and reads it back.
+  bool connectOffice();
+  // While a run works the window ignores its close box and asks the office
+  // nothing of its own accord.
+  void setRunning(bool running) { running_ = running; }
+  bool running() const { return running_; }
+
   // The widget that shows a control, for tests and for the run frame.
   QWidget* widget(options::MainControl id) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   class TemplateChooser;
@@ -98,6 +107,8 @@ class TForm1 : public QMainWindow {
   bool shownOnce_ = false;
   bool startingUp_ = false;
   bool officeCheckPending_ = false;
+  bool running_ = false;
+  QPointer<QWidget> lastAbout_;
 };
 
 }  // namespace korvald::ui

@@ -1,0 +1,181 @@
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <fstream>
+
+#include "UiFixture.h"
+#include "protocol/OutputName.h"
+#include "shell/ui/BatchChooser.h"
+#include "shell/ui/ReportLaunch.h"
+
+namespace korvald::ui {
+namespace {
+
+using namespace testing;
+using enum options::MainControl;
+
+// The window with its runs, where each generator writes a small file and
+// notes how the window looked while it worked.
+class Launch : public UiTest {
+ protected:
+  Launch() {
+    window = shownWindow();
+    window->model().setText(outputDirectory, folder.path().string() + "/");
+    protocol::GeneratorRegistry registry;
+    for (const char* name : {"excel", "openoffice"})
+      registry.add(name, [this, name](const protocol::RunInputs& run) {
+        generatorsRun.push_back(name);
+        stageShown = window->widget(stageGauge)->isVisible() &&
+                     window->widget(stepGauge)->isVisible() &&
+                     !window->widget(microsoftOffice)->isVisible();
+        run.gauges.setStage(4);
+        if (during) during();
+        protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,
+                                    {".txt"}, std::chrono::system_clock::now());
+        std::ofstream(claim.stagingPath(".txt")) << "p";
+        claim.publish(".txt");
+        return protocol::ProtocolFiles{claim.finalPath(".txt"), std::nullopt};
+      });
+    launch = std::make_unique<ReportLaunch>(*window, std::move(registry));
+  }
+
+  // Answers the batch chooser when it comes up: a button, or its close box.
+  void answerChooser(QPushButton* (TForm4::*button)() const) {
+    QTimer::singleShot(0, [this, button] {
+      auto* chooser = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+      chooserSeen = chooser != nullptr;
+      if (!chooser) return;
+      chooserText = chooser->findChild<QLabel*>()->text();
+      chooserTitle = chooser->windowTitle();
+      if (button)
+        (chooser->*button)()->click();
+      else
+        chooser->close();
+    });
+  }
+
+  std::size_t filesWritten() const {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      count += entry.path().extension() == ".txt";
+    return count;
+  }
+
+  std::unique_ptr<TForm1> window;
+  std::unique_ptr<ReportLaunch> launch;
+  std::vector<std::string> generatorsRun;
+  bool stageShown = false;
+  std::function<void()> during;
+  bool chooserSeen = false;
+  QString chooserText, chooserTitle;
+};
+
+TEST_F(Launch, MicrosoftOfficeRunsInTheFrameAndGivesTheButtonsBack) {
+  window->model().PuskFile(kExport);
+  click(window->widget(microsoftOffice));
+  EXPECT_EQ(generatorsRun, std::vector<std::string>{"excel"});
+  EXPECT_TRUE(stageShown);
+  EXPECT_EQ(filesWritten(), 1u);
+  EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
+  EXPECT_TRUE(window->widget(exit)->isVisible());
+  EXPECT_FALSE(window->widget(stageGauge)->isVisible());
+  EXPECT_TRUE(window->widget(openOffice)->isEnabled());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Launch, FailedChecksAreShownAndStartNothing) {
+  window->model().PuskFile(kExport);
+  window->model().setText(windowEndDate, window->model().control(windowStartDate).text);
+  window->model().setText(windowEndHour, window->model().control(windowStartHour).text);
+  window->model().setText(windowEndMinute, window->model().control(windowStartMinute).text);
+  click(window->widget(microsoftOffice));
+  EXPECT_EQ(messages, std::vector<QString>{"Пожалуйста, введите корректный диапазон времени."});
+  EXPECT_TRUE(generatorsRun.empty());
+}
+
+TEST_F(Launch, OpenOfficeWithoutAnOfficeSaysSoAndTheWindowIsBack) {
+  window->model().PuskFile(kExport);
+  officeAnswers = false;
+  window->model().setEnabled(openOffice, true);  // the office answered once
+  click(window->widget(openOffice));
+  EXPECT_EQ(messages, std::vector<QString>{"Error! Not connected!"});
+  EXPECT_TRUE(generatorsRun.empty());
+  EXPECT_TRUE(window->widget(openOffice)->isVisible());
+  EXPECT_TRUE(window->widget(exit)->isVisible());
+}
+
+TEST_F(Launch, AFailingRunIsReportedAndTheWindowIsBack) {
+  window->model().PuskFile(kExport);
+  during = [] { throw std::runtime_error("Excel refused to save"); };
+  click(window->widget(microsoftOffice));
+  EXPECT_EQ(errors, std::vector<QString>{"Excel refused to save"});
+  EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
+  EXPECT_FALSE(window->running());
+  EXPECT_EQ(filesWritten(), 0u);
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+TEST_F(Launch, TheWindowPaintsItsGaugesButStaysShutWhileARunWorks) {
+  window->model().PuskFile(kExport);
+  auto* gauge = qobject_cast<QProgressBar*>(window->widget(stageGauge));
+  PaintCounter counter;
+  gauge->installEventFilter(&counter);
+  int paintedValue = -1;
+  int paintsWhileRunning = 0;
+  during = [&] {
+    paintsWhileRunning = counter.paints;  // the generator has set stage 4
+    paintedValue = gauge->value();
+    window->close();  // the close box does nothing now
+    EXPECT_TRUE(window->isVisible());
+  };
+  click(window->widget(microsoftOffice));
+  EXPECT_GT(paintsWhileRunning, 0);
+  EXPECT_EQ(paintedValue, 4);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->running());
+}
+
+TEST_F(Launch, SeveralFilesAskTheBatchChooserAndEachGetsItsProtocol) {
+  openAnswer = {QString::fromStdString(kExport.string()), QString::fromStdString(kExport.string())};
+  answerChooser(&TForm4::microsoftOfficeButton);
+  click(window->widget(sourceBrowse));
+  EXPECT_TRUE(chooserSeen);
+  EXPECT_EQ(chooserTitle, "Korvald");
+  EXPECT_EQ(chooserText,
+            "Вы выбрали более одного файла для обработки и это переводит программу в режим "
+            "автоматической работы. Пожалуйста выберите режим работы.");
+  EXPECT_EQ(generatorsRun, (std::vector<std::string>{"excel", "excel"}));
+  EXPECT_EQ(filesWritten(), 2u);
+
+  answerChooser(&TForm4::openOfficeButton);
+  click(window->widget(sourceBrowse));
+  EXPECT_EQ(generatorsRun.size(), 4u);
+  EXPECT_EQ(generatorsRun.back(), "openoffice");
+}
+
+TEST_F(Launch, TheChoosersCloseBoxStartsNothingAlsoAfterAnEarlierBatch) {
+  openAnswer = {QString::fromStdString(kExport.string()), QString::fromStdString(kExport.string())};
+  answerChooser(&TForm4::microsoftOfficeButton);
+  click(window->widget(sourceBrowse));
+  ASSERT_EQ(generatorsRun.size(), 2u);
+
+  answerChooser(nullptr);
+  click(window->widget(sourceBrowse));
+  EXPECT_TRUE(chooserSeen);
+  EXPECT_EQ(generatorsRun.size(), 2u);
+  EXPECT_EQ(launch->batchChooser().batchMode(), "");
+}
+
+}  // namespace
+}  // namespace korvald::ui
