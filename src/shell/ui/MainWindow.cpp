@@ -124,6 +124,18 @@ void sameRoomyWidth(const TForm1& window, std::initializer_list<MainControl> ids
   for (MainControl id : ids) window.widget(id)->setMinimumWidth(width);
 }
 
+// Tighter spacing than the style's default, so that the window with its
+// frame fits a 1366 x 768 screen beside a panel.
+void compactLayouts(QWidget* central) {
+  for (QLayout* layout : central->findChildren<QLayout*>()) {
+    layout->setSpacing(std::min(layout->spacing(), 4));
+    const QMargins m = layout->contentsMargins();
+    if (m.top() == 0 && m.bottom() == 0) continue;  // an indentation, not a frame
+    layout->setContentsMargins(std::min(m.left(), 8), std::min(m.top(), 4), std::min(m.right(), 8),
+                               std::min(m.bottom(), 4));
+  }
+}
+
 }  // namespace
 
 TForm1::TForm1(Services services, QWidget* parent)
@@ -366,6 +378,7 @@ void TForm1::buildWidgets() {
   bottom->addLayout(gauges, 1);
   bottom->addLayout(actions);
   root->addLayout(bottom);
+  compactLayouts(central);
 }
 
 void TForm1::bindWidgets() {
