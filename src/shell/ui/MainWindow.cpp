@@ -159,6 +159,8 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  // The worker may still be talking to the office through `OC`.
+  if (officeAnswer_.valid()) officeAnswer_.wait();
   // The views let go of the models before the models go.
   binder_.reset();
   delete chartDialog_;
@@ -486,12 +488,48 @@ bool TForm1::officeAnswers() {
     return false;
   }
   if (!oc_) return false;
+  if (services_.askOfficeInBackground) {
+    startOfficeCheck();
+    return false;  // "Open Office" is enabled when the answer comes
+  }
   const WaitCursor wait;
   return services_.connect(*oc_);
 }
 
+void TForm1::startOfficeCheck() {
+  if (officeAnswer_.valid()) return;  // the check under way answers this one too
+  uoo::TOOCalc* oc = oc_.get();
+  officeAnswer_ = std::async(std::launch::async, [this, oc, connect = services_.connect] {
+    bool answered = false;
+    try {
+      answered = connect(*oc);
+    } catch (const std::exception&) {
+      // No answer leaves "Open Office" as it was.
+    }
+    // Dropped unread if the window is gone by then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          // A later check may have taken this one's place: its own call reads it.
+          if (officeAnswer_.valid() &&
+              officeAnswer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            collectOfficeCheck();
+        },
+        Qt::QueuedConnection);
+    return answered;
+  });
+}
+
+void TForm1::collectOfficeCheck() {
+  // Until this is read, only the worker touches `OC`.
+  if (!officeAnswer_.valid()) return;
+  if (officeAnswer_.get()) model_->setEnabled(openOffice, true);
+}
+
 bool TForm1::connectOffice() {
+  collectOfficeCheck();
   if (!oc_) return false;
+  const WaitCursor wait;
   return services_.connect(*oc_);
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -45,6 +46,9 @@ class TForm1 : public QMainWindow {
     // Asks the office through `OC` whether it answers; the default sets
     // Connect to true and reads it back.
     std::function<bool(uoo::TOOCalc&)> connect;
+    // The office may take seconds to start: the window asks it on a worker
+    // thread and enables "Open Office" when it answers. Off: it waits.
+    bool askOfficeInBackground = true;
   };
   // Where the report runs and batch work come in: "Open Office",
   // "Microsoft Office", and several files chosen in the open dialog.
@@ -64,7 +68,8 @@ class TForm1 : public QMainWindow {
   TForm3& chartDialog() { return *chartDialog_; }
   void setRuns(Runs runs) { runs_ = std::move(runs); }
 
-  // Sets the office's Connect to true through `OC` and reads it back.
+  // Sets the office's Connect to true through `OC` and reads it back, after
+  // an office check under way has ended.
   bool connectOffice();
   // While a run works the window ignores its close box and asks the office
   // nothing of its own accord.
@@ -87,6 +92,8 @@ class TForm1 : public QMainWindow {
   void bindWidgets();
   void startUp();
   bool officeAnswers();
+  void startOfficeCheck();
+  void collectOfficeCheck();
   void askOfficeOnceExposed();
   void openExportFiles();
   void chooseOutputDirectory();
@@ -108,6 +115,8 @@ class TForm1 : public QMainWindow {
   bool startingUp_ = false;
   bool officeCheckPending_ = false;
   bool running_ = false;
+  // The answer of the office check on the worker thread, while one is out.
+  std::future<bool> officeAnswer_;
   QPointer<QWidget> lastAbout_;
 };
 

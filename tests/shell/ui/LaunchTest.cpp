@@ -2,7 +2,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "UiFixture.h"
 #include "protocol/OutputName.h"
@@ -175,6 +178,55 @@ TEST_F(Launch, TheChoosersCloseBoxStartsNothingAlsoAfterAnEarlierBatch) {
   EXPECT_TRUE(chooserSeen);
   EXPECT_EQ(generatorsRun.size(), 2u);
   EXPECT_EQ(launch->batchChooser().batchMode(), "");
+}
+
+}  // namespace
+}  // namespace korvald::ui
+
+namespace korvald::ui {
+namespace {
+
+using namespace testing;
+using enum options::MainControl;
+
+// The office is asked on a worker thread: the window never waits for it.
+class OfficeCheck : public UiTest {
+ protected:
+  std::unique_ptr<TForm1> slowOfficeWindow() {
+    auto s = services();
+    s.askOfficeInBackground = true;
+    s.connect = [this](uoo::TOOCalc&) {
+      ++asked;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      return true;
+    };
+    auto window = std::make_unique<TForm1>(std::move(s));
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+  }
+
+  std::atomic<int> asked{0};
+};
+
+TEST_F(OfficeCheck, LoadingDoesNotWaitForTheOfficeAndItsAnswerEnablesOpenOffice) {
+  const auto window = slowOfficeWindow();
+  const auto before = std::chrono::steady_clock::now();
+  window->model().PuskFile(kExport);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
+  EXPECT_FALSE(window->widget(openOffice)->isEnabled());
+  for (int i = 0; i < 150 && !window->widget(openOffice)->isEnabled(); ++i) QTest::qWait(20);
+  EXPECT_TRUE(window->widget(openOffice)->isEnabled());
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(OfficeCheck, ARunsConnectionWaitsForTheCheckUnderWay) {
+  const auto window = slowOfficeWindow();
+  window->model().PuskFile(kExport);
+  window->model().PuskFile(kExport);  // joins the check under way
+  EXPECT_TRUE(window->connectOffice());
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(window->widget(openOffice)->isEnabled());
 }
 
 }  // namespace
