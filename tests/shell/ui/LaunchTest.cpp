@@ -9,6 +9,7 @@
 
 #include "UiFixture.h"
 #include "protocol/OutputName.h"
+#include "shell/launch/StandardGenerators.h"
 #include "shell/ui/BatchChooser.h"
 #include "shell/ui/ReportLaunch.h"
 
@@ -188,6 +189,24 @@ namespace {
 
 using namespace testing;
 using enum options::MainControl;
+
+// The window's own generators: "Microsoft Office" writes the Excel protocol.
+TEST_F(UiTest, MicrosoftOfficeWritesTheExcelProtocolIntoTheDirectoryBox) {
+  const auto window = shownWindow();
+  protocol::GeneratorRegistry registry;
+  launch::addStandardGenerators(registry, [&window] { return window->OC(); });
+  const ReportLaunch launch(*window, std::move(registry));
+  window->model().PuskFile(KORVALD_SOURCE_ROOT "/examples/sample-export.txt");
+  window->model().setText(outputDirectory, folder.path().string());
+  window->model().setChecked(openWhenDone, false);
+  click(window->widget(microsoftOffice));
+  EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+  EXPECT_TRUE(messages.empty());
+  const std::string serial = window->model().loadedExport().deviceSerial;
+  EXPECT_TRUE(std::filesystem::exists(folder / (serial + ".xlsx")));
+  EXPECT_EQ(window->model().control(outputDirectory).text, folder.path().string() + "/");
+  EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
+}
 
 // The office is asked on a worker thread: the window never waits for it.
 class OfficeCheck : public UiTest {
