@@ -34,8 +34,11 @@ void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
   command
       ->add_option("--generator", report.generator,
                    "excel (default) or openoffice (drives the office suite)")
-      ->check(CLI::IsMember({protocol::kExcelGenerator, protocol::kOpenOfficeGenerator},
-                            CLI::ignore_case));
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, std::string>{
+              {protocol::kExcelGenerator, protocol::kExcelGenerator},
+              {protocol::kOpenOfficeGenerator, protocol::kOpenOfficeGenerator}},
+          CLI::ignore_case));
   command->add_option("--template", report.templatePath, "Settings template to apply first");
   command->add_option("--out", report.outDir,
                       "Output folder (default: the template's, else the current folder)");

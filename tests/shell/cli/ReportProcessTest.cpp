@@ -103,6 +103,14 @@ TEST(ReportProcess, ExitStatusTellsWhetherEveryExportGotItsProtocol) {
                                    logs / "err")),
             2);
   EXPECT_EQ(read(logs / "out"), "");
+
+  // Generator names are read in any case.
+  TempFolder upper;
+  EXPECT_EQ(exitStatus(startReport(
+                {kSample, "--generator", "EXCEL", "--no-pdf", "--out", upper.path().string()},
+                logs / "out", logs / "err")),
+            0)
+      << read(logs / "err");
 }
 
 }  // namespace
