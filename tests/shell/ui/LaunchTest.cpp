@@ -208,6 +208,27 @@ TEST_F(UiTest, MicrosoftOfficeWritesTheExcelProtocolIntoTheDirectoryBox) {
   EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
 }
 
+TEST_F(UiTest, OpenOfficeWithNoOfficeToReachSaysNotConnected) {
+  auto s = services();
+  s.connect = {};  // the window's own: Connect set to true and read back
+  TForm1 window(std::move(s));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  protocol::GeneratorRegistry registry;
+  launch::addStandardGenerators(registry, [&window] { return window.OC(); });
+  const ReportLaunch launch(window, std::move(registry));
+  window.model().PuskFile(KORVALD_SOURCE_ROOT "/examples/sample-export.txt");
+  window.model().setText(outputDirectory, folder.path().string());
+  window.model().setEnabled(openOffice, true);  // as if it had answered before
+  click(window.widget(openOffice));
+  EXPECT_EQ(messages, std::vector<QString>{"Error! Not connected!"});
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(window.widget(openOffice)->isVisible());
+  EXPECT_TRUE(window.widget(exit)->isVisible());
+  EXPECT_FALSE(window.widget(stageGauge)->isVisible());
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 // The office is asked on a worker thread: the window never waits for it.
 class OfficeCheck : public UiTest {
  protected:
