@@ -1,6 +1,7 @@
 #include "shell/cli/ReportCommand.h"
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <system_error>
 
@@ -86,6 +87,12 @@ int runReport(const ReportRequest& request, const ReportEnvironment& environment
     return 2;
   }
   if (!request.templatePath.empty()) {
+    // Protocols with the window's defaults in place of a mistyped template
+    // would pass for the ones asked for.
+    if (!std::ifstream(request.templatePath) || !fs::is_regular_file(request.templatePath)) {
+      err << "korvald report: the template " << request.templatePath << " cannot be read\n";
+      return 2;
+    }
     MainWindowModel probe;
     if (!options::loadTemplate(probe, request.templatePath, options::NamedExport::Skip))
       err << "korvald report: template " << request.templatePath

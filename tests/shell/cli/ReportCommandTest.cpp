@@ -195,6 +195,8 @@ TEST_F(ReportCommand, RequestsThatCannotRunTouchNoFile) {
        make({kExport.string()}, folder.path().string(), "", "openoffice"), false},
       {"unknown generator", make({kExport.string()}, folder.path().string(), "", "word"), true},
       {"no export", make({}, folder.path().string()), true},
+      {"a template that cannot be read",
+       make({kExport.string()}, folder.path().string(), (folder / "none.ini").string()), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
