@@ -67,7 +67,9 @@ std::string safeFileStem(const std::string& serial) {
     const auto byte = static_cast<unsigned char>(c);
     stem += (c == '/' || byte < 0x20 || byte == 0x7F) ? '_' : c;
   }
-  const auto firstKept = stem.find_first_not_of('.');
+  // Leading dots would hide the file or make "." and ".."; blanks around the
+  // serial are no part of it.
+  const auto firstKept = stem.find_first_not_of(". \t");
   stem.erase(0, firstKept == std::string::npos ? stem.size() : firstKept);
   stem = cutAtCharacter(std::move(stem), kMaxStemBytes);
   while (!stem.empty() && (stem.back() == ' ' || stem.back() == '\t')) stem.pop_back();

@@ -16,8 +16,8 @@
 namespace korvald::protocol {
 
 // The serial as a file name: "/" and control characters become "_", leading
-// dots and trailing blanks go, and the text is cut to a safe length; an empty
-// result is "protocol".
+// dots and blanks and trailing blanks go, and the text is cut to a safe
+// length; an empty result is "protocol".
 std::string safeFileStem(const std::string& serial);
 
 // "ddmmyy_hhmmss" of the local time.

@@ -1,38 +1,93 @@
 #include "shell/cli/CommandLine.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <map>
 
 #include "shell/cli/InspectCommand.h"
+#include "shell/cli/ReportCommand.h"
+#include "shell/launch/StandardGenerators.h"
+#include "uOpenOffice/TOOCalc.h"
 
 namespace korvald::cli {
+
+namespace {
+
+// Every usage error ends with status 2; asking for help is no error.
+constexpr int kUsageError = 2;
+
+void addInspect(CLI::App& app, InspectRequest& inspect, CLI::App*& command) {
+  command = app.add_subcommand("inspect", "Print as JSON what a protocol of EXPORT is built from");
+  command->add_option("EXPORT", inspect.exportPath, "Logger export file")->required();
+  command->add_option("--template", inspect.templatePath, "Settings template to apply first");
+  const std::map<std::string, Generator> generators{{"excel", Generator::Excel},
+                                                    {"openoffice", Generator::OpenOffice}};
+  command->add_option("--generator", inspect.generator, "Generator whose rules the graph follows")
+      ->transform(CLI::CheckedTransformer(generators, CLI::ignore_case));
+}
+
+void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
+  command = app.add_subcommand("report", "Write a protocol of each EXPORT");
+  command->add_option("EXPORT", report.exports, "Logger export files")->required();
+  command
+      ->add_option("--generator", report.generator,
+                   "excel (default) or openoffice (drives the office suite)")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, std::string>{
+              {protocol::kExcelGenerator, protocol::kExcelGenerator},
+              {protocol::kOpenOfficeGenerator, protocol::kOpenOfficeGenerator}},
+          CLI::ignore_case));
+  command->add_option("--template", report.templatePath, "Settings template to apply first");
+  command->add_option("--out", report.outDir,
+                      "Output folder (default: the template's, else the current folder)");
+  auto* pdf = command->add_flag_callback(
+      "--pdf", [&report] { report.pdf = true; }, "Write the PDF copy");
+  auto* noPdf = command->add_flag_callback(
+      "--no-pdf", [&report] { report.pdf = false; }, "Write no PDF copy");
+  pdf->excludes(noPdf);
+  command->add_flag("--open", report.open, "Open each protocol with the desktop's program");
+}
+
+int runReportCommand(const ReportRequest& request) {
+  // The office document object is made only here: inspect and the Excel
+  // generator never start an office unless a PDF copy needs one.
+  uoo::TOOCalc OC;
+  protocol::GeneratorRegistry generators;
+  launch::addStandardGenerators(generators, OC);
+  const ReportEnvironment environment{generators,
+                                      [&OC] {
+                                        OC.Connect(true);
+                                        return OC.Connect();
+                                      },
+                                      std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
+  return runReport(request, environment);
+}
+
+}  // namespace
 
 bool wantsCommandLine(int argc, char** argv) { return argc > 1; }
 
 int runCommandLine(int argc, char** argv) {
   CLI::App app{"Korvald: protocols of DS1921 temperature logger exports", "korvald"};
   app.require_subcommand(1);
-
   InspectRequest inspect;
-  auto* inspectCommand =
-      app.add_subcommand("inspect", "Print as JSON what a protocol of EXPORT is built from");
-  inspectCommand->add_option("EXPORT", inspect.exportPath, "Logger export file")->required();
-  inspectCommand->add_option("--template", inspect.templatePath,
-                             "Settings template to apply first");
-  const std::map<std::string, Generator> generators{{"excel", Generator::Excel},
-                                                    {"openoffice", Generator::OpenOffice}};
-  inspectCommand
-      ->add_option("--generator", inspect.generator, "Generator whose rules the graph follows")
-      ->transform(CLI::CheckedTransformer(generators, CLI::ignore_case));
+  ReportRequest report;
+  CLI::App* inspectCommand = nullptr;
+  CLI::App* reportCommand = nullptr;
+  addInspect(app, inspect, inspectCommand);
+  addReport(app, report, reportCommand);
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    const int status = app.exit(e);
+    return status == 0 ? 0 : kUsageError;
   }
   if (*inspectCommand) return runInspect(inspect, std::cout, std::cerr);
-  return 1;
+  if (*reportCommand) return runReportCommand(report);
+  return kUsageError;
 }
 
 }  // namespace korvald::cli

@@ -15,7 +15,7 @@ namespace korvald::options {
   X(grid, "Вертикальные линии сетки")                      \
   X(boundsGroup, "Максимальное и минимально значение оси") \
   X(boundsAuto, "Автоматически")                           \
-  X(boundsManual, "")                                      \
+  X(boundsManual, "Вручную")                               \
   X(maxLabel, "Максимальное значение:")                    \
   X(maxBox, "")                                            \
   X(minLabel, "Минимальное значение:")                     \

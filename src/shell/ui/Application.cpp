@@ -11,9 +11,11 @@
 #include <memory>
 #include <utility>
 
+#include "shell/launch/StandardGenerators.h"
 #include "shell/options/ProgramFolders.h"
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/ReportLaunch.h"
 
 namespace korvald::ui {
 
@@ -85,6 +87,9 @@ int runWindow(int argc, char** argv) {
   TForm1::Services services;
   services.folders = options::programFolders();
   TForm1 window(std::move(services));
+  protocol::GeneratorRegistry generators;
+  launch::addStandardGenerators(generators, [&window] { return window.OC(); });
+  const ReportLaunch launch(window, std::move(generators));
   window.show();
   return QApplication::exec();
 }

@@ -31,11 +31,20 @@ W* as(const TForm3& dialog, ChartControl id) {
   return static_cast<W*>(dialog.widget(id));
 }
 
+// A chosen colour fills the swatch; no colour reads as such ("нет" on a
+// dashed, unfilled box), never as white.
 void paintSwatch(QPushButton* swatch, const options::ControlState& state) {
-  const QString fill = state.color ? colorOf(*state.color).name() : QStringLiteral("palette(base)");
-  swatch->setStyleSheet(
-      QStringLiteral("QPushButton { background-color: %1; border: 1px solid palette(dark); }")
-          .arg(fill));
+  if (state.color) {
+    swatch->setText(QString());
+    swatch->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid palette(dark); }")
+            .arg(colorOf(*state.color).name()));
+  } else {
+    swatch->setText(QStringLiteral("нет"));
+    swatch->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: palette(window); color: palette(window-text); "
+        "border: 1px dashed palette(dark); }"));
+  }
   paintPresence(swatch, state);
 }
 
@@ -127,12 +136,14 @@ void TForm3::buildWidgets() {
 
   auto* bounds = make(boundsGroup, new QGroupBox);
   auto* boundsGrid = new QGridLayout(bounds);
+  // "Вручную" on a row of its own, the two bounds indented below it.
   boundsGrid->addWidget(make(boundsAuto, new QCheckBox), 0, 0, 1, 3);
-  boundsGrid->addWidget(make(boundsManual, new QCheckBox), 1, 0);
-  boundsGrid->addWidget(make(maxLabel, new QLabel), 1, 1);
-  boundsGrid->addWidget(make(maxBox, new QLineEdit), 1, 2);
-  boundsGrid->addWidget(make(minLabel, new QLabel), 2, 1);
-  boundsGrid->addWidget(make(minBox, new QLineEdit), 2, 2);
+  boundsGrid->addWidget(make(boundsManual, new QCheckBox), 1, 0, 1, 3);
+  boundsGrid->setColumnMinimumWidth(0, 12);
+  boundsGrid->addWidget(make(maxLabel, new QLabel), 2, 1);
+  boundsGrid->addWidget(make(maxBox, new QLineEdit), 2, 2);
+  boundsGrid->addWidget(make(minLabel, new QLabel), 3, 1);
+  boundsGrid->addWidget(make(minBox, new QLineEdit), 3, 2);
 
   auto* division = make(divisionGroup, new QGroupBox);
   auto* divisionGrid = new QGridLayout(division);

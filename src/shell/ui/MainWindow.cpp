@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,6 +124,18 @@ void sameRoomyWidth(const TForm1& window, std::initializer_list<MainControl> ids
   for (MainControl id : ids) window.widget(id)->setMinimumWidth(width);
 }
 
+// Tighter spacing than the style's default, so that the window with its
+// frame fits a 1366 x 768 screen beside a panel.
+void compactLayouts(QWidget* central) {
+  for (QLayout* layout : central->findChildren<QLayout*>()) {
+    layout->setSpacing(std::min(layout->spacing(), 4));
+    const QMargins m = layout->contentsMargins();
+    if (m.top() == 0 && m.bottom() == 0) continue;  // an indentation, not a frame
+    layout->setContentsMargins(std::min(m.left(), 8), std::min(m.top(), 4), std::min(m.right(), 8),
+                               std::min(m.bottom(), 4));
+  }
+}
+
 }  // namespace
 
 TForm1::TForm1(Services services, QWidget* parent)
@@ -146,6 +159,8 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  // The worker may still be talking to the office through `OC`.
+  if (officeAnswer_.valid()) officeAnswer_.wait();
   // The views let go of the models before the models go.
   binder_.reset();
   delete chartDialog_;
@@ -365,6 +380,7 @@ void TForm1::buildWidgets() {
   bottom->addLayout(gauges, 1);
   bottom->addLayout(actions);
   root->addLayout(bottom);
+  compactLayouts(central);
 }
 
 void TForm1::bindWidgets() {
@@ -458,7 +474,8 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 void TForm1::askOfficeOnceExposed() {
   // The office may take seconds to start: the window is on the screen first.
-  if (windowHandle() && !windowHandle()->isExposed()) {
+  // A run uses the office itself and asks it again when it ends.
+  if ((windowHandle() && !windowHandle()->isExposed()) || running_) {
     QTimer::singleShot(kAfterFirstPaint, this, [this] { askOfficeOnceExposed(); });
     return;
   }
@@ -471,8 +488,57 @@ bool TForm1::officeAnswers() {
     return false;
   }
   if (!oc_) return false;
+  if (services_.askOfficeInBackground) {
+    startOfficeCheck();
+    return false;  // "Open Office" is enabled when the answer comes
+  }
   const WaitCursor wait;
   return services_.connect(*oc_);
+}
+
+void TForm1::startOfficeCheck() {
+  if (officeAnswer_.valid()) return;  // the check under way answers this one too
+  uoo::TOOCalc* oc = oc_.get();
+  officeAnswer_ = std::async(std::launch::async, [this, oc, connect = services_.connect] {
+    bool answered = false;
+    try {
+      answered = connect(*oc);
+    } catch (const std::exception&) {
+      // No answer leaves "Open Office" as it was.
+    }
+    // Dropped unread if the window is gone by then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          // A later check may have taken this one's place: its own call reads it.
+          if (officeAnswer_.valid() &&
+              officeAnswer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            collectOfficeCheck();
+        },
+        Qt::QueuedConnection);
+    return answered;
+  });
+}
+
+void TForm1::collectOfficeCheck() {
+  // Until this is read, only the worker touches `OC`.
+  if (!officeAnswer_.valid()) return;
+  if (officeAnswer_.get()) model_->setEnabled(openOffice, true);
+}
+
+bool TForm1::connectOffice() {
+  collectOfficeCheck();
+  if (!oc_) return false;
+  const WaitCursor wait;
+  return services_.connect(*oc_);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void TForm1::openExportFiles() {
@@ -494,6 +560,13 @@ void TForm1::chooseOutputDirectory() {
 
 void TForm1::showAbout() {
   auto* box = new TForm2(this);
+  // A box opened while another is up sits below and right of it, so the
+  // two never hide each other exactly.
+  if (lastAbout_ && lastAbout_->isVisible()) {
+    box->adjustSize();
+    box->move(lastAbout_->pos() + QPoint(32, 32));
+  }
+  lastAbout_ = box;
   box->show();
 }
 

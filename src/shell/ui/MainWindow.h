@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -44,6 +46,9 @@ class TForm1 : public QMainWindow {
     // Asks the office through `OC` whether it answers; the default sets
     // Connect to true and reads it back.
     std::function<bool(uoo::TOOCalc&)> connect;
+    // The office may take seconds to start: the window asks it on a worker
+    // thread and enables "Open Office" when it answers. Off: it waits.
+    bool askOfficeInBackground = true;
   };
   // Where the report runs and batch work come in: "Open Office",
   // "Microsoft Office", and several files chosen in the open dialog.
@@ -63,12 +68,21 @@ class TForm1 : public QMainWindow {
   TForm3& chartDialog() { return *chartDialog_; }
   void setRuns(Runs runs) { runs_ = std::move(runs); }
 
+  // Sets the office's Connect to true through `OC` and reads it back, after
+  // an office check under way has ended.
+  bool connectOffice();
+  // While a run works the window ignores its close box and asks the office
+  // nothing of its own accord.
+  void setRunning(bool running) { running_ = running; }
+  bool running() const { return running_; }
+
   // The widget that shows a control, for tests and for the run frame.
   QWidget* widget(options::MainControl id) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   class TemplateChooser;
@@ -78,6 +92,8 @@ class TForm1 : public QMainWindow {
   void bindWidgets();
   void startUp();
   bool officeAnswers();
+  void startOfficeCheck();
+  void collectOfficeCheck();
   void askOfficeOnceExposed();
   void openExportFiles();
   void chooseOutputDirectory();
@@ -98,6 +114,10 @@ class TForm1 : public QMainWindow {
   bool shownOnce_ = false;
   bool startingUp_ = false;
   bool officeCheckPending_ = false;
+  bool running_ = false;
+  // The answer of the office check on the worker thread, while one is out.
+  std::future<bool> officeAnswer_;
+  QPointer<QWidget> lastAbout_;
 };
 
 }  // namespace korvald::ui

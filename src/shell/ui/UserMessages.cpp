@@ -7,7 +7,7 @@ namespace korvald::ui {
 namespace {
 MessageSink& currentSink() {
   static MessageSink sink = [](QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QStringLiteral("Korvald"), text);
+    QMessageBox::critical(parent, QStringLiteral("Korvald"), text);
   };
   return sink;
 }

@@ -1,5 +1,6 @@
-// The program's own messages to the user ("Значение оси не задано."): a
-// message box that the user acknowledges; tests read them instead.
+// The program's own messages to the user ("Значение оси не задано."): each
+// tells of something wrong, so the box carries the error icon; the user
+// acknowledges it, tests read them instead.
 #pragma once
 
 #include <QString>

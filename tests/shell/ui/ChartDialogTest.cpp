@@ -155,6 +155,10 @@ TEST_F(ChartDialog, ManualDivisionNeedsAWholeNumber) {
 
 TEST_F(ChartDialog, TheSwatchShowsAChosenColourAndCancellingKeepsIt) {
   dialog.present();
+  // No colour is said in words, not shown as a white box.
+  EXPECT_EQ(part<QPushButton>(swatch)->text(), "нет");
+  EXPECT_FALSE(part(swatch)->styleSheet().contains("base"));
+  EXPECT_EQ(part<QCheckBox>(boundsManual)->text(), "Вручную");
   colorAnswer = QColor(10, 20, 30);
   click(part(swatch));
   EXPECT_EQ(chart().lineColor, 10 | (20 << 8) | (30 << 16));

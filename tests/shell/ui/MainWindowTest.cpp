@@ -417,7 +417,16 @@ TEST_F(MainWindow, EachAboutClickOpensAnotherModelessBox) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->isModal());
   }
+  // The second box does not hide the first exactly.
+  EXPECT_NE(boxes[0]->pos(), boxes[1]->pos());
   EXPECT_TRUE(window->widget(sourceBrowse)->isEnabled());
+}
+
+TEST_F(MainWindow, FitsASmallScreenBesideAPanel) {
+  const auto window = shownWindow();
+  // 768 rows less a panel and a title bar of about 40 pixels each.
+  EXPECT_LE(window->height(), 688);
+  EXPECT_LE(window->width(), 1366);
 }
 
 TEST_F(MainWindow, ReportButtonsRunWhatTheLaunchGivesThem) {

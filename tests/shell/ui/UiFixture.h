@@ -70,6 +70,7 @@ class UiTest : public ::testing::Test {
       settings.answerTimeout = std::chrono::milliseconds(500);
       return std::make_unique<uoo::TOOCalc>(settings);
     };
+    s.askOfficeInBackground = false;
     s.connect = [this](uoo::TOOCalc& oc) {
       connectedWith = &oc;
       ++officeAsked;

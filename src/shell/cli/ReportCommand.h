@@ -1,0 +1,41 @@
+// `korvald report EXPORT... [--generator excel|openoffice] [--template FILE]
+//                           [--out DIR] [--pdf | --no-pdf] [--open]`
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/GeneratorRegistry.h"
+
+namespace korvald::cli {
+
+struct ReportRequest {
+  std::vector<std::string> exports;
+  std::string generator = protocol::kExcelGenerator;
+  std::string templatePath;           // empty: the window's defaults only
+  std::optional<std::string> outDir;  // empty: the template's, else the current folder
+  std::optional<bool> pdf;            // empty: as the options say
+  bool open = false;
+};
+
+// What the command works with besides its request.
+struct ReportEnvironment {
+  const protocol::GeneratorRegistry& generators;
+  // Sets the office's Connect to true and reads it back (OpenOffice runs).
+  std::function<bool()> connectOffice;
+  std::ostream& out;
+  std::ostream& err;
+  // Progress lines on standard error (only when it is a terminal).
+  bool showProgress = false;
+};
+
+// Writes one protocol per export, in order, each with the options a batch
+// run of the window would use. Returns the exit status: 0 when every export
+// got its protocol, 1 when any failed (the others are still written), 2 when
+// the request cannot run at all (no output folder, no office for OpenOffice).
+int runReport(const ReportRequest& request, const ReportEnvironment& environment);
+
+}  // namespace korvald::cli

@@ -1,0 +1,25 @@
+// Several export files chosen at once: each is loaded and gets its protocol
+// with the window's options, without further questions.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/launch/RunFrame.h"
+
+namespace korvald::launch {
+
+// The batch chooser's answers.
+inline constexpr const char* kBatchOpenOffice = "open";
+inline constexpr const char* kBatchExcel = "Excel";
+
+// Loads each file into the window in turn and runs the generator that
+// `batchMode` names ("open" or "Excel"; empty does nothing). An OpenOffice
+// run without an office says so and the batch goes on; a file that cannot be
+// read, or any error of a run, ends the batch by leaving this call. Returns
+// the number of protocols written.
+int runBatch(RunFrame& frame, options::MainWindowModel& window,
+             const std::vector<std::filesystem::path>& files, const std::string& batchMode);
+
+}  // namespace korvald::launch

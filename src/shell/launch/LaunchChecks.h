@@ -1,0 +1,16 @@
+// The checks made before a Microsoft Office run.
+#pragma once
+
+#include "report/ReportOptions.h"
+#include "shell/launch/MessageSink.h"
+
+namespace korvald::launch {
+
+// Checks, in order, the graph's time window, the temperature range, the
+// output directory and the export file (stopping at the first that fails),
+// then the five numeric fields (each that fails says so). Every failure is
+// shown through `show`; returns true when the run may start. A time or range
+// text that cannot be read at all throws text::ConversionError.
+bool checkBeforeExcelRun(const ReportOptions& options, const MessageSink& show);
+
+}  // namespace korvald::launch

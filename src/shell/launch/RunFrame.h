@@ -1,0 +1,58 @@
+// The frame every protocol run of the window shares: the window is locked
+// while the generator works and restored however the run ends, an OpenOffice
+// run first makes sure the office answers, and afterwards the office is asked
+// again so that "Open Office" is enabled when it answers.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "protocol/GeneratorRegistry.h"
+#include "shell/launch/MessageSink.h"
+#include "shell/launch/WindowRunEffects.h"
+#include "shell/options/MainWindowModel.h"
+
+namespace korvald::launch {
+
+enum class RunOutcome {
+  Written,       // the generator finished
+  NotConnected,  // an OpenOffice run found no office
+  Refused,       // the checks failed, or a run was already under way
+};
+
+class RunFrame {
+ public:
+  // Sets Connect to true and reads it back.
+  using OfficeConnect = std::function<bool()>;
+
+  RunFrame(options::MainWindowModel& window, const protocol::GeneratorRegistry& generators,
+           OfficeConnect connect, MessageSink show);
+
+  // "Open Office": no checks of the options, only the connection.
+  RunOutcome openOfficeRun() { return run(protocol::kOpenOfficeGenerator); }
+  // "Microsoft Office": the checks, then the Excel generator.
+  RunOutcome microsoftOfficeRun();
+  // One run of the named generator in the frame, with the window's options as
+  // they stand. Whatever the generator throws leaves the call after the
+  // window has been restored.
+  RunOutcome run(const std::string& generator);
+
+  bool running() const { return running_; }
+  // The files of the last run that finished.
+  const std::optional<protocol::ProtocolFiles>& lastFiles() const { return lastFiles_; }
+
+ private:
+  void restore();
+
+  options::MainWindowModel& window_;
+  const protocol::GeneratorRegistry& generators_;
+  OfficeConnect connect_;
+  MessageSink show_;
+  WindowGauges gauges_;
+  WindowRunEffects effects_;
+  bool running_ = false;
+  std::optional<protocol::ProtocolFiles> lastFiles_;
+};
+
+}  // namespace korvald::launch

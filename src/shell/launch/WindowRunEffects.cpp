@@ -1,0 +1,47 @@
+#include "shell/launch/WindowRunEffects.h"
+
+namespace korvald::launch {
+
+using options::MainControl;
+
+namespace {
+constexpr int kStages = 6;
+}
+
+void WindowGauges::setStage(int stage) {
+  window_.setProgress(MainControl::stageGauge, stage, kStages);
+}
+
+void WindowGauges::setRowMaximum(int maximum) {
+  window_.setProgress(MainControl::stepGauge, window_.control(MainControl::stepGauge).position,
+                      maximum);
+}
+
+void WindowGauges::setRow(int position) {
+  window_.setProgress(MainControl::stepGauge, position,
+                      window_.control(MainControl::stepGauge).maximum);
+}
+
+void WindowRunEffects::lockForRun() {
+  for (MainControl id : {MainControl::microsoftOffice, MainControl::exit, MainControl::openOffice})
+    window_.setVisible(id, false);
+  window_.setProgress(MainControl::stageGauge, 1, kStages);
+  window_.setProgress(MainControl::stepGauge, 0, 0);
+  window_.setVisible(MainControl::stageGauge, true);
+  window_.setVisible(MainControl::stepGauge, true);
+}
+
+void WindowRunEffects::unlockAfterRun() {
+  for (MainControl id : {MainControl::microsoftOffice, MainControl::exit, MainControl::openOffice})
+    window_.setVisible(id, true);
+  window_.setVisible(MainControl::stageGauge, false);
+  window_.setVisible(MainControl::stepGauge, false);
+}
+
+void WindowRunEffects::setOutputDirectory(const std::string& directory) {
+  window_.setText(MainControl::outputDirectory, directory);
+}
+
+void WindowRunEffects::checkOffice() { window_.checkOffice(); }
+
+}  // namespace korvald::launch

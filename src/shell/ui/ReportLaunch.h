@@ -1,0 +1,43 @@
+// The window's protocol runs: "Open Office", "Microsoft Office" and batch
+// work, each in the run frame, with the gauges painted while a run works.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include "protocol/GeneratorRegistry.h"
+#include "shell/launch/RunFrame.h"
+#include "shell/options/Control.h"
+
+namespace korvald::ui {
+
+class TForm1;
+class TForm4;
+
+class ReportLaunch {
+ public:
+  // Registers the runs with the window, which must outlive this object.
+  ReportLaunch(TForm1& window, protocol::GeneratorRegistry generators);
+  ~ReportLaunch();
+  ReportLaunch(const ReportLaunch&) = delete;
+  ReportLaunch& operator=(const ReportLaunch&) = delete;
+
+  TForm4& batchChooser() { return *chooser_; }
+
+ private:
+  void openOffice();
+  void microsoftOffice();
+  void batch(const QStringList& files);
+  // Runs an action with the window busy; errors reach the error report.
+  void whileBusy(const std::function<void()>& action);
+  void paintGauges(bool newStage);
+
+  TForm1& window_;
+  protocol::GeneratorRegistry generators_;
+  launch::RunFrame frame_;
+  TForm4* chooser_;
+  options::Subscription gaugeWatch_;
+  QElapsedTimer sincePaint_;
+};
+
+}  // namespace korvald::ui

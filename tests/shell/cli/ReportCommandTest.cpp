@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "protocol/OutputName.h"
+#include "shell/cli/CommandLine.h"
+#include "shell/cli/ReportCommand.h"
+#include "support/TempFolder.h"
+
+namespace korvald::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using korvald::testing::TempFolder;
+
+const fs::path kExport = fs::path(KORVALD_TEST_DATA) / "options-export.txt";
+const fs::path kOtherExport = fs::path(KORVALD_TEST_DATA) / "options-export-bare.txt";
+const fs::path kTemplate = fs::path(KORVALD_TEST_DATA) / "options-template.ini";
+
+std::string read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// A generator that writes a small protocol (and PDF copy) under the claimed
+// names and keeps the inputs it saw; it fails for one chosen export.
+struct FakeGenerator {
+  FakeGenerator() {
+    registry.add("excel", [this](const protocol::RunInputs& run) { return write(run); });
+    registry.add("openoffice", [this](const protocol::RunInputs& run) { return write(run); });
+  }
+
+  protocol::ProtocolFiles write(const protocol::RunInputs& run) {
+    seen.push_back(run.options);
+    mayOpen.push_back(run.mayOpen);
+    run.gauges.setStage(3);
+    if (run.loggerExport.sourcePath == failFor) throw std::runtime_error("'x' is not a number");
+    std::vector<std::string> extensions{".xlsx"};
+    if (run.options.pdfCopy) extensions.push_back(".pdf");
+    protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,
+                                extensions, std::chrono::system_clock::now());
+    protocol::ProtocolFiles files{claim.finalPath(".xlsx"), std::nullopt};
+    for (const auto& extension : extensions) {
+      std::ofstream(claim.stagingPath(extension)) << run.loggerExport.sourcePath;
+      claim.publish(extension);
+    }
+    if (run.options.pdfCopy) files.pdf = claim.finalPath(".pdf");
+    return files;
+  }
+
+  protocol::GeneratorRegistry registry;
+  std::string failFor;
+  std::vector<ReportOptions> seen;
+  std::vector<bool> mayOpen;
+};
+
+ReportRequest make(std::vector<std::string> exports, std::optional<std::string> outDir,
+                   std::string templatePath = "", std::string generator = "excel") {
+  ReportRequest r;
+  r.exports = std::move(exports);
+  r.outDir = std::move(outDir);
+  r.templatePath = std::move(templatePath);
+  r.generator = std::move(generator);
+  return r;
+}
+
+class ReportCommand : public ::testing::Test {
+ protected:
+  int run(const ReportRequest& request) {
+    out.str("");
+    err.str("");
+    return runReport(request, {generator.registry, [this] { return officeAnswers; }, out, err});
+  }
+
+  ReportRequest request(std::vector<std::string> exports) const {
+    ReportRequest r;
+    r.exports = std::move(exports);
+    r.outDir = folder.path().string();
+    return r;
+  }
+
+  TempFolder folder;
+  FakeGenerator generator;
+  bool officeAnswers = true;
+  std::ostringstream out, err;
+};
+
+TEST_F(ReportCommand, EveryExportIsProcessedAndAFailureIsReportedPerFile) {
+  generator.failFor = kOtherExport.string();
+  const std::string missing = (folder / "missing.txt").string();
+  const int status =
+      run(request({kExport.string(), missing, kOtherExport.string(), kExport.string()}));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(lines(out.str()),
+            (std::vector<std::string>{(folder / "5C000000A1B2C321.xlsx").string(),
+                                      (folder / "5C000000A1B2C321-").string() +
+                                          protocol::timeStamp(std::chrono::system_clock::now()) +
+                                          ".xlsx"}))
+      << "a slow machine may cross a second here";
+  const auto messages = lines(err.str());
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].rfind(missing + ": ", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[1], kOtherExport.string() + ": 'x' is not a number");
+  EXPECT_EQ(messages[2], "2 protocols written, 2 failed");
+}
+
+TEST_F(ReportCommand, AllWrittenIsStatusZeroWithTheProtocolThenItsPdf) {
+  ReportRequest r = request({kExport.string()});
+  r.pdf = true;
+  EXPECT_EQ(run(r), 0);
+  EXPECT_EQ(lines(out.str()),
+            (std::vector<std::string>{(folder / "5C000000A1B2C321.xlsx").string(),
+                                      (folder / "5C000000A1B2C321.pdf").string()}));
+  EXPECT_EQ(err.str(), "1 protocols written, 0 failed\n");
+}
+
+TEST_F(ReportCommand, OptionsAreTheTemplatesThenTheExportsThenTheCommandsOwn) {
+  ReportRequest r = request({kExport.string()});
+  r.templatePath = kTemplate.string();
+  r.pdf = false;
+  ASSERT_EQ(run(r), 0) << err.str();
+  ASSERT_EQ(generator.seen.size(), 1u);
+  const ReportOptions& o = generator.seen[0];
+  EXPECT_EQ(o.titleLine1, "Склад №3");                // the template's
+  EXPECT_EQ(o.sampleStep, "3");                       // the template's
+  EXPECT_EQ(o.histogramRange, HistogramRange::Full);  // the load's
+  EXPECT_EQ(o.coefA, "1,01");                         // the export's
+  EXPECT_EQ(o.sourceFile, kExport.string());
+  EXPECT_FALSE(o.pdfCopy);                                     // --no-pdf over the template
+  EXPECT_EQ(o.outputDirectory, folder.path().string() + "/");  // --out over the template
+  EXPECT_FALSE(generator.mayOpen[0]);
+}
+
+TEST_F(ReportCommand, NothingIsOpenedUnlessAsked) {
+  ReportRequest r = request({kExport.string()});
+  ASSERT_EQ(run(r), 0);
+  EXPECT_TRUE(generator.seen[0].openWhenDone);  // the window's default ...
+  EXPECT_FALSE(generator.mayOpen[0]);           // ... but a script opens nothing
+  r.open = true;
+  ASSERT_EQ(run(r), 0);
+  EXPECT_TRUE(generator.mayOpen[1]);
+}
+
+TEST_F(ReportCommand, WithoutOutTheTemplatesFolderElseTheCurrentOne) {
+  TempFolder templateOut;
+  std::string text = read(kTemplate);
+  const std::string from = "=/data/out/";
+  text.replace(text.find(from), from.size(), "=" + templateOut.path().string() + "/");
+  const fs::path templ = folder / "t.ini";
+  std::ofstream(templ, std::ios::binary) << text;
+
+  ReportRequest r = make({kExport.string()}, std::nullopt, templ.string());
+  ASSERT_EQ(run(r), 0) << err.str();
+  // The template asks for the PDF copy too.
+  EXPECT_EQ(lines(out.str()),
+            (std::vector<std::string>{(templateOut / "5C000000A1B2C321.xlsx").string(),
+                                      (templateOut / "5C000000A1B2C321.pdf").string()}));
+
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  const int status = run(make({kExport.string()}, std::nullopt));
+  fs::current_path(before);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(lines(out.str()),
+            std::vector<std::string>{(folder / "5C000000A1B2C321.xlsx").string()});
+}
+
+TEST_F(ReportCommand, RequestsThatCannotRunTouchNoFile) {
+  struct Case {
+    const char* what;
+    ReportRequest request;
+    bool officeAnswers = true;
+  };
+  const std::vector<Case> cases = {
+      {"missing --out", make({kExport.string()}, (folder / "no").string()), true},
+      {"the template's folder is missing",
+       make({kExport.string()}, std::nullopt, kTemplate.string()), true},
+      {"no office for openoffice",
+       make({kExport.string()}, folder.path().string(), "", "openoffice"), false},
+      {"unknown generator", make({kExport.string()}, folder.path().string(), "", "word"), true},
+      {"no export", make({}, folder.path().string()), true},
+      {"a template that cannot be read",
+       make({kExport.string()}, folder.path().string(), (folder / "none.ini").string()), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    officeAnswers = c.officeAnswers;
+    EXPECT_EQ(run(c.request), 2);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_FALSE(err.str().empty());
+  }
+  EXPECT_TRUE(generator.seen.empty());
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_F(ReportCommand, AnOfficeThatGoesAwayFailsTheFilesAfterIt) {
+  int asked = 0;
+  const auto status = runReport(
+      make({kExport.string(), kExport.string()}, folder.path().string(), "", "openoffice"),
+      {generator.registry, [&] { return ++asked < 3; }, out, err});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(lines(out.str()).size(), 1u);
+  EXPECT_NE(err.str().find(kExport.string() + ": Error! Not connected!"), std::string::npos);
+}
+
+TEST_F(ReportCommand, ProgressGoesToTheTerminalOnly) {
+  ReportRequest r = request({kExport.string()});
+  std::ostringstream quiet;
+  runReport(r, {generator.registry, {}, out, quiet, false});
+  EXPECT_EQ(quiet.str(), "1 protocols written, 0 failed\n");
+  std::ostringstream terminal;
+  runReport(r, {generator.registry, {}, out, terminal, true});
+  EXPECT_NE(terminal.str().find("[1/1] " + kExport.string() + ": stage 3/6"), std::string::npos);
+}
+
+// Two report commands write the same device into one folder at once.
+TEST_F(ReportCommand, ParallelProcessesNeverOverwriteEachOther) {
+  constexpr int kProcesses = 4;
+  constexpr int kEach = 6;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(start[1]);
+      char byte;
+      [[maybe_unused]] auto ignored = ::read(start[0], &byte, 1);
+      std::ostringstream childOut, childErr;
+      const int status = runReport(request(std::vector<std::string>(kEach, kExport.string())),
+                                   {generator.registry, {}, childOut, childErr});
+      std::ofstream(folder / ("paths-" + std::to_string(p))) << childOut.str();
+      ::_exit(status);
+    }
+    children.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::set<std::string> reported;
+  for (int p = 0; p < kProcesses; ++p)
+    for (const auto& path : lines(read(folder / ("paths-" + std::to_string(p)))))
+      reported.insert(path);
+  EXPECT_EQ(reported.size(), std::size_t{kProcesses * kEach});
+  for (const auto& path : reported) EXPECT_TRUE(fs::exists(path)) << path;
+}
+
+TEST(CommandLine, UsageErrorsEndWithStatusTwo) {
+  TempFolder folder;
+  const std::string missingOut = (folder / "missing").string();
+  const std::vector<std::vector<std::string>> cases = {
+      {"korvald", "report"},
+      {"korvald", "report", kExport.string(), "--generator", "word"},
+      {"korvald", "report", kExport.string(), "--pdf", "--no-pdf"},
+      {"korvald", "report", kExport.string(), "--out", missingOut},
+      {"korvald", "frobnicate"},
+      {"korvald", "inspect"},
+  };
+  for (auto arguments : cases) {
+    SCOPED_TRACE(arguments.back());
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(runCommandLine(static_cast<int>(argv.size()), argv.data()), 2);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+  }
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+}  // namespace
+}  // namespace korvald::cli

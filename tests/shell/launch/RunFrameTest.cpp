@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FakeGenerator.h"
+#include "shell/launch/RunFrame.h"
+
+namespace korvald::launch {
+namespace {
+
+using namespace testing;
+using enum options::MainControl;
+
+class RunFrameTest : public ::testing::Test {
+ protected:
+  RunFrameTest() {
+    window.PuskFile(kExport);
+    window.setText(outputDirectory, folder.path().string() + "/");
+    officeChecks = 0;
+  }
+
+  bool buttonsBack() const {
+    return window.control(microsoftOffice).visible && window.control(exit).visible &&
+           window.control(openOffice).visible && !window.control(stageGauge).visible &&
+           !window.control(stepGauge).visible;
+  }
+
+  TempFolder folder;
+  bool officeAnswers = false;
+  int officeChecks = 0;
+  bool connectAnswers = true;
+  int connects = 0;
+  options::MainWindowModel window{[this] {
+    ++officeChecks;
+    return officeAnswers;
+  }};
+  FakeGenerators generators{window};
+  std::vector<std::string> messages;
+  RunFrame frame{window, generators.registry,
+                 [this] {
+                   ++connects;
+                   return connectAnswers;
+                 },
+                 [this](const std::string& m) { messages.push_back(m); }};
+};
+
+TEST_F(RunFrameTest, ARunLocksTheWindowAndRestoresItAfterwards) {
+  officeAnswers = true;
+  EXPECT_FALSE(window.control(openOffice).enabled);
+  EXPECT_EQ(frame.microsoftOfficeRun(), RunOutcome::Written);
+
+  ASSERT_EQ(generators.runs.size(), 1u);
+  const SeenRun& seen = generators.runs[0];
+  EXPECT_EQ(seen.generator, "excel");
+  EXPECT_TRUE(seen.buttonsHidden);
+  EXPECT_TRUE(seen.gaugesShown);
+  EXPECT_EQ(seen.stage, 1);
+  EXPECT_EQ(seen.serial, "5C000000A1B2C321");
+  EXPECT_EQ(connects, 0);  // an Excel run needs no office connection
+
+  EXPECT_TRUE(buttonsBack());
+  EXPECT_EQ(officeChecks, 1);
+  EXPECT_TRUE(window.control(openOffice).enabled);
+  ASSERT_TRUE(frame.lastFiles());
+  EXPECT_EQ(frame.lastFiles()->protocol, folder / "5C000000A1B2C321.txt");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RunFrameTest, OpenOfficeConnectsFirstAndMakesNoChecks) {
+  window.setText(coefA, "not a number");
+  EXPECT_EQ(frame.openOfficeRun(), RunOutcome::Written);
+  EXPECT_EQ(connects, 1);
+  ASSERT_EQ(generators.runs.size(), 1u);
+  EXPECT_EQ(generators.runs[0].generator, "openoffice");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RunFrameTest, OpenOfficeWithoutAnOfficeSaysSoAndGivesTheButtonsBack) {
+  connectAnswers = false;
+  EXPECT_EQ(frame.openOfficeRun(), RunOutcome::NotConnected);
+  EXPECT_EQ(messages, std::vector<std::string>{"Error! Not connected!"});
+  EXPECT_TRUE(generators.runs.empty());
+  EXPECT_TRUE(buttonsBack());
+  EXPECT_EQ(officeChecks, 1);
+  EXPECT_EQ(filesIn(folder.path()), 0u);
+}
+
+TEST_F(RunFrameTest, AFailingRunRestoresTheWindowLeavesNoFileAndReachesTheCaller) {
+  officeAnswers = true;
+  generators.during = [](const protocol::RunInputs&) {
+    throw std::runtime_error("Excel refused to save");
+  };
+  EXPECT_THROW(frame.microsoftOfficeRun(), std::runtime_error);
+  EXPECT_TRUE(buttonsBack());
+  EXPECT_EQ(officeChecks, 1);
+  EXPECT_TRUE(window.control(openOffice).enabled);
+  EXPECT_FALSE(frame.running());
+  EXPECT_EQ(filesIn(folder.path()), 0u);
+  // The window is usable again: the next run goes through.
+  generators.during = nullptr;
+  EXPECT_EQ(frame.microsoftOfficeRun(), RunOutcome::Written);
+}
+
+TEST_F(RunFrameTest, FailedChecksStartNothingAndLeaveTheWindowAsItWas) {
+  window.setText(minExcursionMinutes, "x");
+  window.setText(coefB, "y");
+  EXPECT_EQ(frame.microsoftOfficeRun(), RunOutcome::Refused);
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(generators.runs.empty());
+  EXPECT_EQ(officeChecks, 0);
+  EXPECT_EQ(window.control(coefB).text, "y");
+}
+
+TEST_F(RunFrameTest, ASingleSampleExportHasNoTimeRangeToPlot) {
+  window.PuskFile(kSingleSampleExport);
+  EXPECT_EQ(frame.microsoftOfficeRun(), RunOutcome::Refused);
+  EXPECT_EQ(messages, std::vector<std::string>{"Пожалуйста, введите корректный диапазон времени."});
+}
+
+TEST_F(RunFrameTest, NoSecondRunStartsWhileOneIsUnderWay) {
+  RunOutcome inner = RunOutcome::Written;
+  generators.during = [&](const protocol::RunInputs&) {
+    inner = frame.openOfficeRun();
+    EXPECT_EQ(frame.microsoftOfficeRun(), RunOutcome::Refused);
+  };
+  EXPECT_EQ(frame.microsoftOfficeRun(), RunOutcome::Written);
+  EXPECT_EQ(inner, RunOutcome::Refused);
+  EXPECT_EQ(generators.runs.size(), 1u);
+}
+
+TEST_F(RunFrameTest, GaugesFollowTheGenerator) {
+  generators.during = [&](const protocol::RunInputs& run) {
+    EXPECT_EQ(window.control(stageGauge).position, 3);
+    EXPECT_EQ(window.control(stageGauge).maximum, 6);
+    run.gauges.setRowMaximum(40);
+    run.gauges.setRow(7);
+    EXPECT_EQ(window.control(stepGauge).position, 7);
+    EXPECT_EQ(window.control(stepGauge).maximum, 40);
+    run.window.setOutputDirectory("/some/where/");
+  };
+  EXPECT_EQ(frame.microsoftOfficeRun(), RunOutcome::Written);
+  EXPECT_EQ(window.control(outputDirectory).text, "/some/where/");
+}
+
+}  // namespace
+}  // namespace korvald::launch

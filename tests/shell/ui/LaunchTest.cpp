@@ -1,0 +1,273 @@
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "UiFixture.h"
+#include "protocol/OutputName.h"
+#include "shell/launch/StandardGenerators.h"
+#include "shell/ui/BatchChooser.h"
+#include "shell/ui/ReportLaunch.h"
+
+namespace korvald::ui {
+namespace {
+
+using namespace testing;
+using enum options::MainControl;
+
+// The window with its runs, where each generator writes a small file and
+// notes how the window looked while it worked.
+class Launch : public UiTest {
+ protected:
+  Launch() {
+    window = shownWindow();
+    window->model().setText(outputDirectory, folder.path().string() + "/");
+    protocol::GeneratorRegistry registry;
+    for (const char* name : {"excel", "openoffice"})
+      registry.add(name, [this, name](const protocol::RunInputs& run) {
+        generatorsRun.push_back(name);
+        stageShown = window->widget(stageGauge)->isVisible() &&
+                     window->widget(stepGauge)->isVisible() &&
+                     !window->widget(microsoftOffice)->isVisible();
+        run.gauges.setStage(4);
+        if (during) during();
+        protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,
+                                    {".txt"}, std::chrono::system_clock::now());
+        std::ofstream(claim.stagingPath(".txt")) << "p";
+        claim.publish(".txt");
+        return protocol::ProtocolFiles{claim.finalPath(".txt"), std::nullopt};
+      });
+    launch = std::make_unique<ReportLaunch>(*window, std::move(registry));
+  }
+
+  // Answers the batch chooser when it comes up: a button, or its close box.
+  void answerChooser(QPushButton* (TForm4::*button)() const) {
+    QTimer::singleShot(0, [this, button] {
+      auto* chooser = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+      chooserSeen = chooser != nullptr;
+      if (!chooser) return;
+      chooserText = chooser->findChild<QLabel*>()->text();
+      chooserTitle = chooser->windowTitle();
+      if (button)
+        (chooser->*button)()->click();
+      else
+        chooser->close();
+    });
+  }
+
+  std::size_t filesWritten() const {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      count += entry.path().extension() == ".txt";
+    return count;
+  }
+
+  std::unique_ptr<TForm1> window;
+  std::unique_ptr<ReportLaunch> launch;
+  std::vector<std::string> generatorsRun;
+  bool stageShown = false;
+  std::function<void()> during;
+  bool chooserSeen = false;
+  QString chooserText, chooserTitle;
+};
+
+TEST_F(Launch, MicrosoftOfficeRunsInTheFrameAndGivesTheButtonsBack) {
+  window->model().PuskFile(kExport);
+  click(window->widget(microsoftOffice));
+  EXPECT_EQ(generatorsRun, std::vector<std::string>{"excel"});
+  EXPECT_TRUE(stageShown);
+  EXPECT_EQ(filesWritten(), 1u);
+  EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
+  EXPECT_TRUE(window->widget(exit)->isVisible());
+  EXPECT_FALSE(window->widget(stageGauge)->isVisible());
+  EXPECT_TRUE(window->widget(openOffice)->isEnabled());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Launch, FailedChecksAreShownAndStartNothing) {
+  window->model().PuskFile(kExport);
+  window->model().setText(windowEndDate, window->model().control(windowStartDate).text);
+  window->model().setText(windowEndHour, window->model().control(windowStartHour).text);
+  window->model().setText(windowEndMinute, window->model().control(windowStartMinute).text);
+  click(window->widget(microsoftOffice));
+  EXPECT_EQ(messages, std::vector<QString>{"Пожалуйста, введите корректный диапазон времени."});
+  EXPECT_TRUE(generatorsRun.empty());
+}
+
+TEST_F(Launch, OpenOfficeWithoutAnOfficeSaysSoAndTheWindowIsBack) {
+  window->model().PuskFile(kExport);
+  officeAnswers = false;
+  window->model().setEnabled(openOffice, true);  // the office answered once
+  click(window->widget(openOffice));
+  EXPECT_EQ(messages, std::vector<QString>{"Error! Not connected!"});
+  EXPECT_TRUE(generatorsRun.empty());
+  EXPECT_TRUE(window->widget(openOffice)->isVisible());
+  EXPECT_TRUE(window->widget(exit)->isVisible());
+}
+
+TEST_F(Launch, AFailingRunIsReportedAndTheWindowIsBack) {
+  window->model().PuskFile(kExport);
+  during = [] { throw std::runtime_error("Excel refused to save"); };
+  click(window->widget(microsoftOffice));
+  EXPECT_EQ(errors, std::vector<QString>{"Excel refused to save"});
+  EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
+  EXPECT_FALSE(window->running());
+  EXPECT_EQ(filesWritten(), 0u);
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+TEST_F(Launch, TheWindowPaintsItsGaugesButStaysShutWhileARunWorks) {
+  window->model().PuskFile(kExport);
+  auto* gauge = qobject_cast<QProgressBar*>(window->widget(stageGauge));
+  PaintCounter counter;
+  gauge->installEventFilter(&counter);
+  int paintedValue = -1;
+  int paintsWhileRunning = 0;
+  during = [&] {
+    paintsWhileRunning = counter.paints;  // the generator has set stage 4
+    paintedValue = gauge->value();
+    window->close();  // the close box does nothing now
+    EXPECT_TRUE(window->isVisible());
+  };
+  click(window->widget(microsoftOffice));
+  EXPECT_GT(paintsWhileRunning, 0);
+  EXPECT_EQ(paintedValue, 4);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->running());
+}
+
+TEST_F(Launch, SeveralFilesAskTheBatchChooserAndEachGetsItsProtocol) {
+  openAnswer = {QString::fromStdString(kExport.string()), QString::fromStdString(kExport.string())};
+  answerChooser(&TForm4::microsoftOfficeButton);
+  click(window->widget(sourceBrowse));
+  EXPECT_TRUE(chooserSeen);
+  EXPECT_EQ(chooserTitle, "Korvald");
+  EXPECT_EQ(chooserText,
+            "Вы выбрали более одного файла для обработки и это переводит программу в режим "
+            "автоматической работы. Пожалуйста выберите режим работы.");
+  EXPECT_EQ(generatorsRun, (std::vector<std::string>{"excel", "excel"}));
+  EXPECT_EQ(filesWritten(), 2u);
+
+  answerChooser(&TForm4::openOfficeButton);
+  click(window->widget(sourceBrowse));
+  EXPECT_EQ(generatorsRun.size(), 4u);
+  EXPECT_EQ(generatorsRun.back(), "openoffice");
+}
+
+TEST_F(Launch, TheChoosersCloseBoxStartsNothingAlsoAfterAnEarlierBatch) {
+  openAnswer = {QString::fromStdString(kExport.string()), QString::fromStdString(kExport.string())};
+  answerChooser(&TForm4::microsoftOfficeButton);
+  click(window->widget(sourceBrowse));
+  ASSERT_EQ(generatorsRun.size(), 2u);
+
+  answerChooser(nullptr);
+  click(window->widget(sourceBrowse));
+  EXPECT_TRUE(chooserSeen);
+  EXPECT_EQ(generatorsRun.size(), 2u);
+  EXPECT_EQ(launch->batchChooser().batchMode(), "");
+}
+
+}  // namespace
+}  // namespace korvald::ui
+
+namespace korvald::ui {
+namespace {
+
+using namespace testing;
+using enum options::MainControl;
+
+// The window's own generators: "Microsoft Office" writes the Excel protocol.
+TEST_F(UiTest, MicrosoftOfficeWritesTheExcelProtocolIntoTheDirectoryBox) {
+  const auto window = shownWindow();
+  protocol::GeneratorRegistry registry;
+  launch::addStandardGenerators(registry, [&window] { return window->OC(); });
+  const ReportLaunch launch(*window, std::move(registry));
+  window->model().PuskFile(KORVALD_SOURCE_ROOT "/examples/sample-export.txt");
+  window->model().setText(outputDirectory, folder.path().string());
+  window->model().setChecked(openWhenDone, false);
+  click(window->widget(microsoftOffice));
+  EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+  EXPECT_TRUE(messages.empty());
+  const std::string serial = window->model().loadedExport().deviceSerial;
+  EXPECT_TRUE(std::filesystem::exists(folder / (serial + ".xlsx")));
+  EXPECT_EQ(window->model().control(outputDirectory).text, folder.path().string() + "/");
+  EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
+}
+
+TEST_F(UiTest, OpenOfficeWithNoOfficeToReachSaysNotConnected) {
+  auto s = services();
+  s.connect = {};  // the window's own: Connect set to true and read back
+  TForm1 window(std::move(s));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  protocol::GeneratorRegistry registry;
+  launch::addStandardGenerators(registry, [&window] { return window.OC(); });
+  const ReportLaunch launch(window, std::move(registry));
+  window.model().PuskFile(KORVALD_SOURCE_ROOT "/examples/sample-export.txt");
+  window.model().setText(outputDirectory, folder.path().string());
+  window.model().setEnabled(openOffice, true);  // as if it had answered before
+  click(window.widget(openOffice));
+  EXPECT_EQ(messages, std::vector<QString>{"Error! Not connected!"});
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(window.widget(openOffice)->isVisible());
+  EXPECT_TRUE(window.widget(exit)->isVisible());
+  EXPECT_FALSE(window.widget(stageGauge)->isVisible());
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// The office is asked on a worker thread: the window never waits for it.
+class OfficeCheck : public UiTest {
+ protected:
+  std::unique_ptr<TForm1> slowOfficeWindow() {
+    auto s = services();
+    s.askOfficeInBackground = true;
+    s.connect = [this](uoo::TOOCalc&) {
+      ++asked;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      return true;
+    };
+    auto window = std::make_unique<TForm1>(std::move(s));
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+  }
+
+  std::atomic<int> asked{0};
+};
+
+TEST_F(OfficeCheck, LoadingDoesNotWaitForTheOfficeAndItsAnswerEnablesOpenOffice) {
+  const auto window = slowOfficeWindow();
+  const auto before = std::chrono::steady_clock::now();
+  window->model().PuskFile(kExport);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
+  EXPECT_FALSE(window->widget(openOffice)->isEnabled());
+  for (int i = 0; i < 150 && !window->widget(openOffice)->isEnabled(); ++i) QTest::qWait(20);
+  EXPECT_TRUE(window->widget(openOffice)->isEnabled());
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(OfficeCheck, ARunsConnectionWaitsForTheCheckUnderWay) {
+  const auto window = slowOfficeWindow();
+  window->model().PuskFile(kExport);
+  window->model().PuskFile(kExport);  // joins the check under way
+  EXPECT_TRUE(window->connectOffice());
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(window->widget(openOffice)->isEnabled());
+}
+
+}  // namespace
+}  // namespace korvald::ui
