@@ -92,6 +92,9 @@ class TOOCalcCellRange : public TOOCalcBaseCell {
   void AsArray(const TOpenCellArray& value);
   TOpenFormulaArray AsFormulaArray();
   void AsFormulaArray(const TOpenFormulaArray& value);
+  // The height of every row the range spans, in 1/100 mm, in one office call
+  // (defined in TOOCalcRangeRows.cpp).
+  void RowHeight(std::int32_t value);
 };
 
 // The automation date of a local date and time.

@@ -1,0 +1,70 @@
+#include "protocol_oo/PageLayout.h"
+
+#include <algorithm>
+
+namespace korvald::protocol::oo {
+
+namespace {
+
+constexpr int kPageWidth = 21000;
+constexpr int kPageHeight = 29700;
+constexpr int kMarginLeft = 1500;
+constexpr int kMarginRight = 1800;
+constexpr int kMarginTop = 1900;
+constexpr int kMarginBottom = 1900;
+constexpr int kColumnWidth = 2800;
+constexpr int kColumns = 6;
+
+// The longest page between two headers the layout makes: a section page after
+// a table that crossed all 21 breaks. Longer stretches (settings beyond the
+// first page, tables past the last break) print over several pages anyway.
+constexpr int kLongestFittedPage = kSectionRows + 21;
+
+}  // namespace
+
+int pageScaleFor(int rows) {
+  const int printable = kPageHeight - kMarginTop - kMarginBottom;
+  if (rows * kRowHeight <= printable) return 100;
+  return std::min(100, printable * 100 / (rows * kRowHeight));
+}
+
+void setUpPages(ProtocolFrame& frame, int lastRow) {
+  uoo::TOOCalcPageStyles& styles = frame.OC.PageStyles();
+  styles.Append(kPageStyleName);
+  uoo::TOOCalcPageStyle& style = styles.GetPageStyleByName(kPageStyleName);
+  style.Width(kPageWidth);
+  style.Height(kPageHeight);
+  style.HeaderIsOn(false);
+  style.FooterIsOn(false);
+  style.Height(kPageHeight);
+  uoo::TOOMargin& margin = style.Margin();
+  margin.Left(kMarginLeft);
+  margin.Right(kMarginRight);
+  margin.Top(kMarginTop);
+  margin.Bottom(kMarginBottom);
+
+  uoo::TOOCalcSheet& sheet = frame.protocolSheet();
+  sheet.PageStyle(kPageStyleName);
+  for (int col = 0; col < kColumns; ++col) sheet.Columns().GetColumn(col).Width(kColumnWidth);
+  // Every row the protocol can reach has its height before a chart is placed
+  // by a cell's position, so no chart slides against its rows afterwards.
+  sheet.GetCellRange(0, 0, 0, lastRow).RowHeight(kRowHeight);
+}
+
+void breakPages(ProtocolFrame& frame) {
+  const auto& headers = frame.pageHeaderRows();
+  int longest = 0;
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const int end = i + 1 < headers.size() ? headers[i + 1] : frame.lastWrittenRow() + 1;
+    const int rows = end - headers[i];
+    if (rows <= kLongestFittedPage) longest = std::max(longest, rows);
+  }
+  uoo::TOOCalcRows& rows = frame.protocolSheet().Rows();
+  for (const int at : headers) {
+    if (at > 0) rows.GetRow(at).IsStartOfNewPage(true);
+  }
+  const int scale = pageScaleFor(longest);
+  if (scale < 100) frame.OC.PageStyles().GetPageStyleByName(kPageStyleName).PageScale(scale);
+}
+
+}  // namespace korvald::protocol::oo
