@@ -13,8 +13,10 @@ const Look kHeading{.size = 12, .bold = true};
 const Look kColumnTitle{.size = 10, .bold = true, .centred = true, .bordered = true};
 const Look kDataTitle{.size = 10, .bold = true, .bordered = true};
 
-// Number-format keys of the office: a date with time, and the table's cells.
-constexpr int kDateTimeFormat = 50;
+// The chart data's times in the table's own form. (The office's built-in key
+// 50 is the week of the year: the graph's time axis would read 46, 49, 52.)
+constexpr const char* kDateTimeFormat = "DD.MM.YY HH:MM";
+// The number-format key of the table's cells.
 constexpr int kTableFormat = 106;
 
 // Rows of the chart data written per office call; the gauge moves between.
@@ -45,7 +47,8 @@ void writeChartData(ProtocolFrame& frame, const report::GraphSeries& graph, int 
     gauges.setRow(static_cast<int>(end));
   }
   const int last = first + static_cast<int>(samples.size()) - 1;
-  frame.formatData(A, first, A, last, {.size = 0, .numberFormat = kDateTimeFormat});
+  const int dateTime = frame.OC.NumberFormats().Add(kDateTimeFormat);
+  frame.formatData(A, first, A, last, {.size = 0, .numberFormat = dateTime});
   frame.chartDataRow = last;
 }
 

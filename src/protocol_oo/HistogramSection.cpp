@@ -1,6 +1,7 @@
 #include <string>
 
 #include "protocol_oo/Sections.h"
+#include "text/NumberText.h"
 
 namespace korvald::protocol::oo {
 
@@ -9,6 +10,18 @@ namespace {
 // Put in front of a time text, then replaced by nothing: the office reads the
 // cell again as if the time had been typed in, and keeps a time value.
 constexpr const char* kTimeMarker = "qscfthnmkolgfsdfcv";
+
+// The bin's time "d:hh:mm" as a duration the office reads when it is typed in:
+// hours (the days counted in) and minutes. Typed as it is printed, the office
+// would read days as hours and hours as minutes, and the chart would show a
+// bin of a day shorter than one of 23 hours.
+std::string typedDuration(const std::string& timeText) {
+  const auto colon = timeText.find(':');
+  if (colon == std::string::npos || timeText.size() < colon + 6) return timeText;
+  const long days = text::readWholeNumber(timeText.substr(0, colon));
+  const long hours = text::readWholeNumber(timeText.substr(colon + 1, 2));
+  return std::to_string(days * 24 + hours) + ":" + timeText.substr(colon + 4, 2);
+}
 
 const Look kText{.size = 10};
 const Look kBoldText{.size = 10, .bold = true};
@@ -85,7 +98,7 @@ void writeHistogramSection(ProtocolFrame& frame, const report::HistogramSelectio
     if (shares) {
       data.push_back({bin.lowText + " °C", bin.share});
     } else {
-      data.push_back({bin.lowText + " °C", std::string(kTimeMarker) + bin.timeText});
+      data.push_back({bin.lowText + " °C", std::string(kTimeMarker) + typedDuration(bin.timeText)});
     }
   }
   const int lastDataRow = firstDataRow + count - 1;

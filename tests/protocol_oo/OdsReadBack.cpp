@@ -4,6 +4,8 @@
 #include <libxml/tree.h>
 #include <zip.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -28,6 +30,45 @@ std::string zipEntry(const std::filesystem::path& path, const std::string& entry
     throw std::runtime_error("cannot read " + entry);
   }
   return text;
+}
+
+double lengthInHmm(const std::string& length) {
+  size_t end = 0;
+  const double value = std::stod(length, &end);
+  const std::string unit = length.substr(end);
+  if (unit == "cm") return value * 1000;
+  if (unit == "mm") return value * 100;
+  if (unit == "in") return value * 2540;
+  if (unit == "pt") return value * 2540 / 72;
+  throw std::runtime_error("unknown length " + length);
+}
+
+std::string cellsOfRange(const std::string& range) {
+  std::string cells;
+  size_t from = 0;
+  while (from < range.size()) {
+    const size_t colon = range.find(':', from);
+    const std::string part = range.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+    const size_t dot = part.rfind('.');
+    if (!cells.empty()) cells += ':';
+    cells += dot == std::string::npos ? part : part.substr(dot + 1);
+    if (colon == std::string::npos) break;
+    from = colon + 1;
+  }
+  return cells;
+}
+
+int pdfPageCount(const std::filesystem::path& pdf) {
+  const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char line[512];
+  int pages = -1;
+  while (std::fgets(line, sizeof line, pipe)) {
+    if (std::strncmp(line, "Pages:", 6) == 0) pages = std::atoi(line + 6);
+  }
+  ::pclose(pipe);
+  return pages;
 }
 
 namespace {
@@ -195,6 +236,9 @@ struct OdsParser {
     if (!object) return chart;
     std::string href = attr(object, "href");
     if (href.rfind("./", 0) == 0) href = href.substr(2);
+    if (chart.name.empty()) chart.name = href;
+    if (const std::string y = attr(frame, "y"); !y.empty()) chart.top = lengthInHmm(y);
+    if (const std::string h = attr(frame, "height"); !h.empty()) chart.height = lengthInHmm(h);
     const Doc doc = parse(zipEntry(path, href + "/content.xml"));
     std::map<std::string, Properties> styles;
     std::map<std::string, std::string> layouts, unused;
@@ -243,7 +287,7 @@ struct OdsParser {
           sheet.columnWidths[static_cast<int>(columnStyles.size())] = width;
           columnStyles.push_back(attr(node, "default-cell-style-name"));
         }
-      } else if (is(node, "table-shapes")) {
+      } else if (is(node, "shapes")) {
         for (const xmlNode* frame = node->children; frame; frame = frame->next) {
           if (is(frame, "frame")) sheet.charts.push_back(chart(frame, ""));
         }

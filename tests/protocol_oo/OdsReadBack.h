@@ -34,7 +34,9 @@ struct OdsChart {
   std::string kind;       // "bar", "circle", "line", ... (chart:class without prefix)
   std::string range;      // the plot area's cell range, e.g. "Лист2.A3:B9"
   std::string title;      // the main title's text
-  std::string anchorCell; // the cell the frame stands in, e.g. "A63" (1-based row)
+  std::string anchorCell; // the cell a cell-anchored frame stands in, e.g. "A63"
+  double top = 0;         // the frame's top on the sheet, 1/100 mm
+  double height = 0;
   bool legend = false;
   std::vector<std::string> seriesColours;  // fill colours of the series, "#ff0000"
   std::string dataLabels;                  // chart:data-label-number of the series
@@ -79,6 +81,13 @@ class OdsFile {
   std::map<std::string, std::string> pageLayouts_;                    // master page → layout
   friend struct OdsParser;
 };
+
+// A stored length ("0.43cm", "0.1693in", "12pt") in 1/100 mm.
+double lengthInHmm(const std::string& length);
+// A chart range without its sheet names: "Sheet2.A4:Sheet2.C6" gives "A4:C6".
+std::string cellsOfRange(const std::string& range);
+// The number of pages of a PDF (pdfinfo); -1 when it cannot be read.
+int pdfPageCount(const std::filesystem::path& pdf);
 
 // The entry of the zip as text.
 std::string zipEntry(const std::filesystem::path& path, const std::string& entry);
