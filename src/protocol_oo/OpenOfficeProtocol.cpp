@@ -44,7 +44,9 @@ class OpenDocument {
 };
 
 // The PDF first (the printed protocol only: the chart data's sheet is hidden
-// meanwhile), then the spreadsheet with both sheets shown.
+// meanwhile), then the spreadsheet with both sheets shown. Both files take
+// their final names only once both are written: a run that fails on the way
+// leaves neither.
 ProtocolFiles saveFiles(ProtocolFrame& frame, OpenDocument& document) {
   const RunInputs& run = frame.run;
   const ReportOptions& o = run.options;
@@ -56,16 +58,19 @@ ProtocolFiles saveFiles(ProtocolFrame& frame, OpenDocument& document) {
                     run.now.value_or(std::chrono::system_clock::now()));
   const std::string staging = claim.stagingBase().string();
 
-  ProtocolFiles files;
   if (o.pdfCopy) {
     frame.chartDataSheet().Visible(false);
     frame.OC.ExportToPDF(staging);
-    claim.publish(".pdf");
-    files.pdf = claim.finalPath(".pdf");
     frame.chartDataSheet().Visible(true);
   }
   frame.OC.SaveDocument(staging, ".ods");
   document.close();
+
+  ProtocolFiles files;
+  if (o.pdfCopy) {
+    claim.publish(".pdf");
+    files.pdf = claim.finalPath(".pdf");
+  }
   claim.publish(".ods");
   files.protocol = claim.finalPath(".ods");
   return files;
