@@ -59,6 +59,8 @@ void breakPages(ProtocolFrame& frame) {
     const int rows = end - headers[i];
     if (rows <= kLongestFittedPage) longest = std::max(longest, rows);
   }
+  // Set last: once a sheet has manual breaks, the office lays its pages out
+  // again at every later change.
   uoo::TOOCalcRows& rows = frame.protocolSheet().Rows();
   for (const int at : headers) {
     if (at > 0) rows.GetRow(at).IsStartOfNewPage(true);

@@ -24,21 +24,14 @@ TOOCalcSheet& ProtocolFrame::sheet(int index) {
 void ProtocolFrame::noteWritten(int at) { lastWrittenRow_ = std::max(lastWrittenRow_, at); }
 
 void ProtocolFrame::applyLook(TOOCalcBaseCell& target, const Look& look) {
-  if (look.size > 0 || look.bold || look.narrow) {
-    TOOCharProperties& font = target.Font();
-    if (look.size > 0) font.Height(look.size);
-    if (look.bold) font.Weight(150);
-    if (look.narrow) font.FontName(kNarrowFont);
-  }
-  if (look.centred) target.Para().HoriAlignment(ophCenter);
-  if (look.bordered) {
-    TOOBorder& border = target.Border();
-    border.Left(thinLine_);
-    border.Right(thinLine_);
-    border.Top(thinLine_);
-    border.Bottom(thinLine_);
-  }
-  if (look.numberFormat >= 0) target.Format(look.numberFormat);
+  TOpenCellLook properties;
+  if (look.size > 0) properties.FontHeight = look.size;
+  if (look.bold) properties.FontWeight = 150;
+  if (look.narrow) properties.FontName = kNarrowFont;
+  if (look.centred) properties.HoriAlignment = ophCenter;
+  if (look.bordered) properties.Border = thinLine_;
+  if (look.numberFormat >= 0) properties.NumberFormat = look.numberFormat;
+  target.Look(properties);
 }
 
 void ProtocolFrame::put(int col, int at, const std::string& text, const Look& look) {
@@ -116,14 +109,17 @@ void ProtocolFrame::writePageHeader(int at) {
   putRow(E, at, {"№" + logger.deviceSerial, "Страница " + std::to_string(pageNumber)},
          {.size = 8, .narrow = true, .centred = true});
   put(F, at + 1, logger.deviceModel, {.size = 10, .narrow = true, .centred = true});
-  pageHeaderRows_.push_back(at);
-  ++pageNumber;
+  notePageHeader(at);
   row = at + 1;
 }
 
 void ProtocolFrame::writeShortPageHeader(int at) {
   put(E, at, "№" + logger.deviceSerial, {.size = 8, .narrow = true, .centred = true});
   put(F, at, "Страница " + std::to_string(pageNumber), {.size = 8, .centred = true});
+  notePageHeader(at);
+}
+
+void ProtocolFrame::notePageHeader(int at) {
   pageHeaderRows_.push_back(at);
   ++pageNumber;
 }

@@ -96,6 +96,7 @@ class ProtocolFrame {
 
  private:
   uoo::TOOCalcSheet& sheet(int index);
+  void notePageHeader(int at);
   void applyLook(uoo::TOOCalcBaseCell& target, const Look& look);
 
   std::vector<int> pageBoundaryRows_;

@@ -17,4 +17,5 @@
 #include "uOpenOffice/TOOCharts.h"
 #include "uOpenOffice/TOONumberFormats.h"
 #include "uOpenOffice/TOOPageStyles.h"
+#include "uOpenOffice/TOpenCellLook.h"
 #include "uOpenOffice/TOpenOffice.h"

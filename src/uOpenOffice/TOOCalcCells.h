@@ -7,6 +7,7 @@
 #include "uOpenOffice/OfficeRef.h"
 #include "uOpenOffice/OpenTypes.h"
 #include "uOpenOffice/PropertyGroups.h"
+#include "uOpenOffice/TOpenCellLook.h"
 
 namespace uoo {
 
@@ -53,6 +54,8 @@ class TOOCalcBaseCell : public TOOBaseCell {
   void VertAlignment(TOpenVA value);
   void TextWrap(bool value);
   TOpenRangeAddress Address();
+  // Several formatting properties in one office call (TOOCalcCellLook.cpp).
+  void Look(const TOpenCellLook& value);
   // Literal search over this cell or range only.
   void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
 
