@@ -10,6 +10,7 @@ namespace {
 // Put in front of a time text, then replaced by nothing: the office reads the
 // cell again as if the time had been typed in, and keeps a time value.
 constexpr const char* kTimeMarker = "qscfthnmkolgfsdfcv";
+constexpr const char* kDurationFormat = "[HH]:MM";
 
 // The bin's time "d:hh:mm" as a duration the office reads when it is typed in:
 // hours (the days counted in) and minutes. Typed as it is printed, the office
@@ -105,7 +106,13 @@ void writeHistogramSection(ProtocolFrame& frame, const report::HistogramSelectio
   frame.chartDataSheet().GetCellRange(A, firstDataRow, B, lastDataRow).AsArray(data);
   frame.formatData(A, firstDataRow, B, lastDataRow, {.size = 10, .centred = true});
   dataRow = lastDataRow;
-  if (!shares) frame.OC.ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
+  if (!shares) {
+    frame.OC.ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
+    // Hours and minutes: a time-of-day form would label the chart's axis
+    // 12:00:00 AM at every whole day.
+    const int duration = frame.OC.NumberFormats().Add(kDurationFormat);
+    frame.formatData(B, firstDataRow, B, lastDataRow, {.size = 0, .numberFormat = duration});
+  }
 
   drawChart(frame, anchor, firstDataRow, lastDataRow, excursionChartDrawn);
 }

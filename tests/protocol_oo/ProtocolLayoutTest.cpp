@@ -6,6 +6,7 @@
 
 #include "OdsReadBack.h"
 #include "ProtocolOffice.h"
+#include "shell/export/ExportReader.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -32,9 +33,9 @@ void expectLook(const OdsCell& cell, const Expect& expect, const std::string& wh
 }
 
 // The chart stands on the 18 rows from `row`: every row is 430 high, which
-// the office keeps in whole twips (430.4).
+// the office keeps in whole twips (430.4), but for the two title rows (560.9).
 void expectChartRows(const OdsChart& chart, int row) {
-  EXPECT_NEAR(chart.top, row * 430.4, 10) << chart.name;
+  EXPECT_NEAR(chart.top, (row - 2) * 430.4 + 2 * 560.9, 10) << chart.name;
   EXPECT_NEAR(chart.height, 18 * 430.4, 60) << chart.name;
 }
 
@@ -184,6 +185,7 @@ TEST_F(ProtocolLayout, HistogramTableAndChartDataReadAsTimes) {
   EXPECT_EQ(ods().cell(1, B, 9).valueType, "time");
   EXPECT_EQ(ods().cell(1, B, 9).value, "PT00H05M00S");
   EXPECT_EQ(ods().cell(1, B, 10).value, "PT02H00M00S");
+  EXPECT_EQ(data(B, 10), "02:00") << "hours and minutes, not a time of day";
   const auto charts = ods().charts(0);
   const auto test2 = std::find_if(charts.begin(), charts.end(), [](auto& c) { return c.name == "Test2"; });
   ASSERT_NE(test2, charts.end());
@@ -233,11 +235,14 @@ TEST_F(ProtocolLayout, PagesBeginAtPageHeadersOnTheProtocolsPageStyle) {
   EXPECT_NEAR(lengthInHmm(layout.at("margin-right")), 1800, 2);
   EXPECT_NEAR(lengthInHmm(layout.at("margin-top")), 1900, 2);
   EXPECT_NEAR(lengthInHmm(layout.at("margin-bottom")), 1900, 2);
-  EXPECT_EQ(layout.count("scale-to"), 0u) << "no page is longer than 60 rows";
+  // No page is longer than 60 rows, but the first has the two title rows.
+  EXPECT_EQ(layout.at("scale-to"), "99%");
   for (int col = A; col <= F; ++col) EXPECT_NEAR(lengthInHmm(ods().columnWidth(0, col)), 2800, 2);
   // Every row up to the last one written, and 100 beyond, has the height
-  // that prints 60 rows a page.
-  for (int row : {0, 59, 61, 143, 233, 333}) {
+  // that prints 60 rows a page; the title lines' rows show 13-point text.
+  EXPECT_NEAR(lengthInHmm(ods().rowHeight(0, 0)), 560, 2);
+  EXPECT_NEAR(lengthInHmm(ods().rowHeight(0, 1)), 560, 2);
+  for (int row : {2, 59, 61, 143, 233, 333}) {
     EXPECT_NEAR(lengthInHmm(ods().rowHeight(0, row)), 430, 2) << "row " << row;
   }
 }
@@ -258,6 +263,28 @@ TEST_F(ProtocolLayout, GaugesRunThroughTheStages) {
   const auto& stages = run_->gauges.stages;
   EXPECT_EQ(stages, (std::vector<int>{1, 3, 5, 6}));
   EXPECT_EQ(run_->gauges.rows.back(), 30) << "the last window sample";
+}
+
+TEST(SampleExportProtocol, PrintsOnePageForEveryPageHeader) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded =
+      readLoggerExport(std::filesystem::path(KORVALD_SOURCE_ROOT) / "examples/sample-export.txt");
+  ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder("sample"));
+  options.pdfCopy = true;
+  const ProtocolRun run = runProtocol(loaded, options);
+  const OdsFile ods(run.files.protocol);
+  std::vector<int> headers;
+  for (int row = 0; row <= ods.lastFilledRow(0); ++row) {
+    if (ods.text(0, F, row).rfind("Страница ", 0) == 0) headers.push_back(row);
+  }
+  // Title page, excursions, histogram, and 2048 samples: 105 on the graph's
+  // first page, then 171 a page.
+  ASSERT_EQ(headers.size(), 16u);
+  EXPECT_EQ(ods.text(0, F, headers.back()), "Страница 16");
+  EXPECT_EQ(ods.pageBreakRows(0), std::vector<int>(headers.begin() + 1, headers.end()));
+  const int pages = pdfPageCount(*run.files.pdf);
+  if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(pages, 16);
 }
 
 }  // namespace
