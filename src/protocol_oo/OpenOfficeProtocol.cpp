@@ -1,6 +1,5 @@
 #include "protocol_oo/OpenOfficeProtocol.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "protocol/DesktopOpen.h"
@@ -17,12 +16,12 @@ using namespace oo;
 // Closes the run's hidden document unless the run got as far as closing it
 // itself: a failed run leaves no document behind in the office. The office
 // keeps running for the next protocol of a batch.
-class OpenDocument {
+class RunDocument {
  public:
-  explicit OpenDocument(uoo::TOOCalc& calc) : calc_(calc) {
+  explicit RunDocument(uoo::TOOCalc& calc) : calc_(calc) {
     calc_.OpenDocument("", uoo::oomHidden, uoo::ommAlways);
   }
-  ~OpenDocument() {
+  ~RunDocument() {
     if (!open_) return;
     try {
       calc_.CloseDocumentKeepOffice();
@@ -30,8 +29,8 @@ class OpenDocument {
       // The run's own error is the one to report.
     }
   }
-  OpenDocument(const OpenDocument&) = delete;
-  OpenDocument& operator=(const OpenDocument&) = delete;
+  RunDocument(const RunDocument&) = delete;
+  RunDocument& operator=(const RunDocument&) = delete;
 
   void close() {
     open_ = false;
@@ -47,7 +46,7 @@ class OpenDocument {
 // meanwhile), then the spreadsheet with both sheets shown. Both files take
 // their final names only once both are written: a run that fails on the way
 // leaves neither.
-ProtocolFiles saveFiles(ProtocolFrame& frame, OpenDocument& document) {
+ProtocolFiles saveFiles(ProtocolFrame& frame, RunDocument& document) {
   const RunInputs& run = frame.run;
   const ReportOptions& o = run.options;
   const std::string directory = withTrailingSeparator(o.outputDirectory);
@@ -82,7 +81,7 @@ ProtocolFiles writeOpenOfficeProtocol(uoo::TOOCalc& OC, const RunInputs& run) {
   run.gauges.setStage(1);
   const ProtocolContent content = computeContent(run);
 
-  OpenDocument document(OC);
+  RunDocument document(OC);
   ProtocolFrame frame(OC, run);
   setUpPages(frame, lastReachableRow(content, run));
 

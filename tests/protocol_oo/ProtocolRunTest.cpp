@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "OdsReadBack.h"
@@ -98,6 +100,42 @@ TEST(ProtocolRun, AFailedRunClosesItsDocumentAndLeavesNoFile) {
   EXPECT_FALSE(calc.Connect()) << "a document of a failed run is still open";
   calc.Connect(true);
   ASSERT_TRUE(calc.Connect());
+}
+
+TEST(ProtocolRun, OpensTheSavedProtocolWithTheDesktopsProgramOnlyWhenAllowed) {
+  KORVALD_REQUIRE_OFFICE();
+  // A stand-in for the desktop's opener that notes what it was given.
+  const auto bin = ProtocolOffice::Folder("opener");
+  const auto noted = bin / "opened.txt";
+  {
+    std::ofstream script(bin / "xdg-open");
+    script << "#!/bin/sh\necho \"$1\" >> '" << noted.string() << "'\n";
+  }
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+
+  const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
+  ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder("open"));
+  options.showHistogram = false;
+  options.showGraph = false;
+  options.openWhenDone = true;
+  RecordingGauges gauges;
+  NoWindow window;
+  for (const bool mayOpen : {false, true}) {
+    const RunInputs inputs{loaded, options, ChartOptions{}, gauges, window, std::nullopt, mayOpen};
+    const ProtocolFiles files = writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
+    if (mayOpen) {
+      std::ifstream opened(noted);
+      std::string line;
+      std::getline(opened, line);
+      EXPECT_EQ(line, std::filesystem::absolute(files.protocol).string());
+      EXPECT_FALSE(std::getline(opened, line)) << "opened once";
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(noted)) << "a headless run opens nothing";
+    }
+  }
+  ::setenv("PATH", path.c_str(), 1);
 }
 
 }  // namespace
