@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
 
   const LoggerExport loaded =
       readLoggerExport(fs::path(KORVALD_SOURCE_ROOT) / "examples/sample-export.txt");
-  const fs::path folder = fs::temp_directory_path() / ("korvald-oo-bench-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("korvald-oo-bench-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   ReportOptions options;
   options.outputDirectory = folder.string();
@@ -89,8 +90,8 @@ int main(int argc, char** argv) {
   options.rangeTo = "85";
   protocol::NoGauges gauges;
   protocol::NoWindow window;
-  const protocol::RunInputs inputs{loaded, options, ChartOptions{}, gauges, window,
-                                   std::nullopt, false};
+  const protocol::RunInputs inputs{loaded, options,      ChartOptions{}, gauges,
+                                   window, std::nullopt, false};
 
   // One protocol and one floor first: the office loads its filters and
   // chart code once.

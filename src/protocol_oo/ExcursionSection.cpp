@@ -107,8 +107,8 @@ int writeChartData(ProtocolFrame& frame, const std::vector<ExcursionInterval>& i
 void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow, bool upper, bool lower) {
   const uoo::TOpenRect cell = frame.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
-  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, upper && lower ? C : B,
-                                              frame.chartDataRow);
+  const auto data =
+      uoo::MakeOpenRangeAddress(1, A, firstDataRow, upper && lower ? C : B, frame.chartDataRow);
   uoo::TOOBarCharts& charts = frame.protocolSheet().BarCharts();
   charts.Append("Test", box, {data}, false, true);
   uoo::TOOBarChart& chart = charts.GetBarChart(0);
@@ -140,9 +140,9 @@ bool writeExcursionSection(ProtocolFrame& frame, const ProtocolContent& content)
     bool upper = false;
     bool lower = false;
     if (o.excursionsUpper) {
-      upper = writeIntervalTable(
-          frame, content.intervals, report::kUpperKind,
-          "Интервалы нахождения за верхней температурной границей " + logger.upperBoundText + " °C");
+      upper = writeIntervalTable(frame, content.intervals, report::kUpperKind,
+                                 "Интервалы нахождения за верхней температурной границей " +
+                                     logger.upperBoundText + " °C");
       if (!upper) frame.put(D, row + 1, "превышений нет", {.size = 0});
     }
     if (o.excursionsLower) {

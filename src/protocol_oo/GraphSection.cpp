@@ -83,11 +83,9 @@ void writeTable(ProtocolFrame& frame, const report::GraphSeries& graph, int head
     const int last = first + static_cast<int>(count) - 1;
     frame.protocolSheet().GetCellRange(col, first, col + 1, last).AsArray(block);
     const bool full = count == static_cast<size_t>(blockRows);
-    frame.format(col, first, col + 1, last,
-                 {.size = 10,
-                  .centred = true,
-                  .bordered = true,
-                  .numberFormat = full ? kTableFormat : -1});
+    frame.format(
+        col, first, col + 1, last,
+        {.size = 10, .centred = true, .bordered = true, .numberFormat = full ? kTableFormat : -1});
     frame.noteWritten(last);
     frame.row = last + 1;
     placed += count;

@@ -33,7 +33,8 @@ void writeBinHeadings(ProtocolFrame& frame) {
   const int row = frame.row;
   frame.put(A, row, "Карман температур, °C", kBoldText);
   frame.merge(A, row, B, row);
-  frame.put(C, row, histogramValueTitle(frame.options), {.size = 10, .bold = true, .centred = true});
+  frame.put(C, row, histogramValueTitle(frame.options),
+            {.size = 10, .bold = true, .centred = true});
 }
 
 void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow, int lastDataRow,

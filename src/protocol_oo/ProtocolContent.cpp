@@ -6,9 +6,11 @@ ProtocolContent computeContent(const RunInputs& run) {
   const ReportOptions& options = run.options;
   const LoggerExport& logger = run.loggerExport;
   ProtocolContent content;
-  content.intervals = report::excursionIntervals(logger.excursionLines, options.minExcursionMinutes);
+  content.intervals =
+      report::excursionIntervals(logger.excursionLines, options.minExcursionMinutes);
   content.totals = report::excursionTotals(content.intervals);
-  if (options.showHistogram) content.histogram = report::histogramBins(logger.histogramRows, options);
+  if (options.showHistogram)
+    content.histogram = report::histogramBins(logger.histogramRows, options);
   if (options.showGraph) {
     content.graph = report::graphSeries(logger.sampleLines, options, report::kOpenOfficeGraph);
   }

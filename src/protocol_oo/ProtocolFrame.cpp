@@ -138,10 +138,9 @@ void ProtocolFrame::buildPageBoundaries() {
 }
 
 void ProtocolFrame::checkPageBoundary(const std::function<void()>& writeHeadings) {
-  const bool crossed = std::any_of(pageBoundaryRows_.begin(), pageBoundaryRows_.end(),
-                                   [&](int boundary) {
-                                     return boundary > lastCheckedRow_ && boundary <= row;
-                                   });
+  const bool crossed =
+      std::any_of(pageBoundaryRows_.begin(), pageBoundaryRows_.end(),
+                  [&](int boundary) { return boundary > lastCheckedRow_ && boundary <= row; });
   if (crossed) {
     writePageHeader(row + 1);
     row += 1;

@@ -25,12 +25,12 @@ void writeProtocolSettings(ProtocolFrame& frame) {
   if (o.showHistogram) {
     frame.put(A, ++row, "Гистограмма температур", kBoldText);
     const bool pie = o.histogramChart == HistogramChart::Pie;
-    frame.putColumn(A, row + 1,
-                    {report::skipText(o),
-                     pie ? "Тип диаграммы: круговая" : "Тип диаграммы: гистограмма",
-                     std::string("Значения диаграммы: \"") + histogramValueTitle(o) + "\"",
-                     "Диапазон температур от " + o.rangeFrom + "°C до " + o.rangeTo + "°C"},
-                    kText);
+    frame.putColumn(
+        A, row + 1,
+        {report::skipText(o), pie ? "Тип диаграммы: круговая" : "Тип диаграммы: гистограмма",
+         std::string("Значения диаграммы: \"") + histogramValueTitle(o) + "\"",
+         "Диапазон температур от " + o.rangeFrom + "°C до " + o.rangeTo + "°C"},
+        kText);
     row += 4;
   }
   // The graph's settings are echoed whether or not the graph is shown.

@@ -1,6 +1,5 @@
-#include <com/sun/star/beans/XMultiPropertySet.hpp>
-
 #include <algorithm>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <utility>
 #include <vector>
 

@@ -48,7 +48,8 @@ std::string cellsOfRange(const std::string& range) {
   size_t from = 0;
   while (from < range.size()) {
     const size_t colon = range.find(':', from);
-    const std::string part = range.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+    const std::string part =
+        range.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
     const size_t dot = part.rfind('.');
     if (!cells.empty()) cells += ':';
     cells += dot == std::string::npos ? part : part.substr(dot + 1);
@@ -83,7 +84,8 @@ Doc parse(const std::string& xml) {
 }
 
 bool is(const xmlNode* node, const char* name) {
-  return node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+  return node->type == XML_ELEMENT_NODE &&
+         std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
 }
 
 // An attribute by its local name (prefixes differ between parts only in name).
@@ -170,7 +172,8 @@ void readStyles(const xmlNode* node, std::map<std::string, Properties>& styles,
         if (group->type != XML_ELEMENT_NODE) continue;
         for (const xmlAttr* a = group->properties; a; a = a->next) {
           xmlChar* value = xmlNodeGetContent(a->children);
-          props[reinterpret_cast<const char*>(a->name)] = value ? reinterpret_cast<const char*>(value) : "";
+          props[reinterpret_cast<const char*>(a->name)] =
+              value ? reinterpret_cast<const char*>(value) : "";
           xmlFree(value);
         }
       }
@@ -247,7 +250,8 @@ struct OdsParser {
     while (node && attr(node, "class").empty()) node = findDeep(node, "chart");
     if (!node) return chart;
     std::string kind = attr(node, "class");
-    if (const auto colon = kind.find(':'); colon != std::string::npos) kind = kind.substr(colon + 1);
+    if (const auto colon = kind.find(':'); colon != std::string::npos)
+      kind = kind.substr(colon + 1);
     chart.kind = kind;
     if (const xmlNode* title = childNamed(node, "title")) chart.title = paragraphs(title);
     chart.legend = childNamed(node, "legend") != nullptr;
@@ -333,11 +337,11 @@ struct OdsParser {
         if (cell.value.empty()) cell.value = attr(child, "date-value");
         cell.text = paragraphs(child);
         cell.columnsSpanned = intAttr(child, "number-columns-spanned", 1);
-        const std::string effective =
-            !cellStyle.empty() ? cellStyle
-                               : (static_cast<size_t>(col) < columnStyles.size()
-                                      ? columnStyles[static_cast<size_t>(col)]
-                                      : std::string());
+        const std::string effective = !cellStyle.empty()
+                                          ? cellStyle
+                                          : (static_cast<size_t>(col) < columnStyles.size()
+                                                 ? columnStyles[static_cast<size_t>(col)]
+                                                 : std::string());
         look(cell, effective);
         sheet.cells[{row, col}] = cell;
         const std::string anchor =

@@ -30,12 +30,12 @@ struct OdsCell {
 };
 
 struct OdsChart {
-  std::string name;       // the frame's name
-  std::string kind;       // "bar", "circle", "line", ... (chart:class without prefix)
-  std::string range;      // the plot area's cell range, e.g. "Лист2.A3:B9"
-  std::string title;      // the main title's text
-  std::string anchorCell; // the cell a cell-anchored frame stands in, e.g. "A63"
-  double top = 0;         // the frame's top on the sheet, 1/100 mm
+  std::string name;        // the frame's name
+  std::string kind;        // "bar", "circle", "line", ... (chart:class without prefix)
+  std::string range;       // the plot area's cell range, e.g. "Лист2.A3:B9"
+  std::string title;       // the main title's text
+  std::string anchorCell;  // the cell a cell-anchored frame stands in, e.g. "A63"
+  double top = 0;          // the frame's top on the sheet, 1/100 mm
   double height = 0;
   bool legend = false;
   std::vector<std::string> seriesColours;  // fill colours of the series, "#ff0000"

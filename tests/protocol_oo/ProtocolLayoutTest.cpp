@@ -151,7 +151,8 @@ TEST_F(ProtocolLayout, ExcursionSectionHasTotalsTablesAndColouredChart) {
   EXPECT_EQ(data(C, 3), "");
   EXPECT_EQ(data(C, 4), "20");
   const auto charts = ods().charts(0);
-  const auto test = std::find_if(charts.begin(), charts.end(), [](auto& c) { return c.name == "Test"; });
+  const auto test =
+      std::find_if(charts.begin(), charts.end(), [](auto& c) { return c.name == "Test"; });
   ASSERT_NE(test, charts.end());
   EXPECT_EQ(test->kind, "bar");
   EXPECT_EQ(cellsOfRange(test->range), "A4:C6");
@@ -187,7 +188,8 @@ TEST_F(ProtocolLayout, HistogramTableAndChartDataReadAsTimes) {
   EXPECT_EQ(ods().cell(1, B, 10).value, "PT02H00M00S");
   EXPECT_EQ(data(B, 10), "02:00") << "hours and minutes, not a time of day";
   const auto charts = ods().charts(0);
-  const auto test2 = std::find_if(charts.begin(), charts.end(), [](auto& c) { return c.name == "Test2"; });
+  const auto test2 =
+      std::find_if(charts.begin(), charts.end(), [](auto& c) { return c.name == "Test2"; });
   ASSERT_NE(test2, charts.end());
   EXPECT_EQ(test2->kind, "bar");
   EXPECT_EQ(cellsOfRange(test2->range), "A10:B13");
@@ -217,7 +219,8 @@ TEST_F(ProtocolLayout, GraphSectionHasChartDataTableAndLineChart) {
   EXPECT_EQ(ods().cell(1, B, 16).valueType, "float");
   EXPECT_EQ(ods().cell(1, B, 16).value, "5");
   const auto charts = ods().charts(0);
-  const auto test3 = std::find_if(charts.begin(), charts.end(), [](auto& c) { return c.name == "Test3"; });
+  const auto test3 =
+      std::find_if(charts.begin(), charts.end(), [](auto& c) { return c.name == "Test3"; });
   ASSERT_NE(test3, charts.end());
   EXPECT_EQ(test3->kind, "scatter");
   EXPECT_EQ(cellsOfRange(test3->range), "A17:B46");

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "protocol_oo/OpenOfficeProtocol.h"
 #include "shell/export/ExportReader.h"
@@ -106,14 +106,14 @@ ReportOptions optionsFor(const LoggerExport& loaded, const std::filesystem::path
 ProtocolRun runProtocol(const LoggerExport& loaded, const ReportOptions& options) {
   ProtocolRun run;
   NoWindow window;
-  const RunInputs inputs{loaded, options, ChartOptions{}, run.gauges, window,
-                         std::chrono::system_clock::now(), false};
+  const RunInputs inputs{
+      loaded, options, ChartOptions{}, run.gauges, window, std::chrono::system_clock::now(), false};
   run.files = writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
   return run;
 }
 
-std::string excursionLine(const std::string& kind, const std::string& start,
-                          const std::string& end, int hours, int minutes) {
+std::string excursionLine(const std::string& kind, const std::string& start, const std::string& end,
+                          int hours, int minutes) {
   char duration[64];
   std::snprintf(duration, sizeof duration, "00 сут. %02d ч. %02d мин.", hours, minutes);
   return "   " + kind + "   с   " + start + "   по   " + end + std::string(23, ' ') + duration;

@@ -24,12 +24,12 @@ class ProtocolOffice : public ::testing::Environment {
   static std::filesystem::path Folder(const std::string& name);
 };
 
-#define KORVALD_REQUIRE_OFFICE()                                                           \
-  do {                                                                                     \
-    if (!::korvald::protocol::testing::ProtocolOffice::Calc()) {                           \
-      if (::korvald::protocol::testing::ProtocolOffice::OnCi()) FAIL() << "no office";     \
-      GTEST_SKIP() << "no office answers (install libreoffice-calc-nogui)";                \
-    }                                                                                      \
+#define KORVALD_REQUIRE_OFFICE()                                                       \
+  do {                                                                                 \
+    if (!::korvald::protocol::testing::ProtocolOffice::Calc()) {                       \
+      if (::korvald::protocol::testing::ProtocolOffice::OnCi()) FAIL() << "no office"; \
+      GTEST_SKIP() << "no office answers (install libreoffice-calc-nogui)";            \
+    }                                                                                  \
   } while (false)
 
 // The gauges' calls, in order.
@@ -57,8 +57,8 @@ struct ProtocolRun {
 ProtocolRun runProtocol(const LoggerExport& loaded, const ReportOptions& options);
 
 // An excursion line of the export's layout.
-std::string excursionLine(const std::string& kind, const std::string& start,
-                          const std::string& end, int hours, int minutes);
+std::string excursionLine(const std::string& kind, const std::string& start, const std::string& end,
+                          int hours, int minutes);
 // Sample lines every 10 minutes from 01.12.2026 00:00.
 std::vector<std::string> sampleLines(int count);
 

@@ -67,7 +67,8 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
 TEST(ProtocolOptions, UpperTableOffChartsEveryIntervalInOneBlueSeries) {
   KORVALD_REQUIRE_OFFICE();
   const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
-  const OdsFile ods = run(loaded, "lower-only", [](ReportOptions& o) { o.excursionsUpper = false; });
+  const OdsFile ods =
+      run(loaded, "lower-only", [](ReportOptions& o) { o.excursionsUpper = false; });
   EXPECT_EQ(ods.text(0, A, 87), "Интервалы нахождения за нижней температурной границей 2 °C");
   EXPECT_EQ(ods.text(0, A, 89), "01.12.26 10:00");
   EXPECT_EQ(ods.text(0, A, 90), "");
@@ -85,9 +86,9 @@ TEST(ProtocolOptions, UpperTableOffChartsEveryIntervalInOneBlueSeries) {
 
 TEST(ProtocolOptions, OnlyUpperExcursionsLeaveTheLowerTableWithItsNote) {
   KORVALD_REQUIRE_OFFICE();
-  const LoggerExport loaded = loadFixtureWith(
-      "oo-protocol-export.txt",
-      {excursionLine("Верх", "01.12.2026 08:30", "01.12.2026 09:10", 0, 40)}, {});
+  const LoggerExport loaded =
+      loadFixtureWith("oo-protocol-export.txt",
+                      {excursionLine("Верх", "01.12.2026 08:30", "01.12.2026 09:10", 0, 40)}, {});
   const OdsFile ods = run(loaded, "upper-only", [](ReportOptions&) {});
   EXPECT_EQ(ods.text(0, A, 89), "01.12.26 08:30");
   EXPECT_EQ(ods.text(0, A, 91), "Интервалы нахождения за нижней температурной границей 2 °C");
@@ -101,9 +102,9 @@ TEST(ProtocolOptions, OnlyUpperExcursionsLeaveTheLowerTableWithItsNote) {
 
 TEST(ProtocolOptions, EmptyUpperTableSaysSoBelowItsHeadings) {
   KORVALD_REQUIRE_OFFICE();
-  const LoggerExport loaded = loadFixtureWith(
-      "oo-protocol-export.txt",
-      {excursionLine("Нижн", "01.12.2026 10:00", "01.12.2026 10:20", 0, 20)}, {});
+  const LoggerExport loaded =
+      loadFixtureWith("oo-protocol-export.txt",
+                      {excursionLine("Нижн", "01.12.2026 10:00", "01.12.2026 10:20", 0, 20)}, {});
   const OdsFile ods = run(loaded, "lower-kind", [](ReportOptions&) {});
   EXPECT_EQ(ods.text(0, A, 88), "Дата, Время с ... по ...");
   EXPECT_EQ(ods.text(0, D, 89), "превышений нет");

@@ -113,7 +113,8 @@ TEST(ProtocolPaging, GraphTableBeyond105SamplesOpensPagesOfBlocksOf57) {
 TEST(ProtocolPaging, SettingsLongerThanTheFirstPageAreNotWrittenOver) {
   KORVALD_REQUIRE_OFFICE();
   LoggerExport loaded = loadFixture("oo-protocol-export.txt");
-  for (int i = 0; i < 60; ++i) loaded.labelLines.push_back("Строка ярлыка " + std::to_string(i + 1));
+  for (int i = 0; i < 60; ++i)
+    loaded.labelLines.push_back("Строка ярлыка " + std::to_string(i + 1));
   const OdsFile ods = runWith(loaded, "long-settings");
   EXPECT_EQ(ods.text(0, A, 60), "Строка ярлыка 53") << "the label keeps its rows";
   EXPECT_EQ(ods.text(0, E, 60), "");

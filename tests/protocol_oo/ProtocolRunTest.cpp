@@ -54,8 +54,9 @@ TEST(ProtocolRun, SecondProtocolOfADeviceIsTimeStampedInAFolderTypedWithoutSepar
   EXPECT_EQ(first.protocol, folder / "2A0000001234AB21.ods");
   EXPECT_EQ(second.protocol, folder / ("2A0000001234AB21-" + timeStamp(now) + ".ods"));
   EXPECT_FALSE(second.pdf);
-  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"2A0000001234AB21-" + timeStamp(now) + ".ods",
-                                                      "2A0000001234AB21.ods"}));
+  EXPECT_EQ(filesIn(folder),
+            (std::vector<std::string>{"2A0000001234AB21-" + timeStamp(now) + ".ods",
+                                      "2A0000001234AB21.ods"}));
   EXPECT_EQ(OdsFile(second.protocol).text(0, 5, 0), "Страница 1");
 }
 
