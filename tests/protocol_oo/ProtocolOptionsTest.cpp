@@ -124,6 +124,21 @@ TEST(ProtocolOptions, NoShownBinLeavesTheHistogramItsThreeLines) {
   // Without the excursion chart the histogram bar chart would be the first.
 }
 
+TEST(ProtocolOptions, BarHistogramWithoutTheExcursionChartIsTheSheetsFirstBarChart) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
+  const OdsFile ods = run(loaded, "first-bar", [](ReportOptions& o) {
+    o.showExcursions = false;
+    o.showGraph = false;
+  });
+  const auto charts = ods.charts(0);
+  ASSERT_EQ(charts.size(), 1u);
+  EXPECT_EQ(charts[0].name, "Test2");
+  EXPECT_EQ(charts[0].kind, "bar");
+  EXPECT_EQ(charts[0].title, "Гистограмма температур");
+  EXPECT_FALSE(charts[0].legend);
+}
+
 TEST(ProtocolOptions, WithoutHistogramAndGraphTheSettingsStillEchoTheGraph) {
   KORVALD_REQUIRE_OFFICE();
   const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
