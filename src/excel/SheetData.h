@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ struct PageSetupData {
   double bottomMargin = 54.0;
   double headerMargin = 21.6;
   double footerMargin = 21.6;
+  // Print scale in per cent; empty: 100.
+  std::optional<int> zoom;
 };
 
 // One edge of a drawing object: a row or column and a distance into it, in

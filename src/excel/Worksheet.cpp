@@ -20,6 +20,13 @@ void PageSetup::PaperSize(int size) {
   data_->paperSize = size;
 }
 
+void PageSetup::Zoom(int percent) {
+  if (percent < 10 || percent > 400) {
+    throw AutomationError("Unable to set the Zoom property of the PageSetup class");
+  }
+  data_->zoom = percent;
+}
+
 double Shape::Left() const { return sheet_->pointOf(object_->placement.fromColumn, false); }
 double Shape::Top() const { return sheet_->pointOf(object_->placement.fromRow, true); }
 double Shape::Width() const { return sheet_->pointOf(object_->placement.toColumn, false) - Left(); }

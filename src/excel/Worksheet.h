@@ -43,6 +43,9 @@ class PageSetup {
   double BottomMargin() const { return data_->bottomMargin; }
   double HeaderMargin() const { return data_->headerMargin; }
   double FooterMargin() const { return data_->footerMargin; }
+  // The print scale, 10 to 400 per cent.
+  void Zoom(int percent);
+  int Zoom() const { return data_->zoom.value_or(100); }
 
  private:
   PageSetupData* data_;

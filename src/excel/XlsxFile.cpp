@@ -280,6 +280,7 @@ class XlsxWriting {
     lxw_header_footer_options footer{};
     footer.margin = page.footerMargin / 72;
     check(worksheet_set_footer_opt(out, "", &footer), "footer margin");
+    if (page.zoom) worksheet_set_print_scale(out, static_cast<uint16_t>(*page.zoom));
     if (!data.rowBreaks.empty()) {
       std::vector<lxw_row_t> breaks;
       for (int row : data.rowBreaks) breaks.push_back(static_cast<lxw_row_t>(row - 1));

@@ -4,6 +4,7 @@
 #include <com/sun/star/awt/Gradient.hpp>
 #include <com/sun/star/drawing/FillStyle.hpp>
 #include <com/sun/star/drawing/Hatch.hpp>
+#include <com/sun/star/drawing/LineDash.hpp>
 #include <com/sun/star/drawing/LineJoint.hpp>
 #include <com/sun/star/drawing/LineStyle.hpp>
 #include <com/sun/star/style/BreakType.hpp>
@@ -504,6 +505,26 @@ void TOOBaseShLine::DashName(const std::string& value) { Write("LineDashName", A
 std::int32_t TOOBaseShLine::Joint() { return ToInt(Read("LineJoint")); }
 void TOOBaseShLine::Joint(std::int32_t value) {
   Write("LineJoint", EnumAny<css::drawing::LineJoint>(value));
+}
+TOpenLineDash TOOBaseShLine::Dash() {
+  css::drawing::LineDash dash;
+  Read("LineDash") >>= dash;
+  return {static_cast<TOpenSDS>(dash.Style),
+          dash.Dots,
+          dash.DotLen,
+          dash.Dashes,
+          dash.DashLen,
+          dash.Distance};
+}
+void TOOBaseShLine::Dash(const TOpenLineDash& value) {
+  css::drawing::LineDash dash;
+  dash.Style = static_cast<css::drawing::DashStyle>(value.Style);
+  dash.Dots = static_cast<sal_Int16>(value.Dots);
+  dash.DotLen = value.DotLen;
+  dash.Dashes = static_cast<sal_Int16>(value.Dashes);
+  dash.DashLen = value.DashLen;
+  dash.Distance = value.Distance;
+  Write("LineDash", Any(dash));
 }
 
 }  // namespace uoo

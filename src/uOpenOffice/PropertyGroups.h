@@ -13,6 +13,7 @@
 
 #include "uOpenOffice/OfficeRef.h"
 #include "uOpenOffice/OpenTypes.h"
+#include "uOpenOffice/ShapeTypes.h"
 
 namespace com::sun::star::uno {
 class Any;
@@ -330,10 +331,14 @@ class TOOBaseShLine {
   void DashName(const std::string& value);
   std::int32_t Joint();
   void Joint(std::int32_t value);
+  TOpenLineDash Dash();
+  void Dash(const TOpenLineDash& value);
 
- private:
+ protected:
   void Write(std::string_view name, const com::sun::star::uno::Any& value);
   com::sun::star::uno::Any Read(std::string_view name);
+
+ private:
   OfficeRef FObj;
   bool FChartSeries = false;
 };

@@ -11,6 +11,7 @@
 #include "uOpenOffice/FileNames.h"
 #include "uOpenOffice/TOOCalcSheets.h"
 #include "uOpenOffice/TOOPageStyles.h"
+#include "uOpenOffice/TOOPrinter.h"
 #include "uOpenOffice/detail/Replace.h"
 #include "uOpenOffice/detail/Uno.h"
 
@@ -21,9 +22,12 @@ using namespace detail;
 TOOCalc::TOOCalc(OfficeSettings settings)
     : TOpenOffice(std::move(settings)),
       FSheets(std::make_unique<TOOCalcSheets>()),
-      FPageStyles(std::make_unique<TOOCalcPageStyles>()) {
+      FPageStyles(std::make_unique<TOOCalcPageStyles>()),
+      FPrinter(std::make_unique<TOOCalcPrinter>()) {
   FNewName = "private:factory/scalc";
   FProgType = "calc";
+  FSheets->FSheet.ServiceMaker(
+      [this](const std::string& service) { return CreateService(service); });
 }
 
 TOOCalc::~TOOCalc() {
@@ -31,12 +35,14 @@ TOOCalc::~TOOCalc() {
   // with the last document object, perhaps the office.
   FSheets->ClearReferences();
   FPageStyles->ClearReferences();
+  FPrinter->ClearReferences();
 }
 
 void TOOCalc::ClearReferences() {
   TOpenOffice::ClearReferences();
   FSheets->ClearReferences();
   FPageStyles->ClearReferences();
+  FPrinter->ClearReferences();
 }
 
 void TOOCalc::OpenDocument(const std::string& FileName, TOpenOM OpenMode, TOpenMM Macro) {
@@ -74,6 +80,11 @@ void TOOCalc::SaveDocument(const std::string& FileName, const std::string& FileT
 TOOCalcSheets& TOOCalc::Sheets() {
   FSheets->FDocument = FDocument;
   return *FSheets;
+}
+
+TOOCalcPrinter& TOOCalc::Printer() {
+  FPrinter->Aim(FDocument);
+  return *FPrinter;
 }
 
 TOOCalcPageStyles& TOOCalc::PageStyles() {

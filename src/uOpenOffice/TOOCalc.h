@@ -11,6 +11,7 @@ namespace uoo {
 
 class TOOCalcSheets;
 class TOOCalcPageStyles;
+class TOOCalcPrinter;
 
 // A spreadsheet document and the object tree under it. The wrappers are made
 // once with the object and serve every document opened later.
@@ -30,6 +31,7 @@ class TOOCalc : public TOpenOffice {
 
   TOOCalcSheets& Sheets();
   TOOCalcPageStyles& PageStyles();
+  TOOCalcPrinter& Printer();
 
   // Literal replacement in every sheet of the document.
   void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
@@ -47,6 +49,7 @@ class TOOCalc : public TOpenOffice {
   std::unique_ptr<TOOCalcSheets> FSheets;
   bool FScreenUpdating = false;
   std::unique_ptr<TOOCalcPageStyles> FPageStyles;
+  std::unique_ptr<TOOCalcPrinter> FPrinter;
 };
 
 }  // namespace uoo

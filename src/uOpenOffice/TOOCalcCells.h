@@ -8,6 +8,8 @@
 #include "uOpenOffice/OpenTypes.h"
 #include "uOpenOffice/PropertyGroups.h"
 #include "uOpenOffice/TOpenCellLook.h"
+#include "uOpenOffice/RangeTypes.h"
+#include "uOpenOffice/TOOTableBorder.h"
 
 namespace uoo {
 
@@ -59,6 +61,17 @@ class TOOCalcBaseCell : public TOOBaseCell {
   // Literal search over this cell or range only.
   void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
 
+  // Range operations on the sheet this object lies on (TOOCalcRangeOps.cpp).
+  void Copy(std::int32_t ToSheet, std::int32_t ToCol, std::int32_t ToRow);
+  // Makes room of this object's size at the destination first, then copies
+  // from wherever the insertion left the source.
+  void Copy(std::int32_t ToSheet, std::int32_t ToCol, std::int32_t ToRow, TOpenIM Mode);
+  void Move(std::int32_t ToSheet, std::int32_t ToCol, std::int32_t ToRow);
+  void Insert(TOpenIM Mode);
+  void Remove(TOpenDM Mode);
+  // Defines a document-wide named range over this cell or range.
+  void CellName(const std::string& Value);
+
  protected:
   friend class TOOCalcSheet;
   void Aim(const OfficeRef& object, const OfficeRef& sheet, const OfficeRef& document);
@@ -89,6 +102,9 @@ class TOOCalcCell : public TOOCalcBaseCell {
 
 class TOOCalcCellRange : public TOOCalcBaseCell {
  public:
+  void ClearReferences() override;
+  TOOTableBorder& TableBorder();
+
   // Rows first; exactly the range's size, each element a number or a text.
   // One office call for the whole block.
   TOpenCellArray AsArray();
@@ -98,6 +114,21 @@ class TOOCalcCellRange : public TOOCalcBaseCell {
   // The height of every row the range spans, in 1/100 mm, in one office call
   // (defined in TOOCalcRangeRows.cpp).
   void RowHeight(std::int32_t value);
+
+  // The range's columns (rows) repeat on every printed page.
+  void SetAsTitleColumns();
+  void SetAsTitleRows();
+  void FillSeries(TOpenFD FDirection, TOpenFM FMode, TOpenFDM FDateMode, double Step,
+                  double EndValue);
+  // The office's limit of sort keys; 0 when it names none.
+  std::int32_t MaxSortFieldsCount();
+  void Sort(bool SortColumns, bool ContainsHeader, const TOpenSortFields& FieldsArray);
+  // Writes the sorted copy at (Col, Row) of sheet Sheet; the range stays as it is.
+  void SortTo(std::int32_t Sheet, std::int32_t Col, std::int32_t Row, bool SortColumns,
+              bool BindFormatsToContent, bool ContainsHeader, const TOpenSortFields& FieldsArray);
+
+ private:
+  TOOTableBorder FTableBorder;
 };
 
 // The automation date of a local date and time.

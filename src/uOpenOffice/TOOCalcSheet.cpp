@@ -13,6 +13,7 @@
 
 #include "uOpenOffice/OfficeError.h"
 #include "uOpenOffice/TOOCharts.h"
+#include "uOpenOffice/TOOShapes.h"
 #include "uOpenOffice/detail/Replace.h"
 #include "uOpenOffice/detail/SheetIndex.h"
 #include "uOpenOffice/detail/Uno.h"
@@ -25,7 +26,8 @@ TOOCalcSheet::TOOCalcSheet()
     : FBarCharts(std::make_unique<TOOBarCharts>()),
       FLineCharts(std::make_unique<TOOLineCharts>()),
       FPieCharts(std::make_unique<TOOPieCharts>()),
-      FAreaCharts(std::make_unique<TOOAreaCharts>()) {}
+      FAreaCharts(std::make_unique<TOOAreaCharts>()),
+      FShapes(std::make_unique<TOOSheetShapes>()) {}
 
 TOOCalcSheet::~TOOCalcSheet() = default;
 
@@ -40,6 +42,7 @@ void TOOCalcSheet::ClearReferences() {
   FLineCharts->ClearReferences();
   FPieCharts->ClearReferences();
   FAreaCharts->ClearReferences();
+  FShapes->ClearReferences();
 }
 
 void TOOCalcSheet::Aim(const OfficeRef& sheet, const OfficeRef& document) {

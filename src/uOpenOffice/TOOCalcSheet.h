@@ -6,6 +6,7 @@
 
 #include "uOpenOffice/OfficeRef.h"
 #include "uOpenOffice/OpenTypes.h"
+#include "uOpenOffice/ServiceMaker.h"
 #include "uOpenOffice/TOOCalcCells.h"
 #include "uOpenOffice/TOOCalcRowCol.h"
 
@@ -15,6 +16,13 @@ class TOOBarCharts;
 class TOOLineCharts;
 class TOOPieCharts;
 class TOOAreaCharts;
+class TOOTextShapes;
+class TOOLineShapes;
+class TOOGraphicShapes;
+class TOOEllipseShapes;
+class TOORectangleShapes;
+class TOOMeasureShapes;
+struct TOOSheetShapes;
 
 // One sheet. It owns one wrapper per kind of child and re-aims it on every
 // access: GetCell(0, 0) and GetCell(1, 1) return the same object, which then
@@ -50,6 +58,16 @@ class TOOCalcSheet {
   TOOPieCharts& PieCharts();
   TOOAreaCharts& AreaCharts();
 
+  // Drawing shapes of the sheet by kind (TOOCalcSheetShapes.cpp).
+  TOOTextShapes& TextShapes();
+  TOOLineShapes& LineShapes();
+  TOOGraphicShapes& GraphicShapes();
+  TOOEllipseShapes& EllipseShapes();
+  TOORectangleShapes& RectangleShapes();
+  TOOMeasureShapes& MeasureShapes();
+  // How picture shapes reach the office's picture loader.
+  void ServiceMaker(OfficeServiceMaker maker);
+
   std::string Name();
   void Name(const std::string& value);
   std::string PageStyle();
@@ -79,6 +97,8 @@ class TOOCalcSheet {
   std::unique_ptr<TOOLineCharts> FLineCharts;
   std::unique_ptr<TOOPieCharts> FPieCharts;
   std::unique_ptr<TOOAreaCharts> FAreaCharts;
+  std::unique_ptr<TOOSheetShapes> FShapes;
+  OfficeRef DrawPage();
   OfficeRef FSheetObj;
   OfficeRef FDocument;
 };

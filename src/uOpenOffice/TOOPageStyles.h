@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "uOpenOffice/OfficeRef.h"
 #include "uOpenOffice/OpenTypes.h"
 #include "uOpenOffice/PropertyGroups.h"
+#include "uOpenOffice/TextTypes.h"
 
 namespace uoo {
+
+class TOOModelCursor;
 
 // One page style of the document; lengths in 1/100 mm.
 class TOOPageStyle {
@@ -136,6 +140,18 @@ class TOOPageStyle {
 
 class TOOCalcPageStyle : public TOOPageStyle {
  public:
+  TOOCalcPageStyle();
+  ~TOOCalcPageStyle() override;
+  void ClearReferences() override;
+
+  // A cursor in one of the twelve header and footer parts (TOOCalcPageStyleHeaders.cpp).
+  // The office hands the parts out as copies: text, font and paragraph changes
+  // through the cursor are written back to the style at once. Asking for the
+  // part the cursor stands in returns it untouched; ochNone raises an
+  // OpenOfficeError.
+  TOOModelCursor& GetModelCursor(TOpenCH CursorType);
+  TOOModelCursor& ModelCursor(TOpenCH CursorType) { return GetModelCursor(CursorType); }
+
   std::int32_t PageScale();
   void PageScale(std::int32_t value);
   std::int32_t ScaleToPages();
@@ -168,6 +184,15 @@ class TOOCalcPageStyle : public TOOPageStyle {
   void PrintZeroValues(bool value);
   bool PrintDownFirst();
   void PrintDownFirst(bool value);
+
+ private:
+  void WriteBackContent();
+
+  std::unique_ptr<TOOModelCursor> FModelCursor;
+  TOpenCH FOldCursorType = ochNone;
+  OfficeRef FOldContent;
+  // The style FOldContent came from: it goes back there even after a re-aim.
+  OfficeRef FContentStyleObj;
 };
 
 // The page styles of the document ("PageStyles" of its style families).

@@ -104,6 +104,18 @@ TEST(ObjectModelTest, PlotAreaStaysInsideTheChart) {
   EXPECT_THROW(chart.Axes(xlValue), AutomationError);
 }
 
+TEST(ObjectModelTest, PrintScaleOnlyWithinExcelsRange) {
+  Application app([](const std::filesystem::path&) {});
+  Worksheet& sheet = app.Workbooks().Add().Sheets(1);
+  PageSetup page = sheet.PageSetup();
+  EXPECT_EQ(page.Zoom(), 100);
+  page.Zoom(92);
+  EXPECT_EQ(page.Zoom(), 92);
+  EXPECT_THROW(page.Zoom(9), AutomationError);
+  EXPECT_THROW(page.Zoom(401), AutomationError);
+  EXPECT_EQ(page.Zoom(), 92);
+}
+
 TEST(ObjectModelTest, BordersEdgesAlignmentAndMerges) {
   Application app = quietApplication();
   app.Workbooks().Add();

@@ -1,0 +1,101 @@
+// The frame every section of the Excel protocol writes through: the two
+// working sheets, the row cursors, the page model with its headers and
+// breaks, single cells with their look, and charts placed over 18 rows.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "excel/Application.h"
+#include "protocol/RunInputs.h"
+
+namespace korvald::protocol::excel_protocol {
+
+inline constexpr int kRowsPerPage = 59;
+inline constexpr int kChartRows = 18;
+
+// How a single cell looks once written; applied one property at a time.
+struct CellLook {
+  constexpr CellLook(double size = 10, bool bold = false, bool boxed = false,
+                     std::optional<int> alignment = std::nullopt, const char* font = nullptr)
+      : size(size), bold(bold), boxed(boxed), alignment(alignment), font(font) {}
+  double size;
+  bool bold;
+  bool boxed;
+  std::optional<int> alignment;
+  const char* font;
+};
+
+inline constexpr CellLook kHeading{12, true};
+inline constexpr CellLook kPlain{10};
+inline constexpr CellLook kBold{10, true};
+inline constexpr CellLook kBoxed{10, false, true};
+
+class Frame {
+ public:
+  Frame(excel::Application& application, const RunInputs& run);
+
+  const RunInputs& run;
+  const LoggerExport& loggerExport;
+  const ReportOptions& options;
+  excel::Application& application;
+  excel::Workbook& workbook;
+
+  excel::Worksheet& protocolSheet() { return application.Sheets(1); }
+  excel::Worksheet& chartDataSheet() { return application.Sheets(2); }
+
+  // Next row to write on the protocol sheet and on the chart data sheet.
+  int row = 1;
+  int dataRow = 1;
+  int pageNumber = 1;
+  std::vector<std::string> pageHeaderRows;
+  std::vector<std::string> pageBoundaryRows;
+
+  // Writes a text into one cell of the protocol sheet (through Value2) and
+  // gives it its look.
+  void writeTextCell(std::string_view column, int row, std::string_view text,
+                     const CellLook& look = kPlain);
+  // The same on the chart data sheet.
+  void writeDataCell(std::string_view column, int row, std::string_view text,
+                     const CellLook& look = kPlain);
+  void boxCells(excel::Worksheet& sheet, const std::string& address);
+  // A medium rule under A:F of a row.
+  void ruleUnder(int row);
+  // Rows of the protocol sheet that hold something (cells or a chart).
+  void noteWritten(int lastRow);
+  int lastWrittenRow() const { return lastWritten_; }
+
+  void buildPageBoundaryRows();
+  // A manual break above `r`, the serial and page number there and, unless
+  // left out, the device model on the row below; the cursor ends on r + 1.
+  void writePageHeader(int r, bool withModel = true);
+  // First row of the page being started: (pageNumber − 1)·59 + pageNumber,
+  // or the first such row of a later page when rows there already hold
+  // content, so that a page never starts over written rows.
+  int nextPageRow() const;
+  void startSectionPage();
+  // Breaks the page when the cursor has reached or passed a boundary row
+  // since the last check (or the page's start). True when it did: the caller
+  // writes its headings again on the row after the cursor.
+  bool checkPageBoundary();
+
+  // A chart sheet made from `source` on the chart data sheet, moved onto the
+  // protocol sheet and framed from the top of row `anchor` to the top of row
+  // `anchor + rows`. `afterMove` runs between the move and the framing.
+  excel::Chart& placeChart(const std::string& sheetName, int type, const std::string& source,
+                           int anchor, double width, int rows = kChartRows,
+                           const std::function<void(excel::Chart&)>& afterMove = {});
+
+ private:
+  void writeCell(excel::Worksheet& sheet, std::string_view column, int row, std::string_view text,
+                 const CellLook& look);
+  int lastWritten_ = 0;
+  int lastChecked_ = 0;
+};
+
+std::string cell(std::string_view column, int row);
+
+}  // namespace korvald::protocol::excel_protocol

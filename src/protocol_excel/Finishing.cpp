@@ -1,0 +1,38 @@
+#include <algorithm>
+
+#include "protocol_excel/Sections.h"
+
+namespace korvald::protocol::excel_protocol {
+namespace {
+
+// The longest manual page holds 62 rows (a page opened by a table break
+// that runs to the next section's page); at 12.5 points they need 775
+// points, while A4 leaves 732 between the margins of 55. Printed at this
+// scale each manual page stays one printed page.
+constexpr int kPrintScale = 92;
+
+}  // namespace
+
+void finishProtocolSheet(Frame& frame) {
+  excel::Worksheet& sheet = frame.protocolSheet();
+  // Below the cursor as far as anything was written: the last block of the
+  // sample table may stand lower than the cursor.
+  const int lastRow = std::max(frame.row, frame.lastWrittenRow()) + 110;
+  sheet.Range("A2:F" + std::to_string(lastRow)).Font().Name("Arial Cyr");
+  for (const std::string& r : frame.pageHeaderRows)
+    sheet.Range("E" + r).Font().Name("Arial Narrow");
+  excel::Range rows = sheet.Range("A1:E" + std::to_string(lastRow));
+  rows.RowHeight(12.5);
+  rows.VerticalAlignment(excel::xlCenter);
+  excel::PageSetup page = sheet.PageSetup();
+  page.PaperSize(excel::xlPaperA4);
+  page.LeftMargin(52);
+  page.RightMargin(52);
+  page.TopMargin(55);
+  page.BottomMargin(55);
+  page.FooterMargin(53);
+  page.HeaderMargin(53);
+  page.Zoom(kPrintScale);
+}
+
+}  // namespace korvald::protocol::excel_protocol

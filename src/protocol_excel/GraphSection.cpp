@@ -1,0 +1,154 @@
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "protocol_excel/SampleTable.h"
+#include "protocol_excel/Sections.h"
+#include "report/ChartOptions.h"
+#include "report/SampleSeries.h"
+
+namespace korvald::protocol::excel_protocol {
+namespace {
+
+// "dd.mm.yyyy hh:mm:ss", the short date and long time that Excel reads back
+// as a date-time.
+std::string dateTimeText(report::SampleTime time) {
+  using namespace std::chrono;
+  const sys_days day = floor<days>(time);
+  const year_month_day date{day};
+  const hh_mm_ss clock{time - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%02u.%02u.%04d %02d:%02d:00", static_cast<unsigned>(date.day()),
+                static_cast<unsigned>(date.month()), static_cast<int>(date.year()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
+  return text;
+}
+
+int markerStyle(int marker) {
+  static constexpr int kStyles[] = {
+      excel::xlMarkerStyleSquare, excel::xlMarkerStyleDiamond, excel::xlMarkerStyleTriangle,
+      excel::xlMarkerStyleX,      excel::xlMarkerStyleStar,    excel::xlMarkerStyleDot,
+      excel::xlMarkerStyleDash,   excel::xlMarkerStyleCircle,  excel::xlMarkerStylePlus};
+  return kStyles[marker];
+}
+
+// Fixed bounds only as the chart dialog accepts them: both given and the
+// minimum below the maximum; anything else leaves the scale automatic.
+bool fixedBounds(const ChartOptions& look) {
+  return look.axisMin != ChartOptions::kAutomatic && look.axisMax != ChartOptions::kAutomatic &&
+         look.axisMin < look.axisMax;
+}
+
+void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt) {
+  chart.HasTitle(false);
+  excel::Axis time = chart.Axes(excel::xlCategory);
+  time.HasTitle(true);
+  if (look.timeMajorUnit != ChartOptions::kAutomatic && look.timeMajorUnit > 0) {
+    time.MajorUnit(look.timeMajorUnit);
+  }
+  time.AxisTitle().Characters().Text("Время");
+  time.TickLabelPosition(excel::xlTickLabelPositionLow);
+
+  excel::Axis value = chart.Axes(excel::xlValue);
+  if (fixedBounds(look)) {
+    value.MinimumScaleIsAuto(false);
+    value.MaximumScaleIsAuto(false);
+    value.MinimumScale(look.axisMin);
+    value.MaximumScale(look.axisMax);
+  } else {
+    value.MinimumScaleIsAuto(true);
+    value.MaximumScaleIsAuto(true);
+  }
+  if (look.tempMajorUnit > 0) {
+    value.MajorUnit(look.tempMajorUnit);
+  } else {
+    value.MajorUnitIsAuto(true);
+  }
+  value.HasTitle(true);
+  value.AxisTitle().Characters().Text(showMkt ? "СКТ,°C" : "Температура, °С");
+
+  excel::Series series = chart.SeriesCollection(1);
+  const long colour = look.lineColor == ChartOptions::kNoColor ? 0 : look.lineColor;
+  series.Border().Color(colour);
+  series.Border().Weight(excel::xlMedium);
+  if (look.marker >= 0 && look.marker < ChartOptions::kNoMarker) {
+    series.MarkerForegroundColor(colour);
+    series.MarkerBackgroundColor(colour);
+    series.MarkerStyle(markerStyle(look.marker));
+    series.MarkerSize(5);
+  }
+  value.HasMajorGridlines(false);
+  value.HasMinorGridlines(true);
+  chart.Legend().Delete();
+  chart.PlotArea().Border().Weight(excel::xlHairline);
+  chart.PlotArea().Border().LineStyle(excel::xlAutomatic);
+  chart.PlotArea().Interior().ColorIndex(excel::xlAutomatic);
+}
+
+// Times and plotted values of every sample, one call per column.
+void writeGraphData(Frame& frame, const report::GraphSeries& graph, int firstRow) {
+  const size_t n = graph.windowSeries.size();
+  const std::string last = std::to_string(firstRow + static_cast<int>(n) - 1);
+  excel::Worksheet& data = frame.chartDataSheet();
+  excel::TextBlock block(n, std::vector<std::string>(1));
+  for (size_t i = 0; i < n; ++i) block[i][0] = dateTimeText(graph.windowSeries[i].time);
+  excel::Range times = data.Range(cell("A", firstRow), "A" + last);
+  times.FormulaR1C1Local(block);
+  times.Borders().LineStyle(excel::xlContinuous);
+  for (size_t i = 0; i < n; ++i) block[i][0] = graph.windowSeries[i].plotText;
+  data.Range(cell("B", firstRow), "B" + last).Value(block);
+  data.Range(cell("A", firstRow) + ":B" + last).Borders().LineStyle(excel::xlContinuous);
+}
+
+}  // namespace
+
+void writeGraphSection(Frame& frame) {
+  const ReportOptions& o = frame.options;
+  ProgressGauges& gauges = frame.run.gauges;
+  gauges.setStage(5);
+  frame.startSectionPage();
+  frame.writeTextCell("A", ++frame.row, "График температуры", kHeading);
+  const int anchor = ++frame.row;
+  frame.row += kChartRows;
+  frame.writeTextCell("A", frame.row, report::windowText(o));
+  ++frame.row;
+  gauges.setRowMaximum(static_cast<int>(frame.loggerExport.sampleLines.size()));
+
+  int& dataRow = frame.dataRow;
+  dataRow += 2;
+  frame.writeDataCell("A", dataRow, "График температуры", kHeading);
+  ++dataRow;
+  frame.writeDataCell("A", dataRow, "Время", {10, true, true});
+  frame.writeDataCell("B", dataRow, "Темпер.,°C", {10, true, true});
+  const int firstRow = dataRow;
+
+  report::GraphSeries graph =
+      report::graphSeries(frame.loggerExport.sampleLines, o, report::kExcelGraph);
+  const size_t n = graph.windowSeries.size();
+  if (n > 0) {
+    writeGraphData(frame, graph, firstRow);
+    dataRow = firstRow + static_cast<int>(n);
+  }
+  gauges.setStage(6);
+
+  writeSampleTable(frame, graph);
+
+  if (n == 0) {
+    // No sample in the window: nothing to plot.
+    frame.writeTextCell("A", anchor, kNoValuesText, {11, true});
+    return;
+  }
+  const ChartOptions& look = frame.run.chart;
+  excel::Chart& chart =
+      frame.placeChart("Отчет 1", excel::xlXYScatterSmoothNoMarkers,
+                       cell("A", firstRow) + ":" + cell("B", firstRow + static_cast<int>(n) - 1),
+                       anchor, 430, kChartRows, [&](excel::Chart& placed) {
+                         if (look.gridLines == "true") {
+                           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMajorGridlines(true);
+                           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMinorGridlines(true);
+                         }
+                       });
+  formatGraph(chart, look, o.showMkt);
+}
+
+}  // namespace korvald::protocol::excel_protocol

@@ -1,0 +1,168 @@
+#include <string>
+
+#include "protocol_excel/Sections.h"
+#include "report/Histogram.h"
+#include "text/FixedText.h"
+
+namespace korvald::protocol::excel_protocol {
+namespace {
+
+using report::HistogramBin;
+
+void writeBinHeadings(Frame& frame) {
+  excel::Worksheet& sheet = frame.protocolSheet();
+  const int r = frame.row;
+  frame.writeTextCell("A", r, "Карман температур, °C", {10, true, true});
+  frame.boxCells(sheet, cell("B", r));
+  sheet.Range(cell("A", r) + ":" + cell("B", r)).Merge(false);
+  frame.writeTextCell("C", r, "Время, сут:ч:м", {10, true, true});
+}
+
+size_t characterCount(std::string_view text) {
+  size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// A bin's time "d:hh:mm" as Excel reads a typed duration: total hours and
+// minutes ("195:12"), so that the chart's bars stand in the right proportion.
+std::string typedDuration(std::string_view timeText) {
+  const size_t first = timeText.find(':');
+  const size_t second = timeText.find(':', first + 1);
+  if (first == std::string_view::npos || second == std::string_view::npos) {
+    return std::string(timeText);
+  }
+  const long days = std::stol(std::string(timeText.substr(0, first)));
+  const long hours = std::stol(std::string(timeText.substr(first + 1, second - first - 1)));
+  return std::to_string(days * 24 + hours) + ":" + std::string(timeText.substr(second + 1));
+}
+
+std::string shareText(double share) { return text::fixedText(share, 8, 6, '.') + " %"; }
+
+void formatPie(excel::Chart& chart) {
+  excel::DataLabelsArguments labels;
+  labels.Type = excel::xlDataLabelsShowLabelAndPercent;
+  labels.LegendKey = false;
+  labels.AutoText = true;
+  labels.HasLeaderLines = true;
+  labels.ShowSeriesName = false;
+  labels.ShowCategoryName = true;
+  labels.ShowValue = true;
+  labels.ShowPercentage = false;
+  labels.ShowBubbleSize = false;
+  labels.Separator = "-";
+  chart.ApplyDataLabels(labels);
+  chart.Legend().Delete();
+  excel::PlotArea area = chart.PlotArea();
+  area.Left(11);
+  area.Top(29);
+  area.Width(290);
+  area.Height(117);
+  area.Width(368);
+  area.Height(144);
+  area.Width(339);
+  area.Height(134);
+  area.Left(27);
+  area.Top(42);
+}
+
+void formatBars(excel::Chart& chart, bool share) {
+  chart.HasTitle(true);
+  chart.ChartTitle().Characters().Text("Гистограмма температур");
+  excel::Axis category = chart.Axes(excel::xlCategory, excel::xlPrimary);
+  category.HasTitle(true);
+  category.AxisTitle().Characters().Text("Температура");
+  excel::Axis value = chart.Axes(excel::xlValue, excel::xlPrimary);
+  value.HasTitle(true);
+  value.AxisTitle().Characters().Text(share ? "Доля, %" : "Время, сут:ч:м");
+  category.HasMajorGridlines(false);
+  category.HasMinorGridlines(true);
+  value.HasMajorGridlines(true);
+  value.HasMinorGridlines(false);
+  chart.PlotArea().Border().Weight(excel::xlHairline);
+  chart.PlotArea().Border().LineStyle(excel::xlAutomatic);
+  chart.Legend().Delete();
+  chart.PlotArea().Interior().ColorIndex(excel::xlAutomatic);
+}
+
+}  // namespace
+
+void writeHistogramSection(Frame& frame) {
+  const ReportOptions& o = frame.options;
+  const LoggerExport& loaded = frame.loggerExport;
+  if (!o.showHistogram) {
+    frame.writeTextCell("A", ++frame.row, kNoValuesText, {11, true});
+    return;
+  }
+  const report::HistogramSelection selection = report::histogramBins(loaded.histogramRows, o);
+  const bool share = selection.total.has_value();
+
+  frame.startSectionPage();
+  frame.writeTextCell("A", ++frame.row, "Гистограмма температур", kHeading);
+  frame.writeTextCell("A", ++frame.row, report::rangeText(o));
+  const int skipRow = ++frame.row;
+  frame.writeTextCell("A", skipRow, report::skipText(o));
+  if (selection.bins.empty()) {
+    frame.writeTextCell("A", ++frame.row, kNoValuesText, {11, true});
+    frame.run.gauges.setStage(4);
+    return;
+  }
+
+  // The chart begins below the skip line, which it would hide, and ends
+  // where the table begins.
+  const int anchor = skipRow + 1;
+  frame.row = skipRow + kChartRows;
+  writeBinHeadings(frame);
+
+  int& dataRow = frame.dataRow;
+  dataRow += 2;
+  frame.writeDataCell("A", dataRow, "Гистограмма температур", kHeading);
+  ++dataRow;
+  frame.writeDataCell("A", dataRow, "Карман температур, °C", {10, true, true});
+  frame.writeDataCell("B", dataRow, share ? "Доля, %" : "Время, сут:ч:м", {10, true, true});
+  const int firstDataRow = dataRow + 1;
+
+  const bool longRows =
+      !loaded.histogramRows.empty() && characterCount(loaded.histogramRows.front()) > 55;
+  const CellLook centred{10, false, true, excel::xlCenter};
+  excel::Worksheet& data = frame.chartDataSheet();
+  frame.run.gauges.setRowMaximum(static_cast<int>(selection.bins.size()));
+  for (size_t i = 0; i < selection.bins.size(); ++i) {
+    const HistogramBin& bin = selection.bins[i];
+    frame.run.gauges.setRow(static_cast<int>(i));
+    if (frame.checkPageBoundary()) {
+      ++frame.row;
+      writeBinHeadings(frame);
+    }
+    const int r = ++frame.row;
+    frame.writeTextCell("A", r, bin.lowText, centred);
+    frame.writeTextCell("B", r, bin.highText, centred);
+    frame.writeTextCell("C", r, bin.timeText, centred);
+
+    const int d = ++dataRow;
+    frame.writeDataCell("A", d, bin.lowText + " °C", centred);
+    excel::Range value = data.Range(cell("B", d));
+    if (share) {
+      value.FormulaR1C1Local(shareText(bin.share));
+    } else {
+      value.Value2(typedDuration(bin.timeText));
+    }
+    value.Font().Size(10);
+    value.Borders().LineStyle(excel::xlContinuous);
+    value.HorizontalAlignment(excel::xlCenter);
+    if (!share && longRows) value.NumberFormat("[ч]:мм:сс");
+  }
+  frame.run.gauges.setStage(4);
+
+  const bool pie = o.histogramChart == HistogramChart::Pie;
+  excel::Chart& chart = frame.placeChart(
+      "Отчет 2", pie ? excel::xl3DPieExploded : excel::xlColumnClustered,
+      cell("A", firstDataRow) + ":" + cell("B", dataRow), anchor, 374, kChartRows - 1);
+  if (pie) {
+    formatPie(chart);
+  } else {
+    formatBars(chart, share);
+  }
+}
+
+}  // namespace korvald::protocol::excel_protocol

@@ -1,0 +1,14 @@
+// The printed table of the graph's samples: blocks of 35 rows side by side
+// in A/B, C/D and E/F on the section's first page, then blocks of 57 rows,
+// three to a page.
+#pragma once
+
+#include "protocol_excel/ExcelFrame.h"
+#include "report/SampleSeries.h"
+
+namespace korvald::protocol::excel_protocol {
+
+// Writes the listed samples of `graph` from the row after the cursor.
+void writeSampleTable(Frame& frame, report::GraphSeries& graph);
+
+}  // namespace korvald::protocol::excel_protocol

@@ -1,0 +1,184 @@
+// The temperature graph: its data block, the sample table's blocks and
+// pages, and the chart shaped by the chart options.
+#include <gtest/gtest.h>
+
+#include "ProtocolRun.h"
+
+namespace korvald::protocol::testing {
+namespace {
+
+ExportParts withSamples(int count) {
+  ExportParts parts;
+  parts.samples = sampleLines(count);
+  return parts;
+}
+
+class GraphTest : public ::testing::Test {
+ protected:
+  korvald::testing::TempFolder dir_;
+};
+
+// The graph section begins on page 4 (row 181): heading 183, chart from
+// 184, window line 202, first block top 204.
+TEST_F(GraphTest, TenSamplesWithStepThreeListFourInOneBlockAndPlotAllTen) {
+  ProtocolRun run(exportWith(withSamples(10)), dir_.path());
+  run.options.sampleStep = "3";
+  run.write();
+  EXPECT_EQ(run.text("A204"), "Время");
+  EXPECT_EQ(run.text("B204"), "Темпер.,°C");
+  EXPECT_TRUE(seeCell(*run.file, 1, "A204").bold);
+  EXPECT_EQ(run.text("A205"), "01.12.26 08:00");
+  EXPECT_EQ(run.text("A206"), "01.12.26 08:30");
+  EXPECT_EQ(run.text("A208"), "01.12.26 09:30");
+  EXPECT_EQ(run.text("A209"), "");
+  const auto value = seeCell(*run.file, 1, "B206");
+  EXPECT_EQ(value.type, "n");
+  EXPECT_EQ(value.value, "5.5");
+  EXPECT_EQ(value.numberFormat, "0.000");
+  EXPECT_EQ(seeCell(*run.file, 1, "A205").left, "thin");
+  EXPECT_EQ(run.text("C204"), "");
+  const auto graph = run.chartPart(3);
+  EXPECT_EQ(graph.first("//c:ser/c:xVal/c:numRef/c:f"), "'Лист2'!$A$22:$A$31");
+  // 01.12.2026 09:30 as a date-time, and its reading.
+  EXPECT_NEAR(std::stod(run.text("A31", 2)), 46357 + 9.5 / 24, 1e-9);
+  EXPECT_EQ(run.text("B31", 2), "4");
+  EXPECT_EQ(run.gauges.maxima.back(), 10);
+  EXPECT_EQ(run.gauges.lastRow, 10);
+}
+
+TEST_F(GraphTest, BlocksOf35ThenPagesOf57RowsWithoutAModelRow) {
+  struct Case {
+    int samples;
+    std::vector<std::string> filled;  // cells that hold a sample time
+    std::vector<std::string> empty;
+    std::vector<int> breaks;
+  };
+  const std::vector<Case> cases{
+      // Three full blocks side by side, nothing below.
+      {105, {"A239", "C239", "E239"}, {"A240", "A241"}, {61, 121, 181}},
+      // One more: a last block in A/B below the three, on the same page.
+      {106, {"E239", "A241"}, {"A242", "C241"}, {61, 121, 181}},
+      // 162: a fourth block of 57 rows at A/B of a new page.
+      {162, {"E239", "A243", "A299"}, {"A300", "C243"}, {61, 121, 181, 241}},
+  };
+  for (const Case& c : cases) {
+    ProtocolRun run(exportWith(withSamples(c.samples)), dir_.path());
+    run.write();
+    for (const auto& ref : c.filled) EXPECT_NE(run.text(ref), "") << c.samples << " " << ref;
+    for (const auto& ref : c.empty) EXPECT_EQ(run.text(ref), "") << c.samples << " " << ref;
+    EXPECT_EQ(run.breakRows(), c.breaks) << c.samples;
+    EXPECT_EQ(seeCell(*run.file, 1, "B239").numberFormat, "0.000000") << c.samples;
+    if (c.samples == 106) {
+      EXPECT_EQ(run.text("A240"), "Время");
+      EXPECT_EQ(seeCell(*run.file, 1, "B241").numberFormat, "0.000");
+    }
+    if (c.samples == 162) {
+      EXPECT_EQ(run.text("E241"), "№ 5C000000A1B2C321");
+      EXPECT_EQ(run.text("F241"), "Страница 5");
+      EXPECT_EQ(run.text("A242"), "Время");
+      EXPECT_EQ(run.text("A243"), "02.12.26 01:30");
+    }
+    std::filesystem::remove(run.files.protocol);
+  }
+}
+
+TEST_F(GraphTest, ChartShapedByTheChartOptions) {
+  struct Case {
+    const char* name;
+    ChartOptions look;
+    std::string lineColour;
+    std::string marker;  // symbol, "none" without markers
+    std::string minimum, maximum, majorUnit;
+  };
+  auto look = [](auto change) {
+    ChartOptions options;
+    change(options);
+    return options;
+  };
+  const std::vector<Case> cases{
+      {"automatic", {}, "000000", "none", "", "", ""},
+      {"colour and star", look([](ChartOptions& o) {
+         o.lineColor = 0xF0B000;  // blue F0, green B0
+         o.marker = 4;
+         o.axisMin = -10;
+         o.axisMax = 20;
+         o.tempMajorUnit = 5;
+       }),
+       "00B0F0", "star", "-10", "20", "5"},
+      {"minimum with automatic maximum", look([](ChartOptions& o) {
+         o.axisMin = 2;
+         o.marker = 7;
+       }),
+       "000000", "circle", "", "", ""},
+      {"minimum not below maximum", look([](ChartOptions& o) {
+         o.axisMin = 10;
+         o.axisMax = 10;
+       }),
+       "000000", "none", "", "", ""},
+      {"maximum without minimum", look([](ChartOptions& o) { o.axisMax = 30; }), "000000", "none",
+       "", "", ""},
+  };
+  for (const Case& c : cases) {
+    ProtocolRun run(exportWith(withSamples(20)), dir_.path());
+    run.chart = c.look;
+    run.write();
+    const auto graph = run.chartPart(3);
+    EXPECT_EQ(graph.first("//c:ser/c:spPr/a:ln/a:solidFill/a:srgbClr/@val"), c.lineColour)
+        << c.name;
+    EXPECT_EQ(graph.first("//c:ser/c:spPr/a:ln/@w"), "19050") << c.name;
+    EXPECT_EQ(graph.first("//c:ser/c:marker/c:symbol/@val"), c.marker) << c.name;
+    if (c.marker != "none") {
+      EXPECT_EQ(graph.first("//c:ser/c:marker/c:size/@val"), "5") << c.name;
+    }
+    EXPECT_EQ(graph.first("(//c:valAx)[2]/c:scaling/c:min/@val"), c.minimum) << c.name;
+    EXPECT_EQ(graph.first("(//c:valAx)[2]/c:scaling/c:max/@val"), c.maximum) << c.name;
+    EXPECT_EQ(graph.first("(//c:valAx)[2]/c:majorUnit/@val"), c.majorUnit) << c.name;
+    EXPECT_EQ(graph.count("(//c:valAx)[2]/c:minorGridlines"), 1) << c.name;
+    EXPECT_EQ(graph.count("(//c:valAx)[2]/c:majorGridlines"), 0) << c.name;
+    EXPECT_EQ(graph.count("(//c:valAx)[1]/c:majorGridlines"), 0) << c.name;
+    EXPECT_EQ(graph.first("(//c:valAx)[1]/c:tickLblPos/@val"), "low") << c.name;
+    EXPECT_EQ(graph.count("//c:legend"), 0) << c.name;
+    EXPECT_EQ(graph.count("//c:chart/c:title"), 0) << c.name;
+    std::filesystem::remove(run.files.protocol);
+  }
+}
+
+TEST_F(GraphTest, GridLinesTimeUnitAndMeanKineticTitles) {
+  ProtocolRun run(exportWith(withSamples(20)), dir_.path());
+  run.chart.gridLines = "true";
+  run.chart.timeMajorUnit = 0.5;
+  run.options.showMkt = true;
+  run.write();
+  const auto graph = run.chartPart(3);
+  EXPECT_EQ(graph.count("(//c:valAx)[1]/c:majorGridlines"), 1);
+  EXPECT_EQ(graph.count("(//c:valAx)[1]/c:minorGridlines"), 1);
+  EXPECT_EQ(graph.first("(//c:valAx)[1]/c:majorUnit/@val"), "0.5");
+  EXPECT_EQ(graph.all("//c:valAx/c:title//a:t"), (std::vector<std::string>{"Время", "СКТ,°C"}));
+  EXPECT_EQ(run.text("B204"), "СКТ,°C");
+  // The last plotted value is the mean kinetic temperature of the window:
+  // above the plain mean of the readings, below their maximum.
+  double mean = 0;
+  for (int i = 0; i < 20; ++i) mean += (4.0 + (i % 9) * 0.5) / 20;
+  const double last = std::stod(run.text("B41", 2));
+  EXPECT_GT(last, mean);
+  EXPECT_LT(last, 8.0);
+}
+
+TEST_F(GraphTest, AWindowWithoutSamplesHasNoChartAndNoDataBlock) {
+  ProtocolRun run(exportWith(withSamples(20)), dir_.path());
+  // Between two samples of 10 minutes apart.
+  run.options.windowStartDate = run.options.windowEndDate = "01.12.2026";
+  run.options.windowStartHour = run.options.windowEndHour = "8";
+  run.options.windowStartMinute = "01";
+  run.options.windowEndMinute = "09";
+  run.write();
+  EXPECT_EQ(run.text("A184"), "В данном диапазоне нет зарегестрированных значений");
+  EXPECT_EQ(run.text("A204"), "");
+  EXPECT_EQ(run.drawing().count("//xdr:twoCellAnchor"), 2);
+  EXPECT_EQ(run.text("A21", 2), "График температуры");
+  EXPECT_EQ(run.text("A22", 2), "Время");
+  EXPECT_EQ(run.text("A23", 2), "");
+}
+
+}  // namespace
+}  // namespace korvald::protocol::testing

@@ -1,0 +1,142 @@
+// A run as a whole: names of the files, the window's directory box, the
+// gauges, opening the result, which Excel answers, failures, the PDF copy.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "ProtocolRun.h"
+#include "excel/ExcelError.h"
+#include "excel/PdfExport.h"
+
+namespace korvald::protocol::testing {
+namespace {
+
+std::vector<std::string> namesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class RunTest : public ::testing::Test {
+ protected:
+  korvald::testing::TempFolder dir_;
+};
+
+TEST_F(RunTest, NamesDirectoryBoxAndGauges) {
+  ProtocolRun first(exportWith({}), dir_.path());
+  first.write();
+  EXPECT_EQ(first.files.protocol, dir_.path() / "5C000000A1B2C321.xlsx");
+  EXPECT_FALSE(first.files.pdf);
+  EXPECT_EQ(first.window.directories, std::vector<std::string>{dir_.path().string() + "/"});
+  EXPECT_EQ(first.gauges.stages, (std::vector<int>{1, 3, 4, 5, 6}));
+  // Bins, sample lines, window samples.
+  EXPECT_EQ(first.gauges.maxima, (std::vector<int>{8, 2048, 2048}));
+
+  // A file with the serial in its name is there: the time-stamped name.
+  ProtocolRun second(exportWith({}), dir_.path());
+  second.options.outputDirectory += "/";
+  auto inputs = second.inputs();
+  std::tm when{};
+  when.tm_year = 115;
+  when.tm_mon = 2;
+  when.tm_mday = 3;
+  when.tm_hour = 14;
+  when.tm_min = 5;
+  when.tm_sec = 9;
+  when.tm_isdst = -1;
+  inputs.now = std::chrono::system_clock::from_time_t(std::mktime(&when));
+  const ProtocolFiles files = writeExcelProtocolOn(inputs, second.host);
+  EXPECT_EQ(files.protocol.filename(), "5C000000A1B2C321-030315_140509.xlsx");
+  EXPECT_EQ(second.window.directories, std::vector<std::string>{dir_.path().string() + "/"});
+  EXPECT_EQ(namesIn(dir_.path()), (std::vector<std::string>{"5C000000A1B2C321-030315_140509.xlsx",
+                                                            "5C000000A1B2C321.xlsx"}));
+}
+
+TEST_F(RunTest, OpensTheSavedProtocolOnlyWhenAskedAndAllowed) {
+  struct Case {
+    bool openWhenDone;
+    bool mayOpen;
+    size_t opened;
+  };
+  for (const Case c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+    ProtocolRun run(exportWith({}), dir_.path());
+    run.options.openWhenDone = c.openWhenDone;
+    run.options.showGraph = false;
+    run.mayOpen = c.mayOpen;
+    run.write();
+    ASSERT_EQ(run.opened.size(), c.opened);
+    if (c.opened == 1) {
+      EXPECT_EQ(run.opened.front(), run.files.protocol);
+    }
+  }
+}
+
+TEST_F(RunTest, AnEnglishExcelPlacesItsChartsOnSheet1AndAnyOtherFailsLeavingNoFile) {
+  ProtocolRun english(exportWith({}), dir_.path());
+  english.host.sheetBaseName = "Sheet";
+  english.write();
+  EXPECT_EQ(english.chartPart(3).first("//c:ser/c:xVal/c:numRef/c:f"), "'Sheet2'!$A$22:$A$2069");
+  std::filesystem::remove(english.files.protocol);
+
+  ProtocolRun other(exportWith({}), dir_.path());
+  other.host.sheetBaseName = "Tabelle";
+  other.options.openWhenDone = true;
+  other.mayOpen = true;
+  EXPECT_THROW(other.write(), excel::AutomationError);
+  EXPECT_TRUE(other.opened.empty());
+  EXPECT_TRUE(namesIn(dir_.path()).empty());
+}
+
+TEST_F(RunTest, AConversionErrorLeavesNoFile) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.options.coefA = "один";
+  run.options.pdfCopy = true;
+  EXPECT_ANY_THROW(run.write());
+  EXPECT_TRUE(namesIn(dir_.path()).empty());
+}
+
+bool underCi() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
+int pdfPages(const std::filesystem::path& pdf) {
+  const std::string command = "pdfinfo '" + pdf.string() + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::array<char, 256> line{};
+  while (pipe && fgets(line.data(), line.size(), pipe.get())) {
+    int pages = 0;
+    if (std::sscanf(line.data(), "Pages: %d", &pages) == 1) return pages;
+  }
+  return -1;
+}
+
+TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
+  if (access(excel::officeProgram().c_str(), X_OK) != 0 && !underCi()) {
+    GTEST_SKIP() << "no office at " << excel::officeProgram() << " (the test runs under CI=true)";
+  }
+  ProtocolRun run(sampleExport(), dir_.path());
+  run.options.pdfCopy = true;
+  run.write();
+  ASSERT_TRUE(run.files.pdf);
+  EXPECT_EQ(*run.files.pdf, dir_.path() / "5C000000A1B2C321.pdf");
+  EXPECT_EQ(namesIn(dir_.path()),
+            (std::vector<std::string>{"5C000000A1B2C321.pdf", "5C000000A1B2C321.xlsx"}));
+  // KORVALD_KEEP_PDF=FILE keeps the copy for a look at its pages.
+  if (const char* keep = std::getenv("KORVALD_KEEP_PDF")) {
+    std::filesystem::copy_file(*run.files.pdf, keep,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  // Page 1 and one printed page per manual break.
+  EXPECT_EQ(pdfPages(*run.files.pdf), static_cast<int>(run.breakRows().size()) + 1);
+}
+
+}  // namespace
+}  // namespace korvald::protocol::testing

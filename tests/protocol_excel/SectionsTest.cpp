@@ -1,0 +1,193 @@
+// The setup, excursion and histogram sections of protocols made from
+// exports with chosen excursions and bins.
+#include <gtest/gtest.h>
+
+#include "ProtocolRun.h"
+
+namespace korvald::protocol::testing {
+namespace {
+
+// `count` intervals of 30 minutes of one kind, none joining the next.
+std::vector<std::string> intervals(const std::string& kind, int count, int firstDay = 1) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i)
+    lines.push_back(excursionLine(kind, firstDay + i / 10, i % 10 * 2, 30));
+  return lines;
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+ExportParts withExcursions(std::vector<std::string> lines) {
+  ExportParts parts;
+  parts.excursions = std::move(lines);
+  return parts;
+}
+
+class SectionsTest : public ::testing::Test {
+ protected:
+  korvald::testing::TempFolder dir_;
+};
+
+TEST_F(SectionsTest, UpperTableCrossesThePageBoundaryAndEmptyLowerTableSaysSo) {
+  ProtocolRun run(exportWith(withExcursions(intervals("Верх", 35))), dir_.path());
+  run.options.showGraph = false;
+  run.write();
+  // Rows 89 to 118 on page 2, then a header at 119, the model at 120, the
+  // headings again at 121 and the next row at 122.
+  EXPECT_EQ(run.text("A88"), "Дата, Время с ... по ...");
+  EXPECT_EQ(run.text("A118"), "03.12.26 18:00");
+  EXPECT_EQ(run.text("F119"), "Страница 3");
+  EXPECT_EQ(run.text("E120"), "DS1921G-F5");
+  EXPECT_EQ(run.text("A121"), "Дата, Время с ... по ...");
+  EXPECT_EQ(run.text("C121"), "Время превышения. мин.");
+  EXPECT_EQ(run.text("A122"), "04.12.26 00:00");
+  EXPECT_EQ(run.text("A126"), "04.12.26 08:00");
+  EXPECT_EQ(run.text("A127"), "");
+  // The lower table: title, headings, and "превышений нет" below them.
+  EXPECT_EQ(run.text("A128"), "Интервалы нахождения за нижней температурной границей 2 °C");
+  EXPECT_EQ(run.text("A129"), "Дата, Время с ... по ...");
+  EXPECT_EQ(run.text("D129"), "");
+  EXPECT_EQ(run.text("D130"), "превышений нет");
+  const auto merges = run.sheet().all("//m:mergeCell/@ref");
+  for (const char* ref :
+       {"A88:B88", "C88:D88", "A121:B121", "C122:D122", "A129:B129", "C129:D129"}) {
+    EXPECT_NE(std::find(merges.begin(), merges.end(), ref), merges.end()) << ref;
+  }
+  // The histogram starts on the next free page.
+  EXPECT_EQ(run.breakRows(), (std::vector<int>{61, 119, 181}));
+  EXPECT_EQ(run.text("F181"), "Страница 4");
+
+  const auto chart = run.chartPart(1);
+  EXPECT_EQ(chart.all("//c:ser/c:tx//c:v"), std::vector<std::string>{"Верхн."});
+  EXPECT_EQ(chart.first("//c:ser/c:spPr/a:solidFill/a:srgbClr/@val"), "FF0000");
+  EXPECT_EQ(chart.first("//c:ser/c:val/c:numRef/c:f"), "'Лист2'!$B$3:$B$37");
+  EXPECT_EQ(chart.first("//c:ser/c:cat//c:f"), "'Лист2'!$A$3:$A$37");
+}
+
+TEST_F(SectionsTest, TableThatJumpsOverTheBoundaryStillBreaksBeforeTheNextSection) {
+  // 28 upper rows end at 116; the lower title (118) and headings (119) pass
+  // the boundary 118 between two checks.
+  ProtocolRun run(
+      exportWith(withExcursions(joined(intervals("Верх", 28), intervals("Нижн", 5, 5)))),
+      dir_.path());
+  run.options.showGraph = false;
+  run.write();
+  EXPECT_EQ(run.text("A116"), "03.12.26 14:00");
+  EXPECT_EQ(run.text("A118"), "Интервалы нахождения за нижней температурной границей 2 °C");
+  EXPECT_EQ(run.text("A119"), "Дата, Время с ... по ...");
+  EXPECT_EQ(run.text("F120"), "Страница 3");
+  EXPECT_EQ(run.text("E121"), "DS1921G-F5");
+  EXPECT_EQ(run.text("A122"), "Дата, Время с ... по ...");
+  EXPECT_EQ(run.text("A123"), "05.12.26 00:00");
+  EXPECT_EQ(run.text("A127"), "05.12.26 08:00");
+  // Nothing of the histogram over the table: it begins on page 4.
+  EXPECT_EQ(run.breakRows(), (std::vector<int>{61, 120, 181}));
+  EXPECT_EQ(run.text("A183"), "Гистограмма температур");
+  const auto chart = run.chartPart(1);
+  EXPECT_EQ(chart.all("//c:ser/c:tx//c:v"), (std::vector<std::string>{"Верхн.", "Нижн."}));
+}
+
+TEST_F(SectionsTest, OnlyTheLowerTableChartsTheLowerIntervalsInBlue) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.options.excursionsUpper = false;
+  run.write();
+  EXPECT_EQ(run.text("A87"), "Интервалы нахождения за нижней температурной границей 2 °C");
+  EXPECT_EQ(run.text("A89"), "06.12.26 04:40");
+  EXPECT_EQ(run.text("A90"), "07.12.26 14:00");
+  EXPECT_EQ(run.text("A91"), "");
+  EXPECT_EQ(run.text("A3", 2), "06.12.2026 04:40");
+  EXPECT_EQ(run.text("B4", 2), "40");
+  EXPECT_EQ(run.text("A5", 2), "");
+  const auto chart = run.chartPart(1);
+  EXPECT_EQ(chart.all("//c:ser/c:tx//c:v"), std::vector<std::string>{"Нижн."});
+  EXPECT_EQ(chart.first("//c:ser/c:spPr/a:solidFill/a:srgbClr/@val"), "00B0F0");
+  EXPECT_EQ(chart.first("//c:ser/c:val/c:numRef/c:f"), "'Лист2'!$B$3:$B$4");
+}
+
+TEST_F(SectionsTest, WithoutExcursionsOrHistogramTheSummaryAndTheLineFollowOnPageTwo) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.options.showExcursions = false;
+  run.options.showHistogram = false;
+  run.options.showGraph = false;
+  run.write();
+  EXPECT_EQ(run.text("A63"), "Выход за температурные границы");
+  for (const char* ref : {"A64", "A65", "A66", "A67"}) EXPECT_NE(run.text(ref), "") << ref;
+  const auto line = seeCell(*run.file, 1, "A69");
+  EXPECT_EQ(line.value, "В данном диапазоне нет зарегестрированных значений");
+  EXPECT_EQ(line.fontSize, 11);
+  EXPECT_TRUE(line.bold);
+  EXPECT_EQ(run.breakRows(), std::vector<int>{61});
+  EXPECT_FALSE(run.file->has("xl/charts/chart1.xml"));
+}
+
+TEST_F(SectionsTest, SharesAsPercentagesOnAnExplodedPie) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.options.histogramChart = HistogramChart::Pie;
+  run.options.histogramValues = HistogramValues::Share;
+  run.write();
+  // The printed table keeps its times.
+  EXPECT_EQ(run.text("C143"), "Время, сут:ч:м");
+  EXPECT_EQ(run.text("B11", 2), "Доля, %");
+  double total = 0;
+  for (int r = 12; r <= 19; ++r) {
+    const auto share = seeCell(*run.file, 2, "B" + std::to_string(r));
+    EXPECT_EQ(share.type, "n");
+    EXPECT_NE(share.numberFormat.find('%'), std::string::npos);
+    total += std::stod(share.value);
+  }
+  EXPECT_NEAR(total, 1.0, 1e-5);
+  const auto pie = run.chartPart(2);
+  EXPECT_EQ(pie.count("//c:pie3DChart"), 1);
+  EXPECT_EQ(pie.first("//c:ser/c:explosion/@val"), "25");
+  EXPECT_EQ(pie.first("//c:ser/c:dLbls/c:separator"), "-");
+  EXPECT_EQ(pie.first("//c:ser/c:dLbls/c:showCatName/@val"), "1");
+  EXPECT_EQ(pie.count("//c:chart/c:title"), 0);
+  EXPECT_EQ(pie.count("//c:legend"), 0);
+  EXPECT_NEAR(std::stod(pie.first("//c:plotArea/c:layout/c:manualLayout/c:x/@val")), 27.0 / 374,
+              1e-5);
+}
+
+TEST_F(SectionsTest, NoBinShownMeansNoTableAndNoChart) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.options.minBinMinutes = "100000";
+  run.write();
+  EXPECT_EQ(run.text("A125"), "Пропуская карманы, заполненные меньше чем 100000 мин.");
+  EXPECT_EQ(run.text("A126"), "В данном диапазоне нет зарегестрированных значений");
+  EXPECT_EQ(run.text("A143"), "");
+  EXPECT_EQ(run.text("A10", 2), "График температуры");
+  // The excursion chart and the graph only.
+  EXPECT_EQ(run.drawing().count("//xdr:twoCellAnchor"), 2);
+  EXPECT_EQ(run.chartPart(2).count("//c:scatterChart"), 1);
+}
+
+TEST_F(SectionsTest, ALongSetupBlockPushesPageTwoToTheNextFreePage) {
+  LoggerExport loaded = sampleExport();
+  for (int i = 0; i < 60; ++i) loaded.labelLines.push_back("Строка ярлыка " + std::to_string(i));
+  ProtocolRun run(std::move(loaded), dir_.path());
+  run.options.showGraph = false;
+  run.write();
+  EXPECT_EQ(run.text("A69"), "Строка ярлыка 59");
+  EXPECT_EQ(run.breakRows().front(), 121);
+  EXPECT_EQ(run.text("F121"), "Страница 2");
+  EXPECT_EQ(run.text("A123"), "Выход за температурные границы");
+}
+
+TEST_F(SectionsTest, WithoutSetupPageOneHoldsTheTitleAlone) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.options.showSetup = false;
+  run.options.titleLine1.clear();
+  run.options.titleLine2.clear();
+  run.write();
+  EXPECT_EQ(run.sheet().count("//m:c[@r='A1' or @r='A2']/m:v"), 0);
+  EXPECT_EQ(run.text("E1"), "№5C000000A1B2C321");
+  EXPECT_EQ(run.text("F1"), "Страница 1");
+  EXPECT_EQ(run.text("E2"), "DS1921G-F5");
+  EXPECT_EQ(run.sheet().count("//m:row[@r>2 and @r<61]/m:c/m:v"), 0);
+  EXPECT_EQ(run.text("A63"), "Выход за температурные границы");
+}
+
+}  // namespace
+}  // namespace korvald::protocol::testing
