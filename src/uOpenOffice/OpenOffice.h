@@ -31,5 +31,6 @@
 #include "uOpenOffice/TOOTextTable.h"
 #include "uOpenOffice/TOOWriter.h"
 #include "uOpenOffice/TOOWriterPageStyles.h"
+#include "uOpenOffice/TOpenCellLook.h"
 #include "uOpenOffice/TOpenOffice.h"
 #include "uOpenOffice/TextTypes.h"

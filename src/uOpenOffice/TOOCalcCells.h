@@ -7,6 +7,7 @@
 #include "uOpenOffice/OfficeRef.h"
 #include "uOpenOffice/OpenTypes.h"
 #include "uOpenOffice/PropertyGroups.h"
+#include "uOpenOffice/TOpenCellLook.h"
 #include "uOpenOffice/RangeTypes.h"
 #include "uOpenOffice/TOOTableBorder.h"
 
@@ -55,6 +56,8 @@ class TOOCalcBaseCell : public TOOBaseCell {
   void VertAlignment(TOpenVA value);
   void TextWrap(bool value);
   TOpenRangeAddress Address();
+  // Several formatting properties in one office call (TOOCalcCellLook.cpp).
+  void Look(const TOpenCellLook& value);
   // Literal search over this cell or range only.
   void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
 
@@ -108,6 +111,9 @@ class TOOCalcCellRange : public TOOCalcBaseCell {
   void AsArray(const TOpenCellArray& value);
   TOpenFormulaArray AsFormulaArray();
   void AsFormulaArray(const TOpenFormulaArray& value);
+  // The height of every row the range spans, in 1/100 mm, in one office call
+  // (defined in TOOCalcRangeRows.cpp).
+  void RowHeight(std::int32_t value);
 
   // The range's columns (rows) repeat on every printed page.
   void SetAsTitleColumns();

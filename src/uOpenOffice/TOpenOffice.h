@@ -41,6 +41,10 @@ class TOpenOffice {
 
   bool ConnectTo(const std::string& FileName);
   void CloseDocument();
+  // Closes the current document like CloseDocument but leaves the office
+  // running even when no window remains, for a caller that opens the next
+  // document soon (defined in TOpenOfficeKeep.cpp).
+  void CloseDocumentKeepOffice();
 
   void ShowPreview();
   void ClosePreview();

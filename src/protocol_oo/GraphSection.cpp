@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <string>
+
+#include "protocol_oo/Sections.h"
+#include "text/NumberText.h"
+
+namespace korvald::protocol::oo {
+
+namespace {
+
+const Look kText{.size = 10};
+const Look kHeading{.size = 12, .bold = true};
+const Look kColumnTitle{.size = 10, .bold = true, .centred = true, .bordered = true};
+const Look kDataTitle{.size = 10, .bold = true, .bordered = true};
+
+// The chart data's times in the table's own form. (The office's built-in key
+// 50 is the week of the year: the graph's time axis would read 46, 49, 52.)
+constexpr const char* kDateTimeFormat = "DD.MM.YY HH:MM";
+// The number-format key of the table's cells.
+constexpr int kTableFormat = 106;
+
+// Rows of the chart data written per office call; the gauge moves between.
+constexpr size_t kDataChunk = 1024;
+
+// The first page of the graph holds three blocks of 35 rows, later pages
+// three blocks of 57.
+constexpr int kFirstBlockRows = 35;
+constexpr int kBlockRows = 57;
+constexpr int kBlocksPerPage = 3;
+
+void writeChartData(ProtocolFrame& frame, const report::GraphSeries& graph, int first) {
+  const auto& samples = graph.windowSeries;
+  ProgressGauges& gauges = frame.run.gauges;
+  for (size_t start = 0; start < samples.size(); start += kDataChunk) {
+    const size_t end = std::min(samples.size(), start + kDataChunk);
+    uoo::TOpenCellArray block;
+    block.reserve(end - start);
+    for (size_t k = start; k < end; ++k) {
+      const auto& sample = samples[k];
+      const auto local = std::chrono::local_time<std::chrono::seconds>(
+          std::chrono::duration_cast<std::chrono::seconds>(sample.time.time_since_epoch()));
+      block.push_back({uoo::ToAutomationDate(local), text::readNumberText(sample.plotText)});
+    }
+    const int top = first + static_cast<int>(start);
+    const int bottom = first + static_cast<int>(end) - 1;
+    frame.chartDataSheet().GetCellRange(A, top, B, bottom).AsArray(block);
+    gauges.setRow(static_cast<int>(end));
+  }
+  const int last = first + static_cast<int>(samples.size()) - 1;
+  const int dateTime = frame.OC.NumberFormats().Add(kDateTimeFormat);
+  frame.formatData(A, first, A, last, {.size = 0, .numberFormat = dateTime});
+  frame.chartDataRow = last;
+}
+
+// The printed table: every listed sample in blocks of a time and a value
+// column, three blocks side by side per page.
+void writeTable(ProtocolFrame& frame, const report::GraphSeries& graph, int headingRow) {
+  const size_t total = graph.tableSize();
+  const char* valueTitle = graph.showMkt ? "СКТ,°C" : "Темпер.,°C";
+  size_t placed = 0;
+  int blockOnPage = 0;
+  int blockRows = kFirstBlockRows;
+  while (placed < total) {
+    if (blockOnPage == kBlocksPerPage) {
+      int top = (frame.pageNumber - 1) * kSectionRows;
+      while (top <= frame.lastWrittenRow()) top += kSectionRows;
+      frame.writeShortPageHeader(top);
+      headingRow = top + 1;
+      blockOnPage = 0;
+    }
+    if (placed >= kBlocksPerPage * kFirstBlockRows) blockRows = kBlockRows;
+    const int col = 2 * blockOnPage;
+    frame.putRow(col, headingRow, {"Время", valueTitle}, kColumnTitle);
+
+    const size_t count = std::min(static_cast<size_t>(blockRows), total - placed);
+    uoo::TOpenCellArray block;
+    block.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+      report::TableRow row = graph.tableRow(placed + i);
+      block.push_back({std::move(row.timeText), std::string(row.valueText)});
+    }
+    const int first = headingRow + 1;
+    const int last = first + static_cast<int>(count) - 1;
+    frame.protocolSheet().GetCellRange(col, first, col + 1, last).AsArray(block);
+    const bool full = count == static_cast<size_t>(blockRows);
+    frame.format(
+        col, first, col + 1, last,
+        {.size = 10, .centred = true, .bordered = true, .numberFormat = full ? kTableFormat : -1});
+    frame.noteWritten(last);
+    frame.row = last + 1;
+    placed += count;
+    ++blockOnPage;
+  }
+}
+
+void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow) {
+  const uoo::TOpenRect cell = frame.cellBox(A, anchor);
+  const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
+  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, frame.chartDataRow);
+  uoo::TOOLineCharts& charts = frame.protocolSheet().LineCharts();
+  charts.Append("Test3", box, {data}, false, true);
+  uoo::TOOLineChart& chart = charts.GetLineChart(0);
+  chart.HasMainTitle(true);
+  chart.MainTitle().Text("График температуры");
+  chart.HasLegend(false);
+  chart.Percent(false);
+  chart.Stacked(false);
+  chart.ShowLines(true);
+  chart.SymbolType(-3);
+}
+
+}  // namespace
+
+void writeGraphSection(ProtocolFrame& frame, const report::GraphSeries& graph) {
+  const ReportOptions& o = frame.options;
+  ProgressGauges& gauges = frame.run.gauges;
+  gauges.setStage(5);
+  frame.startSectionPage(SectionStart::Later);
+  const int first = frame.row - 1;  // the page header's first row
+  frame.put(A, first + 2, "График температуры", kHeading);
+  const int anchor = first + 3;
+  frame.put(A, first + 21, report::windowText(o), kText);
+  frame.row = first + 21;
+  gauges.setRowMaximum(static_cast<int>(frame.logger.sampleLines.size()));
+
+  int& dataRow = frame.chartDataRow;
+  dataRow += 2;
+  frame.putData(A, dataRow, "График температуры", kHeading);
+  ++dataRow;
+  frame.putDataRow(A, dataRow, {"Время", "Темпер.,°C"}, kDataTitle);
+  const int firstDataRow = dataRow + 1;
+
+  gauges.setStage(6);
+  gauges.setRowMaximum(static_cast<int>(graph.windowSeries.size()));
+  if (!graph.windowSeries.empty()) writeChartData(frame, graph, firstDataRow);
+
+  writeTable(frame, graph, first + 23);
+  if (!graph.windowSeries.empty()) drawChart(frame, anchor, firstDataRow);
+}
+
+}  // namespace korvald::protocol::oo

@@ -1,0 +1,121 @@
+#include <string>
+
+#include "protocol_oo/Sections.h"
+#include "text/NumberText.h"
+
+namespace korvald::protocol::oo {
+
+namespace {
+
+// Put in front of a time text, then replaced by nothing: the office reads the
+// cell again as if the time had been typed in, and keeps a time value.
+constexpr const char* kTimeMarker = "qscfthnmkolgfsdfcv";
+constexpr const char* kDurationFormat = "[HH]:MM";
+
+// The bin's time "d:hh:mm" as a duration the office reads when it is typed in:
+// hours (the days counted in) and minutes. Typed as it is printed, the office
+// would read days as hours and hours as minutes, and the chart would show a
+// bin of a day shorter than one of 23 hours.
+std::string typedDuration(const std::string& timeText) {
+  const auto colon = timeText.find(':');
+  if (colon == std::string::npos || timeText.size() < colon + 6) return timeText;
+  const long days = text::readWholeNumber(timeText.substr(0, colon));
+  const long hours = text::readWholeNumber(timeText.substr(colon + 1, 2));
+  return std::to_string(days * 24 + hours) + ":" + timeText.substr(colon + 4, 2);
+}
+
+const Look kText{.size = 10};
+const Look kBoldText{.size = 10, .bold = true};
+const Look kHeading{.size = 12, .bold = true};
+const Look kBinRow{.size = 10, .centred = true, .bordered = true};
+
+void writeBinHeadings(ProtocolFrame& frame) {
+  const int row = frame.row;
+  frame.put(A, row, "Карман температур, °C", kBoldText);
+  frame.merge(A, row, B, row);
+  frame.put(C, row, histogramValueTitle(frame.options),
+            {.size = 10, .bold = true, .centred = true});
+}
+
+void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow, int lastDataRow,
+               bool excursionChartDrawn) {
+  const uoo::TOpenRect cell = frame.cellBox(A, anchor);
+  const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
+  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, lastDataRow);
+  uoo::TOOCalcSheet& sheet = frame.protocolSheet();
+  if (frame.options.histogramChart == HistogramChart::Pie) {
+    uoo::TOOPieCharts& charts = sheet.PieCharts();
+    charts.Append("Test2", box, {data}, false, true);
+    uoo::TOOPieChart& chart = charts.GetPieChart(0);
+    chart.HasMainTitle(true);
+    chart.MainTitle().Text("Гистограмма температур");
+    chart.HasLegend(false);
+    uoo::TOOChartDataPoint& points = chart.GetDataRow(0).DataPoints();
+    points.DataCaption(1);
+    points.Font().Height(12);
+    points.Font().Weight(150);
+  } else {
+    uoo::TOOBarCharts& charts = sheet.BarCharts();
+    charts.Append("Test2", box, {data}, false, true);
+    uoo::TOOBarChart& chart = charts.GetBarChart(excursionChartDrawn ? 1 : 0);
+    chart.HasMainTitle(true);
+    chart.MainTitle().Text("Гистограмма температур");
+    chart.HasLegend(false);
+  }
+}
+
+}  // namespace
+
+void writeHistogramSection(ProtocolFrame& frame, const report::HistogramSelection& histogram,
+                           bool excursionChartDrawn) {
+  const ReportOptions& o = frame.options;
+  int& row = frame.row;
+  frame.startSectionPage(SectionStart::Later);
+  frame.put(A, ++row, "Гистограмма температур", kHeading);
+  frame.putColumn(A, row + 1, {report::rangeText(o), report::skipText(o)}, kText);
+  row += 2;
+  if (histogram.bins.empty()) return;
+
+  const int anchor = row + 1;
+  row += 19;
+  writeBinHeadings(frame);
+
+  int& dataRow = frame.chartDataRow;
+  dataRow += 2;
+  frame.putData(A, dataRow, "Гистограмма температур", kHeading);
+  ++dataRow;
+  frame.putDataRow(A, dataRow, {"Карман температур, °C", histogramValueTitle(o)}, kBoldText);
+  const int firstDataRow = dataRow + 1;
+
+  const bool shares = o.histogramValues == HistogramValues::Share;
+  const int count = static_cast<int>(histogram.bins.size());
+  frame.run.gauges.setRowMaximum(count);
+  uoo::TOpenCellArray data;
+  data.reserve(histogram.bins.size());
+  for (int i = 0; i < count; ++i) {
+    const report::HistogramBin& bin = histogram.bins[static_cast<size_t>(i)];
+    frame.run.gauges.setRow(i);
+    frame.checkPageBoundary([&] { writeBinHeadings(frame); });
+    frame.putRow(A, ++row, {bin.lowText, bin.highText, bin.timeText}, kBinRow);
+    if (shares) {
+      data.push_back({bin.lowText + " °C", bin.share});
+    } else {
+      data.push_back({bin.lowText + " °C", std::string(kTimeMarker) + typedDuration(bin.timeText)});
+    }
+  }
+  const int lastDataRow = firstDataRow + count - 1;
+  frame.chartDataSheet().GetCellRange(A, firstDataRow, B, lastDataRow).AsArray(data);
+  frame.formatData(A, firstDataRow, B, lastDataRow, {.size = 10, .centred = true});
+  dataRow = lastDataRow;
+  if (!shares) {
+    frame.OC.ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
+    // Hours and minutes: a time-of-day form would label the chart's axis
+    // 12:00:00 AM at every whole day.
+    const int duration = frame.OC.NumberFormats().Add(kDurationFormat);
+    frame.formatData(B, firstDataRow, B, lastDataRow, {.size = 0, .numberFormat = duration});
+  }
+
+  drawChart(frame, anchor, firstDataRow, lastDataRow, excursionChartDrawn);
+}
+
+}  // namespace korvald::protocol::oo

@@ -1,0 +1,92 @@
+#include "protocol_oo/PageLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvald::protocol::oo {
+
+namespace {
+
+constexpr int kPageWidth = 21000;
+constexpr int kPageHeight = 29700;
+constexpr int kMarginLeft = 1500;
+constexpr int kMarginRight = 1800;
+constexpr int kMarginTop = 1900;
+constexpr int kMarginBottom = 1900;
+constexpr int kColumnWidth = 2800;
+constexpr int kColumns = 6;
+// The title lines' 13-point text is taller than a row of the protocol: their
+// two rows get the height that shows it whole.
+constexpr int kTitleRowHeight = 560;
+constexpr int kTitleRows = 2;
+
+// A row height as the office keeps it, in whole twips.
+double heightInOffice(int height) {
+  const long twips = std::lround(height * 1440.0 / 2540.0);
+  return static_cast<double>(twips) * 2540.0 / 1440.0;
+}
+
+// The printed height of rows [first, end).
+double rowsHeight(int first, int end) {
+  const int titleRows = std::max(0, std::min(end, kTitleRows) - first);
+  return (end - first - titleRows) * heightInOffice(kRowHeight) +
+         titleRows * heightInOffice(kTitleRowHeight);
+}
+
+// The longest page between two headers the layout makes: a section page after
+// a table that crossed all 21 breaks. Longer stretches (settings beyond the
+// first page, tables past the last break) print over several pages anyway.
+constexpr int kLongestFittedPage = kSectionRows + 21;
+
+}  // namespace
+
+int pageScaleFor(double height) {
+  const double printable = kPageHeight - kMarginTop - kMarginBottom;
+  if (height <= printable) return 100;
+  return static_cast<int>(std::floor(printable * 100 / height));
+}
+
+void setUpPages(ProtocolFrame& frame, int lastRow) {
+  uoo::TOOCalcPageStyles& styles = frame.OC.PageStyles();
+  styles.Append(kPageStyleName);
+  uoo::TOOCalcPageStyle& style = styles.GetPageStyleByName(kPageStyleName);
+  style.Width(kPageWidth);
+  style.Height(kPageHeight);
+  style.HeaderIsOn(false);
+  style.FooterIsOn(false);
+  style.Height(kPageHeight);
+  uoo::TOOMargin& margin = style.Margin();
+  margin.Left(kMarginLeft);
+  margin.Right(kMarginRight);
+  margin.Top(kMarginTop);
+  margin.Bottom(kMarginBottom);
+
+  uoo::TOOCalcSheet& sheet = frame.protocolSheet();
+  sheet.PageStyle(kPageStyleName);
+  for (int col = 0; col < kColumns; ++col) sheet.Columns().GetColumn(col).Width(kColumnWidth);
+  // Every row the protocol can reach has its height before a chart is placed
+  // by a cell's position, so no chart slides against its rows afterwards.
+  sheet.GetCellRange(0, 0, 0, lastRow).RowHeight(kRowHeight);
+  sheet.GetCellRange(0, 0, 0, kTitleRows - 1).RowHeight(kTitleRowHeight);
+}
+
+void breakPages(ProtocolFrame& frame) {
+  const auto& headers = frame.pageHeaderRows();
+  double tallest = 0;
+  for (size_t i = 0; i < headers.size(); ++i) {
+    const int end = i + 1 < headers.size() ? headers[i + 1] : frame.lastWrittenRow() + 1;
+    if (end - headers[i] <= kLongestFittedPage) {
+      tallest = std::max(tallest, rowsHeight(headers[i], end));
+    }
+  }
+  // Set last: once a sheet has manual breaks, the office lays its pages out
+  // again at every later change.
+  uoo::TOOCalcRows& rows = frame.protocolSheet().Rows();
+  for (const int at : headers) {
+    if (at > 0) rows.GetRow(at).IsStartOfNewPage(true);
+  }
+  const int scale = pageScaleFor(tallest);
+  if (scale < 100) frame.OC.PageStyles().GetPageStyleByName(kPageStyleName).PageScale(scale);
+}
+
+}  // namespace korvald::protocol::oo

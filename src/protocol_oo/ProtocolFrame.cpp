@@ -1,0 +1,157 @@
+#include "protocol_oo/ProtocolFrame.h"
+
+#include <algorithm>
+
+namespace korvald::protocol::oo {
+
+using namespace uoo;
+
+std::string cellName(int col, int at) {
+  return std::string(1, static_cast<char>('A' + col)) + std::to_string(at + 1);
+}
+
+ProtocolFrame::ProtocolFrame(TOOCalc& calc, const RunInputs& inputs)
+    : OC(calc), run(inputs), logger(inputs.loggerExport), options(inputs.options) {}
+
+TOOCalcSheet& ProtocolFrame::sheet(int index) {
+  if (aimedSheet_ != index || !aimed_) {
+    aimed_ = &OC.Sheets().GetSheet(index);
+    aimedSheet_ = index;
+  }
+  return *aimed_;
+}
+
+void ProtocolFrame::noteWritten(int at) { lastWrittenRow_ = std::max(lastWrittenRow_, at); }
+
+void ProtocolFrame::applyLook(TOOCalcBaseCell& target, const Look& look) {
+  TOpenCellLook properties;
+  if (look.size > 0) properties.FontHeight = look.size;
+  if (look.bold) properties.FontWeight = 150;
+  if (look.narrow) properties.FontName = kNarrowFont;
+  if (look.centred) properties.HoriAlignment = ophCenter;
+  if (look.bordered) properties.Border = thinLine_;
+  if (look.numberFormat >= 0) properties.NumberFormat = look.numberFormat;
+  target.Look(properties);
+}
+
+void ProtocolFrame::put(int col, int at, const std::string& text, const Look& look) {
+  TOOCalcCell& cell = protocolSheet().GetCell(col, at);
+  cell.AsText(text);
+  applyLook(cell, look);
+  noteWritten(at);
+}
+
+namespace {
+
+TOpenCellArray rowOf(const std::vector<std::string>& texts) {
+  std::vector<TOpenCellValue> line(texts.begin(), texts.end());
+  return {std::move(line)};
+}
+
+}  // namespace
+
+void ProtocolFrame::putRow(int col, int at, const std::vector<std::string>& texts,
+                           const Look& look) {
+  const int last = col + static_cast<int>(texts.size()) - 1;
+  TOOCalcCellRange& range = protocolSheet().GetCellRange(col, at, last, at);
+  range.AsArray(rowOf(texts));
+  applyLook(range, look);
+  noteWritten(at);
+}
+
+void ProtocolFrame::putColumn(int col, int at, const std::vector<std::string>& texts,
+                              const Look& look) {
+  if (texts.empty()) return;
+  const int last = at + static_cast<int>(texts.size()) - 1;
+  TOpenCellArray block;
+  block.reserve(texts.size());
+  for (const auto& text : texts) block.push_back({TOpenCellValue(text)});
+  TOOCalcCellRange& range = protocolSheet().GetCellRange(col, at, col, last);
+  range.AsArray(block);
+  applyLook(range, look);
+  noteWritten(last);
+}
+
+void ProtocolFrame::putData(int col, int at, const std::string& text, const Look& look) {
+  TOOCalcCell& cell = chartDataSheet().GetCell(col, at);
+  cell.AsText(text);
+  applyLook(cell, look);
+}
+
+void ProtocolFrame::putDataRow(int col, int at, const std::vector<std::string>& texts,
+                               const Look& look) {
+  const int last = col + static_cast<int>(texts.size()) - 1;
+  TOOCalcCellRange& range = chartDataSheet().GetCellRange(col, at, last, at);
+  range.AsArray(rowOf(texts));
+  applyLook(range, look);
+}
+
+void ProtocolFrame::format(int col1, int row1, int col2, int row2, const Look& look) {
+  applyLook(protocolSheet().GetCellRange(col1, row1, col2, row2), look);
+}
+
+void ProtocolFrame::formatData(int col1, int row1, int col2, int row2, const Look& look) {
+  applyLook(chartDataSheet().GetCellRange(col1, row1, col2, row2), look);
+}
+
+void ProtocolFrame::merge(int col1, int row1, int col2, int row2) {
+  protocolSheet().GetCellRange(col1, row1, col2, row2).Merge(true);
+}
+
+void ProtocolFrame::bottomLine(int col1, int col2, int at) {
+  protocolSheet()
+      .GetCellRangeByName(cellName(col1, at) + ":" + cellName(col2, at))
+      .Border()
+      .Bottom(thinLine_);
+}
+
+void ProtocolFrame::writePageHeader(int at) {
+  putRow(E, at, {"№" + logger.deviceSerial, "Страница " + std::to_string(pageNumber)},
+         {.size = 8, .narrow = true, .centred = true});
+  put(F, at + 1, logger.deviceModel, {.size = 10, .narrow = true, .centred = true});
+  notePageHeader(at);
+  row = at + 1;
+}
+
+void ProtocolFrame::writeShortPageHeader(int at) {
+  put(E, at, "№" + logger.deviceSerial, {.size = 8, .narrow = true, .centred = true});
+  put(F, at, "Страница " + std::to_string(pageNumber), {.size = 8, .centred = true});
+  notePageHeader(at);
+}
+
+void ProtocolFrame::notePageHeader(int at) {
+  pageHeaderRows_.push_back(at);
+  ++pageNumber;
+}
+
+void ProtocolFrame::startSectionPage(SectionStart kind) {
+  int first = kind == SectionStart::Excursions ? (pageNumber - 1) * kBreakRows + 1
+                                               : (pageNumber - 1) * kSectionRows;
+  while (first <= lastWrittenRow_) first += kSectionRows;
+  writePageHeader(first);
+  lastCheckedRow_ = first;
+}
+
+void ProtocolFrame::buildPageBoundaries() {
+  pageBoundaryRows_.clear();
+  for (int k = 2; k <= 22; ++k) pageBoundaryRows_.push_back(kBreakRows * k);
+}
+
+void ProtocolFrame::checkPageBoundary(const std::function<void()>& writeHeadings) {
+  const bool crossed =
+      std::any_of(pageBoundaryRows_.begin(), pageBoundaryRows_.end(),
+                  [&](int boundary) { return boundary > lastCheckedRow_ && boundary <= row; });
+  if (crossed) {
+    writePageHeader(row + 1);
+    row += 1;
+    writeHeadings();
+  }
+  lastCheckedRow_ = row;
+}
+
+TOpenRect ProtocolFrame::cellBox(int col, int at) {
+  TOOCalcCell& cell = protocolSheet().GetCell(col, at);
+  return MakeOpenRect(cell.Left(), cell.Top(), cell.Width(), cell.Height());
+}
+
+}  // namespace korvald::protocol::oo

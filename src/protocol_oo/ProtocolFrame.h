@@ -1,0 +1,114 @@
+// What every section of the OpenOffice protocol shares: the document's two
+// sheets, the row cursors, page headers and page breaks, and the ways a cell
+// or a block of cells is written and formatted.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "protocol/RunInputs.h"
+#include "uOpenOffice/OpenOffice.h"
+
+namespace korvald::protocol::oo {
+
+// Columns of the protocol sheet by letter.
+enum Column : int { A = 0, B = 1, C = 2, D = 3, E = 4, F = 5 };
+
+// How a cell or a range looks. Sizes in points (0 leaves the size as it is); `narrow` sets the page
+// headers' and title lines' font, otherwise the office's default font stays.
+struct Look {
+  int size = 10;
+  bool bold = false;
+  bool narrow = false;
+  bool centred = false;
+  bool bordered = false;
+  int numberFormat = -1;  // a number-format key, or -1 to leave it
+};
+
+inline constexpr const char* kNarrowFont = "Arial Narrow";
+inline constexpr const char* kPageStyleName = "CalcTestStyle";
+
+// Rows per section page, and the rows between two table breaks.
+inline constexpr int kSectionRows = 60;
+inline constexpr int kBreakRows = 59;
+inline constexpr int kRowHeight = 430;
+
+enum class SectionStart { Excursions, Later };
+
+class ProtocolFrame {
+ public:
+  ProtocolFrame(uoo::TOOCalc& OC, const RunInputs& run);
+
+  uoo::TOOCalc& OC;
+  const RunInputs& run;
+  const LoggerExport& logger;
+  const ReportOptions& options;
+
+  int row = 0;           // the row cursor of the protocol sheet
+  int chartDataRow = 1;  // the row cursor of the chart-data sheet
+  int pageNumber = 1;    // the number the next page header prints
+
+  // The sheets by index; the layer re-aims one sheet wrapper, so a sheet is
+  // looked up only when the other one was used last.
+  uoo::TOOCalcSheet& protocolSheet() { return sheet(0); }
+  uoo::TOOCalcSheet& chartDataSheet() { return sheet(1); }
+
+  // One text into a protocol cell, with its look.
+  void put(int col, int at, const std::string& text, const Look& look);
+  // Texts into consecutive cells of one row, in one call, with one look for
+  // all of them; an empty text leaves its cell empty.
+  void putRow(int col, int at, const std::vector<std::string>& texts, const Look& look);
+  // Texts into consecutive rows of one column, in one call.
+  void putColumn(int col, int at, const std::vector<std::string>& texts, const Look& look);
+  // The same on the chart-data sheet.
+  void putData(int col, int at, const std::string& text, const Look& look);
+  void putDataRow(int col, int at, const std::vector<std::string>& texts, const Look& look);
+
+  // Formats a range of the protocol sheet (or of the chart-data sheet).
+  void format(int col1, int row1, int col2, int row2, const Look& look);
+  void formatData(int col1, int row1, int col2, int row2, const Look& look);
+  void merge(int col1, int row1, int col2, int row2);
+  void bottomLine(int col1, int col2, int at);
+
+  // The page header at `at` and `at` + 1; `row` is left at `at` + 1.
+  void writePageHeader(int at);
+  // The short header of the graph table's later pages: one row, no model.
+  void writeShortPageHeader(int at);
+  // Moves `row` to the first row of the next page and writes a page header
+  // there. A section never starts on a row already written: when the page
+  // the count gives is taken, it starts a page further down.
+  void startSectionPage(SectionStart kind);
+  // The rows at which tables break, known once the settings section is done.
+  void buildPageBoundaries();
+  // Before each table row: when a boundary row was reached or passed since the
+  // previous check (or since the section began), continues the table below a
+  // new page header and its repeated column headings.
+  void checkPageBoundary(const std::function<void()>& writeHeadings);
+
+  // Every row a page header starts on: the printed pages begin there.
+  const std::vector<int>& pageHeaderRows() const { return pageHeaderRows_; }
+  int lastWrittenRow() const { return lastWrittenRow_; }
+  void noteWritten(int at);
+
+  // The top, width and height of a protocol cell, as the office reports them.
+  uoo::TOpenRect cellBox(int col, int at);
+
+ private:
+  uoo::TOOCalcSheet& sheet(int index);
+  void notePageHeader(int at);
+  void applyLook(uoo::TOOCalcBaseCell& target, const Look& look);
+
+  std::vector<int> pageBoundaryRows_;
+  std::vector<int> pageHeaderRows_;
+  int lastWrittenRow_ = -1;
+  int lastCheckedRow_ = 0;
+  int aimedSheet_ = -1;
+  uoo::TOOCalcSheet* aimed_ = nullptr;
+  uoo::TOpenBorderLine thinLine_{0, 1, 1, 0};
+};
+
+// Range names as the office spells them: "A61", "A61:D61".
+std::string cellName(int col, int at);
+
+}  // namespace korvald::protocol::oo

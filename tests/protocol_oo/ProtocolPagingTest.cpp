@@ -1,0 +1,127 @@
+// Tables across page boundaries, graph table blocks and pages, and a first
+// page that runs long: where page headers stand and that nothing is written
+// over.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "OdsReadBack.h"
+#include "ProtocolOffice.h"
+
+namespace korvald::protocol::testing {
+namespace {
+
+enum { A, B, C, D, E, F };
+
+// `count` upper intervals of 10 minutes an hour apart, then one lower one.
+std::vector<std::string> upperIntervals(int count) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) {
+    char start[32], end[32];
+    std::snprintf(start, sizeof start, "%02d.12.2026 %02d:00", 1 + i / 20, i % 20);
+    std::snprintf(end, sizeof end, "%02d.12.2026 %02d:10", 1 + i / 20, i % 20);
+    lines.push_back(excursionLine("Верх", start, end, 0, 10));
+  }
+  lines.push_back(excursionLine("Нижн", "05.12.2026 10:00", "05.12.2026 10:20", 0, 20));
+  return lines;
+}
+
+OdsFile runWith(const LoggerExport& loaded, const std::string& folder,
+                const std::string& step = "1") {
+  ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder(folder));
+  options.sampleStep = step;
+  return OdsFile(runProtocol(loaded, options).files.protocol);
+}
+
+TEST(ProtocolPaging, IntervalTableReachingABoundaryContinuesBelowAPageHeader) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded = loadFixtureWith("oo-protocol-export.txt", upperIntervals(40), {});
+  const OdsFile ods = runWith(loaded, "boundary");
+  // Rows 89 to 118 hold the first 30 intervals; 118 is a boundary row.
+  EXPECT_EQ(ods.text(0, A, 118), "02.12.26 09:00");
+  EXPECT_EQ(ods.text(0, E, 119), "№2A0000001234AB21");
+  EXPECT_EQ(ods.text(0, F, 119), "Страница 3");
+  EXPECT_EQ(ods.text(0, F, 120), "DS1921G-F5");
+  EXPECT_EQ(ods.text(0, A, 121), "Дата, Время с ... по ...");
+  EXPECT_TRUE(ods.cell(0, A, 121).bordered());
+  EXPECT_EQ(ods.text(0, A, 122), "02.12.26 10:00");
+  // The histogram opens page 4 on row 180: the page from row 119 holds 61
+  // rows, and the print scale lets it print as one page.
+  EXPECT_EQ(ods.text(0, F, 180), "Страница 4");
+  EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 119, 180, 240}));
+  EXPECT_EQ(ods.pageLayout(0).at("scale-to"), "98%");
+}
+
+TEST(ProtocolPaging, TableWhoseHeadingsJumpOverABoundaryStillBreaks) {
+  KORVALD_REQUIRE_OFFICE();
+  // 28 upper rows end on row 116; the lower table's heading lands on the
+  // boundary row 118 and its column headings below it, where no row is
+  // checked: the first check after it breaks the page.
+  const LoggerExport loaded = loadFixtureWith("oo-protocol-export.txt", upperIntervals(28), {});
+  const OdsFile ods = runWith(loaded, "jump");
+  EXPECT_EQ(ods.text(0, A, 118), "Интервалы нахождения за нижней температурной границей 2 °C");
+  EXPECT_EQ(ods.text(0, A, 119), "Дата, Время с ... по ...");
+  EXPECT_EQ(ods.text(0, F, 120), "Страница 3");
+  EXPECT_EQ(ods.text(0, A, 122), "Дата, Время с ... по ...");
+  EXPECT_EQ(ods.text(0, A, 123), "05.12.26 10:00");
+  const auto breaks = ods.pageBreakRows(0);
+  EXPECT_NE(std::find(breaks.begin(), breaks.end(), 120), breaks.end());
+}
+
+TEST(ProtocolPaging, GraphTableOfExactly105SamplesFillsThreeBlocksOfItsFirstPage) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded = loadFixtureWith("oo-protocol-export.txt", {}, sampleLines(210));
+  const OdsFile ods = runWith(loaded, "graph-105", "2");
+  // The graph section starts on row 180; blocks head row 203.
+  for (int col : {A, C, E}) {
+    EXPECT_EQ(ods.text(0, col, 203), "Время") << col;
+    EXPECT_NE(ods.text(0, col, 238), "") << col;
+    EXPECT_EQ(ods.text(0, col, 239), "") << col;
+  }
+  EXPECT_EQ(ods.text(0, A, 204), "01.12.26 00:00");
+  EXPECT_EQ(ods.text(0, C, 204), "01.12.26 11:40") << "sample 71 (every second of 210)";
+  EXPECT_EQ(ods.text(0, E, 238), "02.12.26 10:40") << "sample 209";
+  EXPECT_EQ(ods.text(0, E, 240), "") << "no page follows";
+  EXPECT_EQ(ods.lastFilledRow(0), 238);
+  const auto charts = ods.charts(0);
+  ASSERT_EQ(charts.size(), 3u);
+  EXPECT_EQ(cellsOfRange(charts.back().range), "A17:B226") << "every sample is plotted";
+  EXPECT_NEAR(lengthInHmm(ods.rowHeight(0, 338)), 430, 2);
+}
+
+TEST(ProtocolPaging, GraphTableBeyond105SamplesOpensPagesOfBlocksOf57) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded = loadFixtureWith("oo-protocol-export.txt", {}, sampleLines(216));
+  const OdsFile ods = runWith(loaded, "graph-108", "2");
+  EXPECT_EQ(ods.text(0, E, 238), "02.12.26 10:40");
+  // A short page header: serial and page, no model row.
+  EXPECT_EQ(ods.text(0, E, 240), "№2A0000001234AB21");
+  EXPECT_EQ(ods.text(0, F, 240), "Страница 5");
+  EXPECT_EQ(ods.cell(0, F, 240).fontSize, 8);
+  EXPECT_NE(ods.cell(0, F, 240).fontName, "Arial Narrow");
+  EXPECT_EQ(ods.cell(0, E, 240).fontName, "Arial Narrow");
+  EXPECT_EQ(ods.text(0, F, 241), "") << "no model under a short header";
+  EXPECT_EQ(ods.text(0, A, 241), "Время");
+  EXPECT_EQ(ods.text(0, A, 242), "02.12.26 11:00");
+  EXPECT_EQ(ods.text(0, A, 244), "02.12.26 11:40");
+  EXPECT_TRUE(ods.cell(0, B, 244).bordered());
+  EXPECT_EQ(ods.text(0, A, 245), "");
+  EXPECT_EQ(ods.text(0, C, 241), "") << "the fourth block stands alone";
+  EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 120, 180, 240}));
+}
+
+TEST(ProtocolPaging, SettingsLongerThanTheFirstPageAreNotWrittenOver) {
+  KORVALD_REQUIRE_OFFICE();
+  LoggerExport loaded = loadFixture("oo-protocol-export.txt");
+  for (int i = 0; i < 60; ++i)
+    loaded.labelLines.push_back("Строка ярлыка " + std::to_string(i + 1));
+  const OdsFile ods = runWith(loaded, "long-settings");
+  EXPECT_EQ(ods.text(0, A, 60), "Строка ярлыка 53") << "the label keeps its rows";
+  EXPECT_EQ(ods.text(0, E, 60), "");
+  EXPECT_EQ(ods.text(0, F, 120), "Страница 2");
+  EXPECT_EQ(ods.text(0, A, 122), "Выход за температурные границы");
+  EXPECT_EQ(ods.text(0, F, 180), "Страница 3") << "the histogram one page further";
+}
+
+}  // namespace
+}  // namespace korvald::protocol::testing
