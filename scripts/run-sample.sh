@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The main job on the shipped sample export: installs, builds, and prints what
-# a protocol of examples/sample-export.txt is built from.
+# The main job on the shipped sample export: installs, builds, and writes the
+# protocol of examples/sample-export.txt (.xlsx and its PDF copy) into out/,
+# printing the paths of the files written.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh >&2  # build messages on stderr: stdout carries only the JSON
-./build/bin/korvald inspect examples/sample-export.txt
+bash scripts/build.sh >&2  # build messages on stderr: stdout carries only the paths
+mkdir -p out
+./build/bin/korvald report examples/sample-export.txt --out out --pdf
