@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "OdsReadBack.h"
 #include "ProtocolOffice.h"
@@ -103,6 +104,12 @@ TEST(ProtocolRun, AFailedRunClosesItsDocumentAndLeavesNoFile) {
   ASSERT_TRUE(calc.Connect());
 }
 
+bool fullLine(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  return std::getline(in, line) && in.good();
+}
+
 TEST(ProtocolRun, OpensTheSavedProtocolWithTheDesktopsProgramOnlyWhenAllowed) {
   KORVALD_REQUIRE_OFFICE();
   // A stand-in for the desktop's opener that notes what it was given.
@@ -127,6 +134,9 @@ TEST(ProtocolRun, OpensTheSavedProtocolWithTheDesktopsProgramOnlyWhenAllowed) {
     const RunInputs inputs{loaded, options, ChartOptions{}, gauges, window, std::nullopt, mayOpen};
     const ProtocolFiles files = writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
     if (mayOpen) {
+      // The opener is handed the file and not waited for: give it a moment.
+      for (int i = 0; i < 100 && !fullLine(noted); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
       std::ifstream opened(noted);
       std::string line;
       std::getline(opened, line);
