@@ -1,6 +1,7 @@
 #include "report/SampleSeries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <span>
@@ -19,8 +20,26 @@ namespace korvald::report {
 
 namespace {
 
-std::string correctedTableText(std::string_view field, const Correction& c, int decimals) {
+// A corrected temperature a double cannot hold stops the run: printed, it
+// would be "INF" in the graph and a number in the table.
+[[noreturn]] void noCorrectedTemperature(const SampleLine& line, std::string_view field) {
+  std::string_view time = line.timeText();
+  while (!time.empty() && time.front() == ' ') time.remove_prefix(1);
+  while (!time.empty() && time.back() == ' ') time.remove_suffix(1);
+  throw ReportError("Температура отсчета " + std::string(time) +
+                    " не может быть вычислена: a·t + b при t = " + text::removeBlanks(field) +
+                    " вне допустимых пределов.");
+}
+
+double checkedTemperature(const SampleLine& line, std::string_view field, double T) {
+  if (!std::isfinite(T)) noCorrectedTemperature(line, field);
+  return T;
+}
+
+std::string correctedTableText(const SampleLine& line, std::string_view field, const Correction& c,
+                               int decimals) {
   const long double value = c.a * text::readNumberTextExtended(field) + c.b;
+  if (!std::isfinite(static_cast<double>(value))) noCorrectedTemperature(line, field);
   return text::fixedText(value, decimals, 8, '.');
 }
 
@@ -120,7 +139,7 @@ class SeriesBuilder {
     try {
       const Reading& reading = readings_.get(line.temperature(), [&](std::string_view field) {
         const long double t = text::readNumberTextExtended(field);
-        const double T = correctTemperature(t, correction_);
+        const double T = checkedTemperature(line, field, correctTemperature(t, correction_));
         return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
                     : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
       });
@@ -245,7 +264,8 @@ std::string tableTimeText(const WindowSample& sample) { return shortTableTimeTex
 std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,
                            int decimals) {
   if (showMkt) return sample.plotText;
-  return correctedTableText(SampleLine(sample.line).tableValue(), c, decimals);
+  const SampleLine line(sample.line);
+  return correctedTableText(line, line.tableValue(), c, decimals);
 }
 
 std::string windowText(const ReportOptions& o) {
@@ -262,7 +282,7 @@ TableRow GraphSeries::tableRow(size_t row) const {
   if (showMkt) return {shortTableTimeText(sample.line), sample.plotText};
   const SampleLine line(sample.line);
   const std::string& valueText = valueTexts_.get(line.tableValue(), [&](std::string_view field) {
-    return correctedTableText(field, correction, tableDecimals);
+    return correctedTableText(line, field, correction, tableDecimals);
   });
   return {shortTableTimeText(sample.line), valueText};
 }

@@ -64,8 +64,9 @@ double correctTemperature(long double t, const Correction& correction);
 
 // One sample per line, in order. With `showMkt` the plotted text is the
 // running mean kinetic temperature (activation energy read from
-// `activationEnergy`); otherwise the corrected temperature. The samples view
-// `lines`' texts, which must outlive them.
+// `activationEnergy`); otherwise the corrected temperature. A corrected
+// temperature beyond the range of a double is refused with ReportError naming
+// the sample's time. The samples view `lines`' texts, which must outlive them.
 std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines,
                                       const Correction& correction, bool showMkt,
                                       std::string_view activationEnergy, int plotDecimals = 3);
