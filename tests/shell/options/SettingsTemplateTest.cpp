@@ -383,6 +383,21 @@ TEST(TemplateSlots, AFailedSaveKeepsThePreviousTemplateAndMarksNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
+TEST(TemplateSlots, AReadOnlySlotIsNotReplaced) {
+  TempFolder folder;
+  MainWindowModel window;
+  TemplateSlots slots(window, folder.path());
+  window.setText(titleLine1, "старый");
+  slots.Gen("3");
+  const std::string before = bytesOf(slots.slotPath(3));
+  fs::permissions(slots.slotPath(3), fs::perms::owner_read | fs::perms::group_read);
+  window.setText(titleLine1, "новый");
+  EXPECT_THROW(slots.Gen("3"), text::FileInputError);
+  EXPECT_EQ(bytesOf(slots.slotPath(3)), before);
+  EXPECT_EQ(fs::status(slots.slotPath(3)).permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
+}
+
 TEST(TemplateSlots, AFolderThatCannotHoldFilesReportsTheError) {
   TempFolder folder;
   std::ofstream(folder / "occupied") << "a file where the folder should be";
