@@ -5,6 +5,7 @@
 
 #include "excel/Application.h"
 #include "excel/ExcelError.h"
+#include "excel/XlsxFile.h"
 
 namespace korvald::excel {
 namespace {
@@ -136,6 +137,10 @@ void Workbook::SaveAs(std::string_view filename, int accessMode) {
 void Workbook::Save() {
   if (path_.empty()) throw AutomationError("The workbook has no file yet: use SaveAs");
   writeTo(path_);
+}
+
+void Workbook::writeTo(const std::filesystem::path& path, const Worksheet* onlyVisible) const {
+  writeXlsxFile(path, sheets_, formats_, onlyVisible);
 }
 
 void Workbook::Close() { closed_ = true; }

@@ -1,4 +1,5 @@
-// Workbook::writeTo: the model in memory written as a real .xlsx.
+#include "excel/XlsxFile.h"
+
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "excel/ChartXmlEdits.h"
 #include "excel/ExcelError.h"
 #include "excel/LocalNumberFormat.h"
-#include "excel/Workbook.h"
 
 namespace korvald::excel {
 namespace {
@@ -503,14 +503,15 @@ class PartialFile {
 
 }  // namespace
 
-void Workbook::writeTo(const std::filesystem::path& path, const Worksheet* onlyVisible) const {
+void writeXlsxFile(const std::filesystem::path& path, const std::vector<SheetEntry>& sheets,
+                   const FormatTable& formats, const Worksheet* onlyVisible) {
   PartialFile partial(path.has_parent_path() ? path : std::filesystem::current_path() / path);
   std::vector<ChartXmlEdit> edits;
   {
     LxwWorkbook book(partial.path());
-    XlsxWriting writing(book.get(), formats_);
+    XlsxWriting writing(book.get(), formats);
     bool activeChosen = false;
-    for (const auto& entry : sheets_) {
+    for (const auto& entry : sheets) {
       if (const auto* sheet = std::get_if<std::unique_ptr<Worksheet>>(&entry)) {
         const bool hidden = onlyVisible ? sheet->get() != onlyVisible : !(*sheet)->Visible();
         const bool active = !hidden && !activeChosen;

@@ -19,19 +19,13 @@ std::string_view bytes(std::string_view s, size_t from, size_t count) {
   return from >= s.size() ? std::string_view{} : s.substr(from, count);
 }
 
-// True when one of the eight bytes of `word` is `c`.
-bool hasByte(std::uint64_t word, char c) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
-  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-  return ((x - kOnes) & ~x & kHighs) != 0;
-}
-
 size_t firstHyphen(std::string_view line) {
   if (line.size() > kUsualHyphen && line[kUsualHyphen] == '-') {
     std::uint64_t first, second;
     std::memcpy(&first, line.data(), 8);
     std::memcpy(&second, line.data() + 8, 8);
-    if (!hasByte(first, '-') && !hasByte(second, '-') && line[16] != '-' && line[17] != '-')
+    if (!text::wordHasByte(first, '-') && !text::wordHasByte(second, '-') && line[16] != '-' &&
+        line[17] != '-')
       return kUsualHyphen;
   }
   return line.find('-');
@@ -65,20 +59,7 @@ std::string_view SampleLine::tableValue() const {
 }
 
 std::string shortTableTimeText(std::string_view line) {
-  constexpr size_t kTimeEnd = 17;  // position 17
-  if (line.size() < kTimeEnd || text::plainPrefix(line, kTimeEnd) != kTimeEnd)
-    return shortDateTimeText(text::cutView(line, 2, 16));
-  // Characters 1-6 and 9-16 of positions 2-17, then "/" as ".".
-  char shortened[14];
-  std::memcpy(shortened, line.data() + 1, 6);
-  std::memcpy(shortened + 6, line.data() + 9, 8);
-  std::uint64_t first, second;
-  std::memcpy(&first, shortened, 8);
-  std::memcpy(&second, shortened + 6, 8);
-  if (hasByte(first, '/') || hasByte(second, '/'))
-    for (char& c : shortened)
-      if (c == '/') c = '.';
-  return std::string(shortened, sizeof shortened);
+  return shortDateTimeText(text::cutView(line, 2, 16));
 }
 
 bool SampleLine::timesAgree() const { return plain_ && hyphen_ == kUsualHyphen && line_[0] == ' '; }

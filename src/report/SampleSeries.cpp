@@ -1,17 +1,19 @@
+// The window's samples: corrected, with their plotted texts, and the graph
+// of a protocol run in one pass over the lines.
 #include "report/SampleSeries.h"
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 #include "report/FieldMemo.h"
 #include "report/MeanKinetic.h"
 #include "report/ReportError.h"
 #include "report/SampleLine.h"
+#include "report/TableThinning.h"
+#include "report/WindowSelection.h"
 #include "text/Cut.h"
 #include "text/FixedText.h"
 #include "text/NumberText.h"
@@ -20,107 +22,7 @@ namespace korvald::report {
 
 namespace {
 
-// A corrected temperature a double cannot hold stops the run: printed, it
-// would be "INF" in the graph and a number in the table.
-[[noreturn]] void noCorrectedTemperature(const SampleLine& line, std::string_view field) {
-  std::string_view time = line.timeText();
-  while (!time.empty() && time.front() == ' ') time.remove_prefix(1);
-  while (!time.empty() && time.back() == ' ') time.remove_suffix(1);
-  throw ReportError("Температура отсчета " + std::string(time) +
-                    " не может быть вычислена: a·t + b при t = " + text::removeBlanks(field) +
-                    " вне допустимых пределов.");
-}
-
-double checkedTemperature(const SampleLine& line, std::string_view field, double T) {
-  if (!std::isfinite(T)) noCorrectedTemperature(line, field);
-  return T;
-}
-
-std::string correctedTableText(const SampleLine& line, std::string_view field, const Correction& c,
-                               int decimals) {
-  const long double value = c.a * text::readNumberTextExtended(field) + c.b;
-  if (!std::isfinite(static_cast<double>(value))) noCorrectedTemperature(line, field);
-  return text::fixedText(value, decimals, 8, '.');
-}
-
-// The step of the printed table. A step below 1 would never advance.
-size_t tableStep(std::string_view sampleStep) {
-  const long step = text::readWholeNumber(sampleStep);
-  if (step < 1) throw ReportError("Поле \"Шаг в отсчетах\" - заполнено не верно!");
-  return static_cast<size_t>(step);
-}
-
 std::string plainPlotText(double T, int decimals) { return text::fixedText(T, decimals, 8, '.'); }
-
-// The OpenOffice window, line by line: from the first line of the start hour
-// to the last of the end hour, and the end hour's lines wherever they stand.
-class HourWindow {
- public:
-  HourWindow(std::string_view startDate, std::string_view startHour, std::string_view endDate,
-             std::string_view endHour)
-      : start_(" " + std::string(startDate) + " " + std::string(startHour)),
-        end_(" " + std::string(endDate) + " " + std::string(endHour)) {}
-
-  bool keeps(const SampleLine& sample) {
-    const std::string_view line = sample.text();
-    if (text::beginsWith(line, start_)) inside_ = true;
-    if (text::beginsWith(line, end_)) {
-      inside_ = false;
-      return true;
-    }
-    return inside_;
-  }
-
- private:
-  std::string start_, end_;
-  bool inside_ = false;
-};
-
-// The Excel window, line by line: date-times to the minute, both ends
-// included; with `compress`, only lines whose reading differs from the line
-// before them in the file.
-class TimeWindow {
- public:
-  TimeWindow(const WindowBounds& w, bool compress)
-      : start_(readSampleTime(w.startDate + " " + w.startHour + ":" + w.startMinute)),
-        end_(readSampleTime(w.endDate + " " + w.endHour + ":" + w.endMinute)),
-        compress_(compress) {}
-
-  // The time of the line last looked at, when it is also its sample time.
-  const SampleTime* sampleTimeOf(const SampleLine& line) const {
-    return lastTimesAgree_ && line.text().data() == lastLine_ ? &lastTime_ : nullptr;
-  }
-
-  bool keeps(const SampleLine& line) {
-    const SampleTime time = times_.read(line.beforeHyphen());
-    lastLine_ = line.text().data();
-    lastTimesAgree_ = line.timesAgree();
-    lastTime_ = time;
-    bool keep = start_ <= time && time <= end_;
-    if (compress_) {
-      const std::string_view field = line.temperature();
-      keep = keep && field != previousField_;
-      previousField_ = field;
-    }
-    return keep;
-  }
-
- private:
-  SampleTime start_, end_;
-  bool compress_;
-  const char* lastLine_ = nullptr;
-  bool lastTimesAgree_ = false;
-  SampleTime lastTime_{};
-  SampleTimeReader times_;
-  // Nothing before the first line: its field always counts as a change.
-  std::optional<std::string_view> previousField_;
-};
-
-// The OpenOffice window reads no times.
-const SampleTime* knownSampleTime(const HourWindow&, const SampleLine&) { return nullptr; }
-const SampleTime* knownSampleTime(const TimeWindow& window, const SampleLine& line) {
-  return window.sampleTimeOf(line);
-}
 
 // Builds the window's samples one line at a time, in window order. The
 // running mean kinetic texts wait for a few dozen samples and are then
@@ -139,7 +41,8 @@ class SeriesBuilder {
     try {
       const Reading& reading = readings_.get(line.temperature(), [&](std::string_view field) {
         const long double t = text::readNumberTextExtended(field);
-        const double T = checkedTemperature(line, field, correctTemperature(t, correction_));
+        const double T = correctTemperature(t, correction_);
+        checkCorrectedTemperature(line.text(), field, T);
         return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
                     : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
       });
@@ -197,39 +100,22 @@ class SeriesBuilder {
 
 }  // namespace
 
-WindowBounds windowBounds(const ReportOptions& o) {
-  return {o.windowStartDate, o.windowStartHour, o.windowStartMinute,
-          o.windowEndDate,   o.windowEndHour,   o.windowEndMinute};
-}
-
 Correction readCorrection(std::string_view coefA, std::string_view coefB) {
   return {text::readNumberTextExtended(coefA), text::readNumberTextExtended(coefB)};
 }
 
-std::vector<std::string_view> selectWindowByHour(const std::vector<std::string>& sampleLines,
-                                                 std::string_view windowStartDate,
-                                                 std::string_view windowStartHour,
-                                                 std::string_view windowEndDate,
-                                                 std::string_view windowEndHour) {
-  HourWindow window(windowStartDate, windowStartHour, windowEndDate, windowEndHour);
-  std::vector<std::string_view> result;
-  for (const std::string& line : sampleLines)
-    if (window.keeps(SampleLine(line))) result.push_back(line);
-  return result;
-}
-
-std::vector<std::string_view> selectWindowByTime(const std::vector<std::string>& sampleLines,
-                                                 const WindowBounds& w, bool compress) {
-  TimeWindow window(w, compress);
-  std::vector<std::string_view> result;
-  result.reserve(sampleLines.size());
-  for (const std::string& line : sampleLines)
-    if (window.keeps(SampleLine(line))) result.push_back(line);
-  return result;
-}
-
 double correctTemperature(long double t, const Correction& c) {
   return static_cast<double>(c.a * t + c.b);
+}
+
+void checkCorrectedTemperature(std::string_view line, std::string_view field, long double value) {
+  if (std::isfinite(static_cast<double>(value))) return;
+  std::string_view time = SampleLine(line).timeText();
+  while (!time.empty() && time.front() == ' ') time.remove_prefix(1);
+  while (!time.empty() && time.back() == ' ') time.remove_suffix(1);
+  throw ReportError("Температура отсчета " + std::string(time) +
+                    " не может быть вычислена: a·t + b при t = " + text::removeBlanks(field) +
+                    " вне допустимых пределов.");
 }
 
 std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines,
@@ -248,43 +134,6 @@ std::vector<WindowSample> buildSeries(const std::vector<std::string>& lines,
                                       std::string_view activationEnergy, int plotDecimals) {
   return buildSeries(std::vector<std::string_view>(lines.begin(), lines.end()), correction, showMkt,
                      activationEnergy, plotDecimals);
-}
-
-std::vector<WindowSample> thinSeries(const std::vector<WindowSample>& windowSeries,
-                                     std::string_view sampleStep) {
-  const size_t step = tableStep(sampleStep);
-  std::vector<WindowSample> table;
-  table.reserve(windowSeries.size() / step + 1);
-  for (size_t i = 0; i < windowSeries.size(); i += step) table.push_back(windowSeries[i]);
-  return table;
-}
-
-std::string tableTimeText(const WindowSample& sample) { return shortTableTimeText(sample.line); }
-
-std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,
-                           int decimals) {
-  if (showMkt) return sample.plotText;
-  const SampleLine line(sample.line);
-  return correctedTableText(line, line.tableValue(), c, decimals);
-}
-
-std::string windowText(const ReportOptions& o) {
-  return "Интервал с " + o.windowStartDate + " " + o.windowStartHour + ":" + o.windowStartMinute +
-         " по " + o.windowEndDate + " " + o.windowEndHour + ":" + o.windowEndMinute;
-}
-
-size_t GraphSeries::tableSize() const {
-  return windowSeries.empty() ? 0 : (windowSeries.size() - 1) / tableStep + 1;
-}
-
-TableRow GraphSeries::tableRow(size_t row) const {
-  const WindowSample& sample = windowSeries[row * tableStep];
-  if (showMkt) return {shortTableTimeText(sample.line), sample.plotText};
-  const SampleLine line(sample.line);
-  const std::string& valueText = valueTexts_.get(line.tableValue(), [&](std::string_view field) {
-    return correctedTableText(line, field, correction, tableDecimals);
-  });
-  return {shortTableTimeText(sample.line), valueText};
 }
 
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,

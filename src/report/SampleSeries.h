@@ -2,6 +2,7 @@
 // correction, the plotted texts and the thinned table.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,12 @@ std::vector<std::string_view> selectWindowByTime(std::vector<std::string>&&, con
 // a·t + b in extended precision, kept as a double.
 double correctTemperature(long double t, const Correction& correction);
 
+// A corrected temperature a double cannot hold stops the run: printed, it
+// would be "INF" in the graph and a huge number in the table. Throws
+// ReportError naming the time of `line` and its reading `field` when `value`
+// is beyond the range of a double.
+void checkCorrectedTemperature(std::string_view line, std::string_view field, long double value);
+
 // One sample per line, in order. With `showMkt` the plotted text is the
 // running mean kinetic temperature (activation energy read from
 // `activationEnergy`); otherwise the corrected temperature. A corrected
@@ -121,12 +128,27 @@ struct GraphSeries {
   int tableDecimals = 4;
 
   size_t tableSize() const;
-  // The texts of the listed sample number `row` (from 0).
-  TableRow tableRow(size_t row) const;
+  // The texts of the listed sample number `row` (from 0). The row views texts
+  // of this series: it is valid while the series lives unchanged. A row of a
+  // temporary series would dangle at the end of the statement, so rows come
+  // from a named series only: `graphSeries(...).tableRow(0)` does not compile.
+  // The value texts are made once per reading, under a lock, so several
+  // threads may read rows of one series at once.
+  TableRow tableRow(size_t row) const&;
+  TableRow tableRow(size_t row) const&& = delete;
 
  private:
-  // The table's value texts by reading, made once each.
+  // A lock of its own for every copy, as every copy has a memo of its own.
+  struct MemoLock {
+    MemoLock() = default;
+    MemoLock(const MemoLock&) noexcept {}
+    MemoLock& operator=(const MemoLock&) noexcept { return *this; }
+    std::mutex mutex;
+  };
+  // The table's value texts by reading, made once each for `correction` and
+  // `tableDecimals` as they stand at the first row.
   mutable FieldMemo<std::string> valueTexts_;
+  mutable MemoLock valueTextsLock_;
 };
 
 // Select, build, thin, as a protocol run does for its graph section. The

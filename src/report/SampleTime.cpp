@@ -1,6 +1,7 @@
 #include "report/SampleTime.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -98,13 +99,17 @@ SampleTime SampleTimeReader::read(std::string_view text) {
 std::string shortDateTimeText(std::string_view dateTime) {
   // Sixteen plain characters (the usual line) are cut by byte.
   if (dateTime.size() == 16 && text::isPlainAscii(dateTime)) {
-    std::string shortened(14, ' ');
-    std::memcpy(shortened.data(), dateTime.data(), 6);
-    std::memcpy(shortened.data() + 6, dateTime.data() + 8, 8);
-    if (shortened.find('/') != std::string::npos)
+    // Characters 1-6 and 9-16, looked at for "/" as two words.
+    char shortened[14];
+    std::memcpy(shortened, dateTime.data(), 6);
+    std::memcpy(shortened + 6, dateTime.data() + 8, 8);
+    std::uint64_t first, second;
+    std::memcpy(&first, shortened, 8);
+    std::memcpy(&second, shortened + 6, 8);
+    if (text::wordHasByte(first, '/') || text::wordHasByte(second, '/'))
       for (char& c : shortened)
         if (c == '/') c = '.';
-    return shortened;
+    return std::string(shortened, sizeof shortened);
   }
   std::string shortened(text::cutView(dateTime, 1, 6));
   shortened += text::cutView(dateTime, 9, 8);

@@ -25,6 +25,13 @@ inline size_t plainPrefix(std::string_view s, size_t limit) {
   return i;
 }
 
+// True when one of the eight bytes of `word` is `c`.
+inline bool wordHasByte(std::uint64_t word, char c) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
 // True when every byte is a plain ASCII character: positions and byte
 // offsets then coincide.
 inline bool isPlainAscii(std::string_view s) { return plainPrefix(s, s.size()) == s.size(); }

@@ -1,9 +1,7 @@
 #include "uOpenOffice/OfficeProcess.h"
 
-#include <fcntl.h>
 #include <rtl/digest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -13,12 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
-extern char** environ;
+#include "system/ProcessLaunch.h"
 
 namespace uoo {
 namespace fs = std::filesystem;
@@ -52,31 +52,17 @@ bool HasUtf8Charset(const char* value) {
 // The office turns file URLs into paths through its locale's charset; without
 // a UTF-8 charset names outside ASCII would not reach the file system intact.
 std::vector<std::string> OfficeEnvironment(const fs::path& tmpFolder) {
-  std::vector<std::string> result;
-  for (char** entry = environ; entry && *entry; ++entry) {
-    if (std::strncmp(*entry, "TMPDIR=", 7) == 0) continue;
-    result.emplace_back(*entry);
-  }
-  result.push_back("TMPDIR=" + tmpFolder.string());
+  std::map<std::string, std::string> set{{"TMPDIR", tmpFolder.string()}};
+  std::vector<std::string> unset;
   const char* all = std::getenv("LC_ALL");
   const char* ctype = std::getenv("LC_CTYPE");
   const char* lang = std::getenv("LANG");
   const char* effective = (all && *all) ? all : (ctype && *ctype) ? ctype : lang;
   if (!HasUtf8Charset(effective)) {
-    if (all && *all) {
-      std::erase_if(result, [](const std::string& e) { return e.rfind("LC_ALL=", 0) == 0; });
-    }
-    std::erase_if(result, [](const std::string& e) { return e.rfind("LC_CTYPE=", 0) == 0; });
-    result.push_back("LC_CTYPE=C.UTF-8");
+    if (all && *all) unset.push_back("LC_ALL");
+    set["LC_CTYPE"] = "C.UTF-8";
   }
-  return result;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (auto& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
+  return korvald::system::environmentWith(set, unset);
 }
 
 // A pipe whose office has gone refuses connections; only such a pipe is
@@ -153,20 +139,13 @@ std::unique_ptr<OfficeProcess> OfficeProcess::Start(const std::string& binary,
       "-env:UserInstallation=" + PathToFileUrl(runFolder / "profile"),
       "--accept=pipe,name=" + pipeName + ";urp;",
   };
-  std::vector<std::string> environment = OfficeEnvironment(runFolder / "tmp");
-  auto argv = Pointers(arguments);
-  auto envp = Pointers(environment);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  korvald::system::ProcessLaunch launch;
+  launch.arguments = std::move(arguments);
+  launch.environment = OfficeEnvironment(runFolder / "tmp");
   pid_t pid = 0;
-  const int failed =
-      ::posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) {
+  try {
+    pid = korvald::system::launchProcess(launch);
+  } catch (const std::system_error&) {
     std::error_code ignored;
     fs::remove_all(runFolder, ignored);
     return nullptr;

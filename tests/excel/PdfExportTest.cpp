@@ -83,10 +83,12 @@ TEST(PdfExportWithoutOfficeTest, FailsNamingTheMissingProgram) {
   const char* previous = std::getenv("KORVALD_SOFFICE");
   const std::string saved = previous ? previous : "";
   setenv("KORVALD_SOFFICE", "/nonexistent/soffice", 1);
+  const korvald::testing::TempFolder dir;
+  const std::filesystem::path never = dir / "never.pdf";
   Application app([](const std::filesystem::path&) {});
   app.Workbooks().Add();
   try {
-    app.ActiveSheet().ExportAsFixedFormat(xlTypePDF, "/tmp/korvald-never.pdf");
+    app.ActiveSheet().ExportAsFixedFormat(xlTypePDF, never.string());
     ADD_FAILURE() << "no error without an office";
   } catch (const AutomationError& error) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/soffice"), std::string::npos);
@@ -95,7 +97,7 @@ TEST(PdfExportWithoutOfficeTest, FailsNamingTheMissingProgram) {
     setenv("KORVALD_SOFFICE", saved.c_str(), 1);
   else
     unsetenv("KORVALD_SOFFICE");
-  EXPECT_FALSE(std::filesystem::exists("/tmp/korvald-never.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(never));
 }
 
 // A folder that is not there fails at once, as Excel's automation error,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "ReportLines.h"
 #include "report/MeanKinetic.h"
@@ -346,6 +348,42 @@ TEST(Graph, FollowsTheGeneratorsRuleAndNumberForms) {
   EXPECT_EQ(excel.windowSeries[0].plotText, "3.000000000000");
   ASSERT_EQ(excel.tableSize(), 3u);
   EXPECT_EQ(excel.tableRow(2).valueText, "7.000000000000");
+}
+
+// A row views texts of its series: rows come from a named series only, never
+// from a temporary that ends with the statement.
+template <typename Series>
+concept GivesRows = requires(Series&& series) {
+  std::forward<Series>(series).tableRow(size_t{0});
+};
+static_assert(GivesRows<GraphSeries&> && GivesRows<const GraphSeries&>);
+static_assert(!GivesRows<GraphSeries> && !GivesRows<const GraphSeries>);
+
+TEST(Graph, RowsOfOneSeriesReadFromSeveralThreadsAtOnce) {
+  // 800 distinct readings: the value texts are made while the threads read.
+  std::vector<std::string> lines;
+  for (int i = 0; i < 4000; ++i) {
+    char reading[16];
+    std::snprintf(reading, sizeof reading, "%.3f", (i * 7 % 800) * 0.125);
+    lines.push_back(sampleLine("01.12.2026 09:30", reading));
+  }
+  ReportOptions o = windowOptions();
+  o.coefA = "1,5";
+  const GraphSeries shared = graphSeries(lines, o, kOpenOfficeGraph);
+  const GraphSeries alone = shared;  // a memo of its own
+  std::vector<std::string> expected;
+  for (size_t row = 0; row < alone.tableSize(); ++row)
+    expected.emplace_back(alone.tableRow(row).valueText);
+
+  std::vector<std::vector<std::string>> seen(4);
+  std::vector<std::thread> readers;
+  for (size_t t = 0; t < seen.size(); ++t)
+    readers.emplace_back([&, t] {
+      for (size_t row = 0; row < shared.tableSize(); ++row)
+        seen[t].emplace_back(shared.tableRow(row).valueText);
+    });
+  for (std::thread& reader : readers) reader.join();
+  for (const auto& texts : seen) EXPECT_EQ(texts, expected);
 }
 
 // The Excel window reads the date-time of every line before a coefficient, the

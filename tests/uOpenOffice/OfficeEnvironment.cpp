@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/TempFolder.h"
+
 namespace uoo::testing {
 namespace {
 
 std::unique_ptr<TOOCalc> gCalc;
 std::unique_ptr<TOOCalc> gAnchor;
-std::filesystem::path gFolder;
+std::unique_ptr<korvald::testing::TempFolder> gFolder;
 
 }  // namespace
 
@@ -21,9 +23,7 @@ OfficeSettings OfficeEnvironment::SettingsWithOwnPipe(const std::string& suffix)
 }
 
 void OfficeEnvironment::SetUp() {
-  gFolder =
-      std::filesystem::temp_directory_path() / ("korvald-uoo-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(gFolder);
+  gFolder = std::make_unique<korvald::testing::TempFolder>();
   const OfficeSettings settings = SettingsWithOwnPipe("shared");
   auto anchor = std::make_unique<TOOCalc>(settings);
   anchor->Connect(true);
@@ -40,11 +40,10 @@ void OfficeEnvironment::TearDown() {
   gAnchor.reset();
   // KORVALD_KEEP_TEST_FILES keeps the saved documents for a look at them.
   if (std::getenv("KORVALD_KEEP_TEST_FILES")) {
-    std::printf("test files kept in %s\n", gFolder.c_str());
-    return;
+    std::printf("test files kept in %s\n", gFolder->path().c_str());
+    gFolder->keep();
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(gFolder, ignored);
+  gFolder.reset();
 }
 
 TOOCalc* OfficeEnvironment::Calc() { return gCalc.get(); }
@@ -55,7 +54,7 @@ bool OfficeEnvironment::OnCi() {
 }
 
 std::filesystem::path OfficeEnvironment::Folder(const std::string& name) {
-  auto folder = gFolder / name;
+  auto folder = *gFolder / name;
   std::filesystem::create_directories(folder);
   return folder;
 }

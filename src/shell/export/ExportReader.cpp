@@ -131,19 +131,13 @@ class SampleDates {
         std::memcmp(sampleLine.data(), previousPrefix_.data(), kDateWidth) == 0)
       return;
     const std::string_view prefix = sampleLine.substr(0, kDateWidth);
-    previousIsWholeDate_ = prefix.size() == kDateWidth && isAscii(prefix);
+    previousIsWholeDate_ = prefix.size() == kDateWidth && text::isPlainAscii(prefix);
     if (previousIsWholeDate_) std::copy(prefix.begin(), prefix.end(), previousPrefix_.begin());
     std::string date = removeBlanks(cut(sampleLine, 1, kDateWidth));
     if (seen_.insert(date).second) dates_.push_back(std::move(date));
   }
 
  private:
-  static bool isAscii(std::string_view s) {
-    for (const char c : s)
-      if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-  }
-
   std::vector<std::string>& dates_;
   std::unordered_set<std::string> seen_;
   std::array<char, kDateWidth> previousPrefix_{};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "OptionsFixtures.h"
 #include "shell/options/ChartDialogModel.h"
 #include "text/NumberText.h"
 

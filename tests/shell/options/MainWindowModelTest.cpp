@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "TempFolder.h"
+#include "OptionsFixtures.h"
 #include "shell/options/MainWindowModel.h"
 #include "text/Cp1251.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "shell/options/ProgramFolders.h"
+#include "support/TempFolder.h"
 
 namespace korvald::options {
 namespace {
 
-using testing::TempFolder;
+using korvald::testing::TempFolder;
 
 TEST(ProgramFolders, AWritableExecutableFolderHoldsTemplatesAndOutput) {
   TempFolder folder;

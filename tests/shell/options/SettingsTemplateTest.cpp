@@ -4,9 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "TempFolder.h"
+#include "OptionsFixtures.h"
 #include "shell/options/SettingsTemplate.h"
 #include "shell/options/TemplateSlots.h"
+#include "support/TempFolder.h"
 #include "text/Cp1251.h"
 
 namespace korvald::options {
@@ -14,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using enum MainControl;
+using korvald::testing::TempFolder;
 using testing::kExport;
-using testing::TempFolder;
 
 std::string bytesOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -3,17 +3,18 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "TempFolder.h"
 #include "shell/cli/InspectCommand.h"
 #include "shell/options/ProgramFolders.h"
+#include "support/TempFolder.h"
 #include "text/Cp1251.h"
 
 namespace korvald::options {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::kExport;
-using testing::TempFolder;
+using korvald::testing::TempFolder;
+
+const fs::path kExport = fs::path(KORVALD_TEST_DATA) / "options-export.txt";
 
 struct Inspected {
   int status;
