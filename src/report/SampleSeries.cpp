@@ -48,14 +48,15 @@ class SeriesBuilder {
       });
       const SampleTime time = knownTime ? *knownTime : times_.read(line.timeText());
       // Each field written once: the series is fresh memory, and writing it
-      // costs more than computing it.
+      // costs more than computing it. (Braces, not emplace_back's parentheses:
+      // not every compiler takes those for an aggregate yet.)
       if (!mkt_) {
-        series_.emplace_back(line.text(), time, static_cast<double>(reading.t), reading.T,
-                             reading.plotText);
+        series_.push_back(WindowSample{line.text(), time, static_cast<double>(reading.t), reading.T,
+                                       reading.plotText});
         return;
       }
-      series_.emplace_back(line.text(), time, static_cast<double>(reading.t), reading.T,
-                           std::string());
+      series_.push_back(
+          WindowSample{line.text(), time, static_cast<double>(reading.t), reading.T, {}});
       waitingTerms_[waiting_] = reading.mktTerm;
       waitingSamples_[waiting_] = series_.size() - 1;
       if (++waiting_ == kWaiting) writeRunningTexts();
