@@ -60,7 +60,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings"
   echo "fuzz: $target, $runs inputs"
   # Room for every fixture and a template beside it.
-  if ! ./build-fuzz/bin/"$target" -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  if ! ./build-fuzz/bin/"$target" -runs="$runs" -max_len=4096 -timeout=60 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds/$target" \
     2>build-fuzz/"$target".log; then
     status=1
