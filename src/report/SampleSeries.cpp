@@ -2,6 +2,7 @@
 // of a protocol run in one pass over the lines.
 #include "report/SampleSeries.h"
 
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <span>
@@ -9,9 +10,11 @@
 
 #include "report/FieldMemo.h"
 #include "report/MeanKinetic.h"
+#include "report/ReportError.h"
 #include "report/SampleLine.h"
 #include "report/TableThinning.h"
 #include "report/WindowSelection.h"
+#include "text/Cut.h"
 #include "text/FixedText.h"
 #include "text/NumberText.h"
 
@@ -39,19 +42,21 @@ class SeriesBuilder {
       const Reading& reading = readings_.get(line.temperature(), [&](std::string_view field) {
         const long double t = text::readNumberTextExtended(field);
         const double T = correctTemperature(t, correction_);
+        checkCorrectedTemperature(line.text(), field, T);
         return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
                     : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
       });
       const SampleTime time = knownTime ? *knownTime : times_.read(line.timeText());
       // Each field written once: the series is fresh memory, and writing it
-      // costs more than computing it.
+      // costs more than computing it. (Braces, not emplace_back's parentheses:
+      // not every compiler takes those for an aggregate yet.)
       if (!mkt_) {
-        series_.emplace_back(line.text(), time, static_cast<double>(reading.t), reading.T,
-                             reading.plotText);
+        series_.push_back(WindowSample{line.text(), time, static_cast<double>(reading.t), reading.T,
+                                       reading.plotText});
         return;
       }
-      series_.emplace_back(line.text(), time, static_cast<double>(reading.t), reading.T,
-                           std::string());
+      series_.push_back(
+          WindowSample{line.text(), time, static_cast<double>(reading.t), reading.T, {}});
       waitingTerms_[waiting_] = reading.mktTerm;
       waitingSamples_[waiting_] = series_.size() - 1;
       if (++waiting_ == kWaiting) writeRunningTexts();
@@ -102,6 +107,16 @@ Correction readCorrection(std::string_view coefA, std::string_view coefB) {
 
 double correctTemperature(long double t, const Correction& c) {
   return static_cast<double>(c.a * t + c.b);
+}
+
+void checkCorrectedTemperature(std::string_view line, std::string_view field, long double value) {
+  if (std::isfinite(static_cast<double>(value))) return;
+  std::string_view time = SampleLine(line).timeText();
+  while (!time.empty() && time.front() == ' ') time.remove_prefix(1);
+  while (!time.empty() && time.back() == ' ') time.remove_suffix(1);
+  throw ReportError("Температура отсчета " + std::string(time) +
+                    " не может быть вычислена: a·t + b при t = " + text::removeBlanks(field) +
+                    " вне допустимых пределов.");
 }
 
 std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines,

@@ -63,10 +63,17 @@ std::vector<std::string_view> selectWindowByTime(std::vector<std::string>&&, con
 // a·t + b in extended precision, kept as a double.
 double correctTemperature(long double t, const Correction& correction);
 
+// A corrected temperature a double cannot hold stops the run: printed, it
+// would be "INF" in the graph and a huge number in the table. Throws
+// ReportError naming the time of `line` and its reading `field` when `value`
+// is beyond the range of a double.
+void checkCorrectedTemperature(std::string_view line, std::string_view field, long double value);
+
 // One sample per line, in order. With `showMkt` the plotted text is the
 // running mean kinetic temperature (activation energy read from
-// `activationEnergy`); otherwise the corrected temperature. The samples view
-// `lines`' texts, which must outlive them.
+// `activationEnergy`); otherwise the corrected temperature. A corrected
+// temperature beyond the range of a double is refused with ReportError naming
+// the sample's time. The samples view `lines`' texts, which must outlive them.
 std::vector<WindowSample> buildSeries(const std::vector<std::string_view>& lines,
                                       const Correction& correction, bool showMkt,
                                       std::string_view activationEnergy, int plotDecimals = 3);

@@ -14,8 +14,10 @@ namespace korvald::report {
 
 namespace {
 
-std::string correctedTableText(std::string_view field, const Correction& c, int decimals) {
+std::string correctedTableText(std::string_view line, std::string_view field, const Correction& c,
+                               int decimals) {
   const long double value = c.a * text::readNumberTextExtended(field) + c.b;
+  checkCorrectedTemperature(line, field, value);
   return text::fixedText(value, decimals, 8, '.');
 }
 
@@ -41,7 +43,7 @@ std::string tableTimeText(const WindowSample& sample) { return shortTableTimeTex
 std::string tableValueText(const WindowSample& sample, const Correction& c, bool showMkt,
                            int decimals) {
   if (showMkt) return sample.plotText;
-  return correctedTableText(SampleLine(sample.line).tableValue(), c, decimals);
+  return correctedTableText(sample.line, SampleLine(sample.line).tableValue(), c, decimals);
 }
 
 size_t GraphSeries::tableSize() const {
@@ -56,7 +58,7 @@ TableRow GraphSeries::tableRow(size_t row) const& {
   {
     const std::lock_guard lock(valueTextsLock_.mutex);
     valueText = &valueTexts_.get(line.tableValue(), [&](std::string_view field) {
-      return correctedTableText(field, correction, tableDecimals);
+      return correctedTableText(sample.line, field, correction, tableDecimals);
     });
   }
   return {shortTableTimeText(sample.line), *valueText};

@@ -47,7 +47,10 @@ pid_t launchProcess(const ProcessLaunch& launch) {
     throw std::system_error(std::make_error_code(std::errc::invalid_argument), "no program to run");
   SpawnSettings settings;
   const std::string output = launch.output.empty() ? "/dev/null" : launch.output.string();
-  posix_spawn_file_actions_addopen(&settings.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (launch.standardInput >= 0)
+    posix_spawn_file_actions_adddup2(&settings.actions, launch.standardInput, STDIN_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&settings.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&settings.actions, STDOUT_FILENO, output.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&settings.actions, STDOUT_FILENO, STDERR_FILENO);

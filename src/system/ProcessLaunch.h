@@ -17,14 +17,15 @@ struct ProcessLaunch {
   // Standard output and standard error both go to this file (created or
   // truncated, readable by the user only); empty: to /dev/null.
   std::filesystem::path output;
+  // A descriptor the child reads as its standard input; -1: /dev/null.
+  int standardInput = -1;
   // The child leads a process group of its own, so that a signal sent to
   // -pid reaches everything it starts in turn.
   bool ownProcessGroup = false;
 };
 
-// Starts the program with standard input from /dev/null and returns its
-// process id; the caller waits for it. Throws std::system_error carrying the
-// reason when it cannot be started.
+// Starts the program and returns its process id; the caller waits for it. Throws std::system_error
+// carrying the reason when it cannot be started.
 pid_t launchProcess(const ProcessLaunch& launch);
 
 // This process's environment with the entries of `set` replacing or adding

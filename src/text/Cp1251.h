@@ -37,8 +37,9 @@ std::vector<std::string> splitLines(std::string_view text);
 std::vector<std::string> readCp1251Lines(const std::filesystem::path& path);
 
 // Writes the lines as Windows-1251, each ended by CR LF. The file is written
-// beside the target and moved into place, so a failed write leaves an existing
-// file as it was. Throws FileInputError or EncodingError.
+// beside the target, synced and moved into place, so a failed write leaves an
+// existing file as it was; a replaced file keeps its owner and mode, and a
+// read-only one is refused. Throws FileInputError or EncodingError.
 void writeCp1251Lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 }  // namespace korvald::text

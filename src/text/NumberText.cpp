@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 
 #include "text/Cut.h"
 
@@ -63,7 +64,10 @@ std::optional<T> parseDecimal(std::string_view s, char separator) {
 
 long double readNumberTextExtended(std::string_view text) {
   const std::string prepared = removeBlanks(replaceAll(text, ".", ","));
-  if (auto value = parseDecimal<long double>(prepared, ',')) return *value;
+  // Read wide for the extra digits, but only what a double can hold: a text
+  // beyond its range would turn into an infinity once narrowed.
+  if (auto value = parseDecimal<long double>(prepared, ','))
+    if (std::isfinite(static_cast<double>(*value))) return *value;
   throw ConversionError("'" + prepared + "' is not a valid floating point value");
 }
 

@@ -17,7 +17,8 @@ class ConversionError : public std::runtime_error {
 // The decimal-comma reading used for temperatures, coefficients and the
 // activation energy: every "." becomes ",", blanks are removed, and the rest
 // must be an optional sign, digits with an optional ",fraction" (and an
-// optional exponent). Throws ConversionError naming the text otherwise.
+// optional exponent), within the range of a double. Throws ConversionError
+// naming the text otherwise.
 long double readNumberTextExtended(std::string_view text);
 double readNumberText(std::string_view text);
 

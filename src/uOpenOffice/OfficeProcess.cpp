@@ -142,6 +142,9 @@ std::unique_ptr<OfficeProcess> OfficeProcess::Start(const std::string& binary,
   korvald::system::ProcessLaunch launch;
   launch.arguments = std::move(arguments);
   launch.environment = OfficeEnvironment(runFolder / "tmp");
+  // Its own process group: the office starts processes of its own, and one
+  // signal to the group reaches them all.
+  launch.ownProcessGroup = true;
   pid_t pid = 0;
   try {
     pid = korvald::system::launchProcess(launch);
@@ -150,13 +153,74 @@ std::unique_ptr<OfficeProcess> OfficeProcess::Start(const std::string& binary,
     fs::remove_all(runFolder, ignored);
     return nullptr;
   }
-  return std::unique_ptr<OfficeProcess>(new OfficeProcess(pid, runFolder, pipeName));
+  std::unique_ptr<OfficeProcess> process(new OfficeProcess(pid, runFolder, pipeName));
+  process->StartWatch();
+  return process;
 }
 
 OfficeProcess::OfficeProcess(pid_t launcher, fs::path runFolder, std::string pipeName)
     : launcher_(launcher), runFolder_(std::move(runFolder)), pipeName_(std::move(pipeName)) {}
 
 OfficeProcess::~OfficeProcess() { Stop(); }
+
+namespace {
+
+// Waits for a line on standard input. "done": the office was stopped by its
+// owner. Anything else, the end of the input above all, means the owner is
+// gone: the office's process group ($1) is ended, by SIGKILL when SIGTERM has
+// not ended it within 5 seconds, and its run folder and pipes ($2...) removed.
+// Signals meant for the owner's terminal do not stop the watch.
+constexpr const char* kWatchScript = R"(trap '' HUP INT QUIT TERM PIPE
+IFS= read -r word
+[ "$word" = done ] && exit 0
+kill -s TERM -- "-$1" 2>/dev/null
+i=0
+while [ $i -lt 50 ] && kill -s 0 -- "-$1" 2>/dev/null; do sleep 0.1; i=$((i + 1)); done
+kill -s KILL -- "-$1" 2>/dev/null
+shift
+rm -rf -- "$@"
+)";
+
+}  // namespace
+
+void OfficeProcess::StartWatch() {
+  // A socket pair rather than a pipe: telling a watch that is already gone
+  // must not raise SIGPIPE here.
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+  korvald::system::ProcessLaunch watch;
+  watch.arguments = {"/bin/sh",
+                     "-c",
+                     kWatchScript,
+                     "korvald-office-watch",
+                     std::to_string(launcher_),
+                     runFolder_.string(),
+                     AcceptPipe(pipeName_).string()};
+  if (const auto single = SingleInstancePipe(runFolder_); !single.empty())
+    watch.arguments.push_back(single.string());
+  watch.environment = korvald::system::environmentWith({});
+  watch.standardInput = ends[0];
+  try {
+    watch_ = korvald::system::launchProcess(watch);
+    watchInput_ = ends[1];
+  } catch (const std::system_error&) {
+    // Without a watch the office still ends with a Stop, as before.
+    ::close(ends[1]);
+  }
+  ::close(ends[0]);
+}
+
+void OfficeProcess::EndWatch() {
+  if (watchInput_ < 0) return;
+  // Told, the watch ends at once; a watch that missed it finds the office
+  // ended already and only removes what is removed.
+  static constexpr char kDone[] = "done\n";
+  (void)::send(watchInput_, kDone, sizeof kDone - 1, MSG_NOSIGNAL);
+  ::close(std::exchange(watchInput_, -1));
+  int status = 0;
+  while (::waitpid(watch_, &status, 0) < 0 && errno == EINTR) {
+  }
+}
 
 fs::path OfficeProcess::AcceptPipe(const std::string& pipeName) {
   return "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipeName;
@@ -192,6 +256,7 @@ pid_t OfficeProcess::OfficePid() const {
 void OfficeProcess::SignalAll(int signal) const {
   if (const pid_t office = OfficePid()) ::kill(office, signal);
   ::kill(launcher_, signal);
+  ::kill(-launcher_, signal);
 }
 
 void OfficeProcess::Stop() {
@@ -211,6 +276,7 @@ void OfficeProcess::Stop() {
   }
   std::error_code ignored;
   fs::remove_all(runFolder_, ignored);
+  EndWatch();
 }
 
 }  // namespace uoo

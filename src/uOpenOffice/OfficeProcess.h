@@ -41,6 +41,8 @@ class OfficeProcess {
 
  private:
   OfficeProcess(pid_t launcher, std::filesystem::path runFolder, std::string pipeName);
+  void StartWatch();
+  void EndWatch();
   pid_t OfficePid() const;
   void SignalAll(int signal) const;
 
@@ -49,6 +51,11 @@ class OfficeProcess {
   bool stopped_ = false;
   std::filesystem::path runFolder_;
   std::string pipeName_;
+  // A small process that ends the office when this program ends without
+  // stopping it, whatever ends it: it waits on a socket only this process
+  // holds the other end of, and the system closes that end with the process.
+  pid_t watch_ = -1;
+  int watchInput_ = -1;
 };
 
 // A file:// URL for an absolute local path: every byte outside the unreserved

@@ -203,6 +203,36 @@ TEST(Series, NamesTheTextThatIsNoNumber) {
   EXPECT_THROW(readCorrection("1", "b"), text::ConversionError);
 }
 
+// a·t + b beyond the range of a double, from a reading or a coefficient, with
+// or without the mean kinetic temperature: the run stops naming the sample.
+TEST(Series, RefusesACorrectedTemperatureADoubleCannotHold) {
+  struct Case {
+    const char* reading;
+    const char* a;
+    const char* b;
+    bool showMkt;
+  };
+  for (const Case& c : {Case{"1e308", "10", "0", false}, Case{"-1e308", "2", "0", true},
+                        Case{"20.0", "1e307", "0", false}, Case{"1e308", "1", "1e308", false}}) {
+    SCOPED_TRACE(c.reading + std::string(" ") + c.a + " " + c.b);
+    const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "1.0"),
+                                         sampleLine("01.12.2026 09:10", c.reading)};
+    try {
+      buildSeries(lines, readCorrection(c.a, c.b), c.showMkt, "83,14472");
+      FAIL() << "no error";
+    } catch (const ReportError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("Температура отсчета 01.12.2026 09:10 не может быть вычислена"),
+                std::string::npos)
+          << message;
+    }
+  }
+  // The table's value is refused alike, not printed as a number past the range.
+  const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "1e308")};
+  const auto series = buildSeries(lines, readCorrection("1", "0"), false, "");
+  EXPECT_THROW(tableValueText(series[0], readCorrection("10", "0"), false), ReportError);
+}
+
 TEST(Series, PlotsTheRunningMeanKineticTemperatureWhenAsked) {
   const std::vector<std::string> lines{sampleLine("01.12.2026 09:00", "20.0"),
                                        sampleLine("01.12.2026 09:10", "30.0")};

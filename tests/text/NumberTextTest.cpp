@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "text/NumberText.h"
 
 namespace korvald::text {
@@ -31,6 +33,23 @@ TEST(NumberText, NamesTheOffendingTextInTheError) {
   } catch (const ConversionError& e) {
     EXPECT_STREQ(e.what(), "'20,5x' is not a valid floating point value");
   }
+}
+
+TEST(NumberText, RefusesTextsBeyondTheRangeOfADouble) {
+  // Extended precision holds these, a double would make them infinite.
+  for (const char* huge : {"1e309", "-1e309", "1e400", "1,8e308", "1e5000"}) {
+    EXPECT_THROW(readNumberTextExtended(huge), ConversionError) << huge;
+    EXPECT_THROW(readNumberText(huge), ConversionError) << huge;
+  }
+  try {
+    readNumberText("1.0e400");
+  } catch (const ConversionError& e) {
+    EXPECT_STREQ(e.what(), "'1,0e400' is not a valid floating point value");
+  }
+  EXPECT_EQ(readNumberText("1,7976931348623157e308"), std::numeric_limits<double>::max());
+  EXPECT_EQ(readNumberText("-1e308"), -1e308);
+  // Below the smallest double a value is 0 or a denormal, still finite.
+  EXPECT_EQ(readNumberText("1e-400"), 0.0);
 }
 
 TEST(NumberText, KeepsExtendedPrecision) {

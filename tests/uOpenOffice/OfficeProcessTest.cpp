@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -114,6 +117,56 @@ TEST(OfficeLifetime, ClosingTheLastDocumentEndsTheOfficeCleanly) {
   // A hidden document is still open, yet the program's end ends the office it started.
   owner.reset();
   EXPECT_FALSE(fs::exists(secondRun));
+  EXPECT_FALSE(fs::exists(PipeFile(settings.pipeName)));
+}
+
+// A program killed outright cannot stop its office: the office must still end
+// within seconds, and its run folder and pipe go with it.
+TEST(OfficeLifetime, AnOfficeEndsWithTheProcessThatStartedItHoweverItEnds) {
+  KORVALD_REQUIRE_OFFICE();
+  const OfficeSettings settings = OfficeEnvironment::SettingsWithOwnPipe("orphan");
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t owner = ::fork();
+  ASSERT_GE(owner, 0);
+  if (owner == 0) {
+    ::close(report[0]);
+    const auto process = OfficeProcess::Start(settings.binary, settings.pipeName);
+    if (!process) std::_Exit(1);
+    const std::string started =
+        std::to_string(process->LauncherPid()) + "\n" + process->RunFolder().string() + "\n";
+    if (::write(report[1], started.data(), started.size()) < 0) std::_Exit(1);
+    for (;;) ::pause();  // until killed
+  }
+  ::close(report[1]);
+  std::string started;
+  char chunk[512];
+  for (ssize_t n; (n = ::read(report[0], chunk, sizeof chunk)) > 0;) {
+    started.append(chunk, static_cast<size_t>(n));
+    if (std::count(started.begin(), started.end(), '\n') == 2) break;
+  }
+  ::close(report[0]);
+  std::istringstream lines(started);
+  pid_t launcher = 0;
+  std::string runFolder;
+  lines >> launcher >> runFolder;
+  ASSERT_GT(launcher, 0) << "the office did not start";
+  pid_t office = 0;
+  for (int wait = 0; wait < 600 && office <= 0; ++wait) {
+    std::this_thread::sleep_for(100ms);
+    office = OfficePid(runFolder);
+  }
+  ASSERT_TRUE(IsRunning(office)) << "the office wrote no process id";
+
+  ::kill(owner, SIGKILL);
+  ::waitpid(owner, nullptr, 0);
+  const auto killed = std::chrono::steady_clock::now();
+  while ((IsRunning(office) || IsRunning(launcher) || fs::exists(runFolder)) &&
+         std::chrono::steady_clock::now() - killed < 15s)
+    std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(IsRunning(office));
+  EXPECT_FALSE(IsRunning(launcher));
+  EXPECT_FALSE(fs::exists(runFolder));
   EXPECT_FALSE(fs::exists(PipeFile(settings.pipeName)));
 }
 

@@ -243,6 +243,25 @@ TEST(SettingsTemplate, ANumberThatDoesNotConvertEndsTheLoadingSilently) {
   EXPECT_EQ(window.chartOptions().marker, 9);
 }
 
+// A real beyond the range of a double is no number either: it would become
+// an infinite axis end or time division.
+TEST(SettingsTemplate, ARealBeyondTheRangeOfADoubleEndsTheLoading) {
+  TempFolder folder;
+  const auto fixture = text::splitLines(
+      text::decodeCp1251(bytesOf(fs::path(KORVALD_TEST_DATA) / "options-template.ini")));
+  for (const auto& [index, line] : {std::pair{38, "Максимальное значение оси=1e309"},
+                                    std::pair{42, "Цена деления (Время)=1e400"}}) {
+    SCOPED_TRACE(line);
+    auto lines = fixture;
+    lines[index] = line;
+    writeTemplate(folder / "huge.ini", lines);
+    MainWindowModel window;
+    EXPECT_FALSE(loadTemplate(window, folder / "huge.ini", NamedExport::Skip));
+    EXPECT_TRUE(std::isfinite(window.chartOptions().axisMax));
+    EXPECT_TRUE(std::isfinite(window.chartOptions().timeMajorUnit));
+  }
+}
+
 TEST(SettingsTemplate, TheNamedExportLoadsFirstAndTheLaterLinesWin) {
   TempFolder folder;
   writeTemplate(folder / "t.ini", {"Последний загруженный=" + kExport.string(), "Коиф a2,5",
@@ -363,6 +382,21 @@ TEST(TemplateSlots, AFailedSaveKeepsThePreviousTemplateAndMarksNothing) {
   EXPECT_FALSE(fs::exists(slots.slotPath(2)));
   EXPECT_FALSE(window.control(saveTemplate2).highlighted);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(TemplateSlots, AReadOnlySlotIsNotReplaced) {
+  TempFolder folder;
+  MainWindowModel window;
+  TemplateSlots slots(window, folder.path());
+  window.setText(titleLine1, "старый");
+  slots.Gen("3");
+  const std::string before = bytesOf(slots.slotPath(3));
+  fs::permissions(slots.slotPath(3), fs::perms::owner_read | fs::perms::group_read);
+  window.setText(titleLine1, "новый");
+  EXPECT_THROW(slots.Gen("3"), text::FileInputError);
+  EXPECT_EQ(bytesOf(slots.slotPath(3)), before);
+  EXPECT_EQ(fs::status(slots.slotPath(3)).permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
 }
 
 TEST(TemplateSlots, AFolderThatCannotHoldFilesReportsTheError) {

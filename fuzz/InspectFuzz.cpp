@@ -1,0 +1,26 @@
+// The computations behind `korvald inspect` over any export, optionally with
+// a template: the bytes after a line "====" are the template's. Every section
+// must come out as printable JSON, an error being one of its values.
+#include "FuzzInput.h"
+#include "shell/cli/ReportJson.h"
+#include "shell/export/ExportReader.h"
+#include "shell/options/SettingsTemplate.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace korvald;
+  std::string_view bytes = fuzz::bytesOf(data, size);
+  std::string_view templateBytes;
+  if (const size_t split = bytes.find("\n====\n"); split != std::string_view::npos) {
+    templateBytes = bytes.substr(split + 6);
+    bytes = bytes.substr(0, split);
+  }
+  options::MainWindowModel window;
+  options::applyTemplateLines(window, fuzz::linesOf(templateBytes), options::NamedExport::Skip);
+  window.applyExport(parseLoggerExport(fuzz::linesOf(bytes)));
+  for (const cli::Generator generator : {cli::Generator::Excel, cli::Generator::OpenOffice}) {
+    nlohmann::ordered_json result;
+    cli::addReportSections(result, window.loadedExport(), window.reportOptions(), generator);
+    (void)result.dump();
+  }
+  return 0;
+}
