@@ -5,8 +5,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "excel/DesktopOpener.h"
+#include "excel/PdfExport.h"
 #include "excel/Workbook.h"
 
 namespace korvald::excel {
@@ -54,6 +56,10 @@ class Application {
 
   const std::string& sheetBaseName() const { return sheetBaseName_; }
 
+  // How ExportAsFixedFormat makes its PDF; empty means convertWithFreshOffice.
+  void pdfConverter(PdfConverter converter) { pdfConverter_ = std::move(converter); }
+  const PdfConverter& pdfConverter() const { return pdfConverter_; }
+
  private:
   DesktopOpener opener_;
   std::string sheetBaseName_;
@@ -63,6 +69,7 @@ class Application {
   int calculation_ = xlCalculationAutomatic;
   bool displayAlerts_ = true;
   std::map<int, bool> errorChecking_;
+  PdfConverter pdfConverter_;
   excel::Workbooks workbooks_;
 };
 

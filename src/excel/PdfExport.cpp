@@ -85,25 +85,18 @@ std::filesystem::path officeProgram() {
   return setting && *setting ? setting : "/usr/lib/libreoffice/program/soffice";
 }
 
-void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
-                      const std::filesystem::path& target) {
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::current_path();
-  if (!std::filesystem::is_directory(folder)) {
-    throw AutomationError("Document not saved: the folder " + folder.string() + " does not exist");
-  }
+void convertWithFreshOffice(const std::filesystem::path& workbook,
+                            const std::filesystem::path& pdf) {
   const std::filesystem::path program = officeProgram();
   if (access(program.c_str(), X_OK) != 0) {
     throw AutomationError("Cannot export a PDF: no office program at " + program.string() +
                           " (install LibreOffice or set KORVALD_SOFFICE)");
   }
   ScratchFolder scratch;
-  const auto source = scratch.path() / "protocol.xlsx";
   const auto outDir = scratch.path() / "out";
   const auto tmpDir = scratch.path() / "tmp";
   std::filesystem::create_directories(outDir);
   std::filesystem::create_directories(tmpDir);
-  book.writeTo(source, &sheet);
   writeProfileSettings(scratch.path() / "profile");
 
   ChildProcessRun run;
@@ -113,15 +106,37 @@ void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
                    "--nologo",       "--nolockcheck",
                    "--convert-to",   "pdf",
                    "--outdir",       outDir.string(),
-                   source.string()};
+                   workbook.string()};
   run.extraEnvironment = {{"TMPDIR", tmpDir.string()}};
   run.outputLog = scratch.path() / "office.log";
   run.timeout = kConversionTimeout;
   const int status = runChildProcess(run);
-  const auto produced = outDir / "protocol.pdf";
+  const auto produced = outDir / (workbook.stem().string() + ".pdf");
   if (status != 0 || !std::filesystem::exists(produced)) {
     throw AutomationError("The office could not convert the workbook to PDF (status " +
                           std::to_string(status) + "): " + tailOf(run.outputLog));
+  }
+  try {
+    std::filesystem::copy_file(produced, pdf, std::filesystem::copy_options::overwrite_existing);
+  } catch (const std::filesystem::filesystem_error& error) {
+    throw AutomationError("Document not saved: " + pdf.string() + ": " + error.code().message());
+  }
+}
+
+void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
+                      const std::filesystem::path& target, const PdfConverter& converter) {
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::current_path();
+  if (!std::filesystem::is_directory(folder)) {
+    throw AutomationError("Document not saved: the folder " + folder.string() + " does not exist");
+  }
+  ScratchFolder scratch;
+  const auto source = scratch.path() / "protocol.xlsx";
+  const auto produced = scratch.path() / "protocol.pdf";
+  book.writeTo(source, &sheet);
+  (converter ? converter : PdfConverter(convertWithFreshOffice))(source, produced);
+  if (!std::filesystem::exists(produced)) {
+    throw AutomationError("The office could not convert the workbook to PDF");
   }
   // Into place in one step, so that a reader never sees half a PDF.
   std::filesystem::path partial = target;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace korvald::excel {
 
@@ -12,8 +13,20 @@ class Worksheet;
 // The office program: KORVALD_SOFFICE, or /usr/lib/libreoffice/program/soffice.
 std::filesystem::path officeProgram();
 
-// Throws AutomationError when there is no office, when it fails or times out.
+// Turns a saved workbook, whose only visible sheet is the one to print, into
+// a PDF at `pdf`. Throws AutomationError when it cannot.
+using PdfConverter =
+    std::function<void(const std::filesystem::path& workbook, const std::filesystem::path& pdf)>;
+
+// The plain converter: a fresh headless office in a private profile for each
+// conversion (`--convert-to`). Needs no running office, pays its start each time.
+void convertWithFreshOffice(const std::filesystem::path& workbook,
+                            const std::filesystem::path& pdf);
+
+// Writes `sheet` alone into a scratch workbook, converts it with `converter`
+// and moves the PDF into place. Throws AutomationError when there is no
+// office, when it fails or times out.
 void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
-                      const std::filesystem::path& target);
+                      const std::filesystem::path& target, const PdfConverter& converter);
 
 }  // namespace korvald::excel

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "excel/Application.h"
 #include "excel/Chart.h"
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
@@ -104,7 +105,7 @@ void Worksheet::ExportAsFixedFormat(int type, std::string_view filename,
   }
   std::filesystem::path target{std::string(filename)};
   if (target.extension() != ".pdf" && target.extension() != ".PDF") target += ".pdf";
-  exportSheetAsPdf(*book_, *this, target);
+  exportSheetAsPdf(*book_, *this, target, book_->Application().pdfConverter());
 }
 
 }  // namespace korvald::excel

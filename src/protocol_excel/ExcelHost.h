@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "excel/PdfExport.h"
 #include "protocol/RunInputs.h"
 
 namespace korvald::protocol {
@@ -16,6 +17,8 @@ struct ExcelHost {
   // Names of the new workbook's worksheets: "Лист" for a Russian Excel,
   // "Sheet" for an English one.
   std::string sheetBaseName = "Лист";
+  // Makes the PDF copy; empty means a fresh office for each copy.
+  excel::PdfConverter pdfConverter;
 };
 
 // The desktop's default program and a Russian Excel.

@@ -42,6 +42,7 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   // application itself opens nothing when it is released.
   excel::Application application(excel::DesktopOpener{}, host.sheetBaseName);
   application.SheetsInNewWorkbook(3);
+  application.pdfConverter(host.pdfConverter);
   excel::Workbook& workbook = application.Workbooks().Add();
 
   const std::string directory = withTrailingSeparator(options.outputDirectory);

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "protocol_excel/ExcelHost.h"
 #include "protocol_excel/ExcelProtocol.h"
 #include "protocol_oo/OpenOfficeProtocol.h"
+#include "shell/launch/OfficePdfConverter.h"
 
 namespace korvald::launch {
 
@@ -13,8 +15,11 @@ void addStandardGenerators(protocol::GeneratorRegistry& registry, uoo::TOOCalc& 
 
 void addStandardGenerators(protocol::GeneratorRegistry& registry,
                            std::function<uoo::TOOCalc*()> document) {
-  registry.add(protocol::kExcelGenerator, [](const protocol::RunInputs& run) {
-    return protocol::writeExcelProtocol("2010", run);
+  // One office makes every PDF copy of the process: a batch pays its start once.
+  protocol::ExcelHost excelHost = protocol::defaultExcelHost();
+  excelHost.pdfConverter = keptOfficePdfConverter();
+  registry.add(protocol::kExcelGenerator, [excelHost](const protocol::RunInputs& run) {
+    return protocol::writeExcelProtocolOn(run, excelHost);
   });
   registry.add(protocol::kOpenOfficeGenerator,
                [document = std::move(document)](const protocol::RunInputs& run) {
