@@ -11,6 +11,7 @@
 #include <com/sun/star/text/XTextRange.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
 
+#include "uOpenOffice/detail/CellArrays.h"
 #include "uOpenOffice/detail/Records.h"
 #include "uOpenOffice/detail/Replace.h"
 #include "uOpenOffice/detail/Uno.h"
@@ -176,43 +177,12 @@ std::int32_t TOOCalcCell::Height() {
 
 TOpenCellArray TOOCalcCellRange::AsArray() {
   return Call([&] {
-    const auto rows = As<css::sheet::XCellRangeData>(FCellObj)->getDataArray();
-    TOpenCellArray result;
-    result.reserve(static_cast<std::size_t>(rows.getLength()));
-    for (const auto& row : rows) {
-      auto& line = result.emplace_back();
-      line.reserve(static_cast<std::size_t>(row.getLength()));
-      for (const auto& value : row) {
-        double number = 0;
-        if (value >>= number) {
-          line.emplace_back(number);
-        } else {
-          line.emplace_back(ToString(value));
-        }
-      }
-    }
-    return result;
+    return detail::FromDataArray(As<css::sheet::XCellRangeData>(FCellObj)->getDataArray());
   });
 }
 
 void TOOCalcCellRange::AsArray(const TOpenCellArray& value) {
-  Call([&] {
-    Sequence<Sequence<Any>> rows(static_cast<sal_Int32>(value.size()));
-    auto* row = rows.getArray();
-    for (const auto& line : value) {
-      Sequence<Any> cells(static_cast<sal_Int32>(line.size()));
-      auto* cell = cells.getArray();
-      for (const auto& item : line) {
-        if (const double* number = std::get_if<double>(&item)) {
-          *cell++ = Any(*number);
-        } else {
-          *cell++ = Any(U(std::get<std::string>(item)));
-        }
-      }
-      *row++ = cells;
-    }
-    As<css::sheet::XCellRangeData>(FCellObj)->setDataArray(rows);
-  });
+  Call([&] { As<css::sheet::XCellRangeData>(FCellObj)->setDataArray(detail::ToDataArray(value)); });
 }
 
 TOpenFormulaArray TOOCalcCellRange::AsFormulaArray() {

@@ -13,6 +13,7 @@
 #include <com/sun/star/text/XTextTable.hpp>
 #include <com/sun/star/text/XTextTableCursor.hpp>
 
+#include "uOpenOffice/detail/CellArrays.h"
 #include "uOpenOffice/detail/Records.h"
 #include "uOpenOffice/detail/Uno.h"
 
@@ -162,40 +163,12 @@ TOpenDT TOOWriterCell::DataType() {
 
 TOpenCellArray TOOWriterCellRange::AsArray() {
   return Call([&] {
-    TOpenCellArray result;
-    for (const auto& row : As<css::sheet::XCellRangeData>(FCellObj)->getDataArray()) {
-      auto& line = result.emplace_back();
-      for (const auto& value : row) {
-        double number = 0;
-        if (value >>= number) {
-          line.emplace_back(number);
-        } else {
-          line.emplace_back(ToString(value));
-        }
-      }
-    }
-    return result;
+    return detail::FromDataArray(As<css::sheet::XCellRangeData>(FCellObj)->getDataArray());
   });
 }
 
 void TOOWriterCellRange::AsArray(const TOpenCellArray& value) {
-  Call([&] {
-    Sequence<Sequence<Any>> rows(static_cast<sal_Int32>(value.size()));
-    auto* row = rows.getArray();
-    for (const auto& line : value) {
-      Sequence<Any> cells(static_cast<sal_Int32>(line.size()));
-      auto* cell = cells.getArray();
-      for (const auto& item : line) {
-        if (const double* number = std::get_if<double>(&item)) {
-          *cell++ = Any(*number);
-        } else {
-          *cell++ = Any(U(std::get<std::string>(item)));
-        }
-      }
-      *row++ = cells;
-    }
-    As<css::sheet::XCellRangeData>(FCellObj)->setDataArray(rows);
-  });
+  Call([&] { As<css::sheet::XCellRangeData>(FCellObj)->setDataArray(detail::ToDataArray(value)); });
 }
 
 // ---- rows and columns ----
