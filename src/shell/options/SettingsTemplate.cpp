@@ -155,6 +155,12 @@ void applySource(MainWindowModel& window, const std::string& line, NamedExport n
   }
 }
 
+// The key followed by the value, compared in place: a template line is tried
+// against every key.
+bool isKeyWith(std::string_view line, std::string_view key, std::string_view value) {
+  return text::beginsWith(line, key) && text::beginsWith(line.substr(key.size()), value);
+}
+
 void applyLine(MainWindowModel& window, const std::string& line, NamedExport namedExport) {
   for (const Line& entry : templateTable()) {
     std::visit(
@@ -166,10 +172,8 @@ void applyLine(MainWindowModel& window, const std::string& line, NamedExport nam
             if (text::beginsWith(line, bareKey(entry.key)))
               window.setText(outputDirectory, text::cutFrom(line, kPathValueStart));
           } else if constexpr (std::is_same_v<T, FlagEntry>) {
-            if (text::beginsWith(line, std::string(entry.key) + std::string(kOn)))
-              window.setChecked(e.control, true);
-            if (text::beginsWith(line, std::string(entry.key) + std::string(kOff)))
-              window.setChecked(e.control, false);
+            if (isKeyWith(line, entry.key, kOn)) window.setChecked(e.control, true);
+            if (isKeyWith(line, entry.key, kOff)) window.setChecked(e.control, false);
           } else if constexpr (std::is_same_v<T, TextEntry>) {
             if (text::beginsWith(line, entry.key))
               window.setText(e.control, line.substr(entry.key.size()));
@@ -177,10 +181,8 @@ void applyLine(MainWindowModel& window, const std::string& line, NamedExport nam
             if (text::beginsWith(line, entry.key))
               e.read(window.chartOptions(), std::string_view(line).substr(entry.key.size()));
           } else if constexpr (std::is_same_v<T, GridEntry>) {
-            if (text::beginsWith(line, std::string(entry.key) + std::string(kOn)))
-              window.chartOptions().gridLines = "true";
-            if (text::beginsWith(line, std::string(entry.key) + std::string(kOff)))
-              window.chartOptions().gridLines = "false";
+            if (isKeyWith(line, entry.key, kOn)) window.chartOptions().gridLines = "true";
+            if (isKeyWith(line, entry.key, kOff)) window.chartOptions().gridLines = "false";
           }
         },
         entry.entry);
