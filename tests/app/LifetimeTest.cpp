@@ -200,23 +200,34 @@ TEST_F(Lifetime, AReportLeavesNothingWhenItEndsOrIsEnded) {
   struct Case {
     const char* what;
     int signal;  // 0: runs to its end
+    std::string generator = "openoffice";
+    std::string pdf = "--no-pdf";  // the Excel generator's PDF copy needs an office too
   };
-  for (const Case c : {Case{"normal exit", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT},
-                       Case{"SIGHUP", SIGHUP}}) {
+  for (const Case& c : {Case{"normal exit", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT},
+                        Case{"SIGHUP", SIGHUP},
+                        Case{"SIGTERM, Excel with its PDF copy", SIGTERM, "excel", "--pdf"}}) {
     SCOPED_TRACE(c.what);
     TempFolder out;
     Korvald korvald(KORVALD_BINARY,
-                    {"report", kSample, kSample, "--generator", "openoffice", "--no-pdf", "--out",
-                     out.path().string()},
-                    {}, "report" + std::to_string(c.signal));
+                    {"report", kSample, kSample, kSample, "--generator", c.generator, c.pdf,
+                     "--out", out.path().string()},
+                    {}, "report" + std::to_string(c.signal) + c.generator);
     ASSERT_TRUE(waitFor([&] { return korvald.officeAnswers(); }, 120s)) << korvald.errors();
     const std::vector<fs::path> runFolders{korvald.runFolder()};
     EXPECT_FALSE(korvald.leftovers(runFolders).empty()) << "the office is not seen";
     if (c.signal) ::kill(korvald.pid(), c.signal);
     int status = 0;
     ASSERT_TRUE(korvald.waitForEnd(120s, &status)) << "korvald did not end";
-    if (!c.signal) {
+    if (c.signal) {
+      // Ended by the signal, once the export under way was abandoned.
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << korvald.errors();
+    } else {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << korvald.errors();
+    }
+    // Only finished protocols: no placeholder, no staging file.
+    for (const auto& entry : fs::directory_iterator(out.path())) {
+      EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+      EXPECT_GT(fs::file_size(entry.path()), 0u) << entry.path();
     }
     expectNothingLeft(korvald, runFolders);
   }

@@ -405,7 +405,8 @@ TEST(TemplateSlots, AFullDiskKeepsThePreviousTemplateAndSaysWhy) {
   {
     std::ofstream filler(folder / "filler", std::ios::binary);
     const std::string block(4096, 'x');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
     }
   }
 
