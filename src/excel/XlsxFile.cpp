@@ -169,7 +169,10 @@ void check(lxw_error error, const char* what) {
 // One libxlsxwriter workbook; closed exactly once, also when writing fails.
 class LxwWorkbook {
  public:
-  explicit LxwWorkbook(const std::filesystem::path& path) {
+  // `path` is where libxlsxwriter writes; errors name `target`, the file the
+  // caller asked for.
+  LxwWorkbook(const std::filesystem::path& path, const std::filesystem::path& target)
+      : target_(target) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
     book_ = workbook_new_opt(path.c_str(), &options);
@@ -184,10 +187,13 @@ class LxwWorkbook {
   void close() {
     lxw_workbook* book = book_;
     book_ = nullptr;
-    check(workbook_close(book), "closing");
+    // The file itself is created only here: name it when that fails.
+    if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
+      throw AutomationError("Cannot save " + target_.string() + ": " + lxw_strerror(error));
   }
 
  private:
+  std::filesystem::path target_;
   lxw_workbook* book_ = nullptr;
 };
 
@@ -505,10 +511,12 @@ class PartialFile {
 
 void writeXlsxFile(const std::filesystem::path& path, const std::vector<SheetEntry>& sheets,
                    const FormatTable& formats, const Worksheet* onlyVisible) {
-  PartialFile partial(path.has_parent_path() ? path : std::filesystem::current_path() / path);
+  const std::filesystem::path target =
+      path.has_parent_path() ? path : std::filesystem::current_path() / path;
+  PartialFile partial(target);
   std::vector<ChartXmlEdit> edits;
   {
-    LxwWorkbook book(partial.path());
+    LxwWorkbook book(partial.path(), target);
     XlsxWriting writing(book.get(), formats);
     bool activeChosen = false;
     for (const auto& entry : sheets) {

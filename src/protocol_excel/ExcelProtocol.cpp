@@ -47,11 +47,6 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
 
   const std::string directory = withTrailingSeparator(options.outputDirectory);
   run.window.setOutputDirectory(directory);
-  std::vector<std::string> extensions{kWorkbookExtension};
-  if (options.pdfCopy) extensions.push_back(kPdfExtension);
-  OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions,
-                    run.now.value_or(std::chrono::system_clock::now()));
-  workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
 
   application.Visible(false);
   application.ScreenUpdating(false);
@@ -61,7 +56,14 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   excel_protocol::Frame frame(application, run);
   writeSections(frame);
 
-  workbook.Save();
+  // The names are claimed and the workbook first saved only once it is
+  // complete: a folder that went away or became read-only meanwhile fails the
+  // run here, before any placeholder is made that could not be removed again.
+  std::vector<std::string> extensions{kWorkbookExtension};
+  if (options.pdfCopy) extensions.push_back(kPdfExtension);
+  OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions,
+                    run.now.value_or(std::chrono::system_clock::now()));
+  workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
   ProtocolFiles files;
   files.protocol = claim.finalPath(kWorkbookExtension);
   if (options.pdfCopy) {

@@ -195,7 +195,15 @@ TEST_F(SavedWorkbookTest, SaveRewritesTheFileInPlace) {
   EXPECT_EQ(seeCell(saved, 1, "A1").value, "после сохранения");
   std::filesystem::remove(*dir_ / "again.XLSX");
   EXPECT_THROW(app.Workbooks().Add().Save(), AutomationError);
-  EXPECT_THROW(book.SaveAs((*dir_ / "no-such-folder" / "x").string()), AutomationError);
+  // The error names the file that could not be saved.
+  const auto missing = *dir_ / "no-such-folder" / "x";
+  try {
+    book.SaveAs(missing.string());
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const AutomationError& error) {
+    EXPECT_NE(std::string(error.what()).find(missing.string() + ".xlsx"), std::string::npos)
+        << error.what();
+  }
 }
 
 TEST_F(SavedWorkbookTest, ChartSheetBeforeAnEmbeddedChartKeepsEachChartsFinish) {

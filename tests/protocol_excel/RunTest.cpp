@@ -6,11 +6,14 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iostream>
 #include <memory>
 
 #include "ProtocolRun.h"
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -100,6 +103,58 @@ TEST_F(RunTest, AConversionErrorLeavesNoFile) {
   run.options.pdfCopy = true;
   EXPECT_ANY_THROW(run.write());
   EXPECT_TRUE(namesIn(dir_.path()).empty());
+}
+
+// Gauges that do something to the world when the run reaches a stage.
+class ActionAtStage : public NoGauges {
+ public:
+  ActionAtStage(int stage, std::function<void()> action)
+      : stage_(stage), action_(std::move(action)) {}
+  void setStage(int stage) override {
+    if (stage == stage_) action_();
+  }
+
+ private:
+  int stage_;
+  std::function<void()> action_;
+};
+
+// The output folder removed, or made read-only, while the sections are
+// written: the run fails naming the folder, and no protocol, placeholder or
+// staging file is left in it.
+TEST_F(RunTest, AnOutputFolderThatGoesAwayMidRunFailsNamingItAndKeepsNothing) {
+  const std::filesystem::path folder = dir_.path() / "out";
+  for (const bool removed : {true, false}) {
+    SCOPED_TRACE(removed ? "removed" : "read-only");
+    if (!removed && !korvald::testing::ReadOnlyFolder::unsupportedReason().empty()) {
+      std::cerr << "read-only case skipped: "
+                << korvald::testing::ReadOnlyFolder::unsupportedReason() << "\n";
+      continue;
+    }
+    std::filesystem::create_directory(folder);
+    korvald::testing::ReadOnlyFolder readOnly(folder);
+    ProtocolRun run(exportWith({}), folder);
+    ActionAtStage gauges(3, [&] {
+      if (removed)
+        std::filesystem::remove_all(folder);
+      else
+        ASSERT_TRUE(readOnly.engage());
+    });
+    RunInputs inputs{run.loaded, run.options, run.chart, gauges, run.window, std::nullopt, false};
+    try {
+      writeExcelProtocolOn(inputs, run.host);
+      ADD_FAILURE() << "the run succeeded";
+    } catch (const std::exception& error) {
+      EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos) << error.what();
+    }
+    readOnly.release();
+    if (removed) {
+      EXPECT_FALSE(std::filesystem::exists(folder));
+    } else {
+      EXPECT_TRUE(namesIn(folder).empty());
+      std::filesystem::remove_all(folder);
+    }
+  }
 }
 
 bool underCi() {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include "ProtocolOffice.h"
 #include "protocol/OutputName.h"
 #include "protocol_oo/OpenOfficeProtocol.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -102,6 +105,63 @@ TEST(ProtocolRun, AFailedRunClosesItsDocumentAndLeavesNoFile) {
   EXPECT_FALSE(calc.Connect()) << "a document of a failed run is still open";
   calc.Connect(true);
   ASSERT_TRUE(calc.Connect());
+}
+
+// Gauges that do something to the world when the run reaches a stage.
+class ActionAtStage : public RecordingGauges {
+ public:
+  ActionAtStage(int stage, std::function<void()> action)
+      : stage_(stage), action_(std::move(action)) {}
+  void setStage(int stage) override {
+    if (stage == stage_) action_();
+  }
+
+ private:
+  int stage_;
+  std::function<void()> action_;
+};
+
+// The output folder removed, or made read-only, while the sections are
+// written: the run fails naming the folder, and neither the protocol nor its
+// PDF copy nor a staging file is left in it.
+TEST(ProtocolRun, AnOutputFolderThatGoesAwayMidRunFailsNamingItAndKeepsNothing) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
+  const auto folder = ProtocolOffice::Folder("vanishing");
+  for (const bool removed : {true, false}) {
+    SCOPED_TRACE(removed ? "removed" : "read-only");
+    if (!removed && !korvald::testing::ReadOnlyFolder::unsupportedReason().empty()) {
+      std::cerr << "read-only case skipped: "
+                << korvald::testing::ReadOnlyFolder::unsupportedReason() << "\n";
+      continue;
+    }
+    std::filesystem::create_directories(folder);
+    korvald::testing::ReadOnlyFolder readOnly(folder);
+    ReportOptions options = optionsFor(loaded, folder);
+    options.pdfCopy = true;
+    ActionAtStage gauges(3, [&] {
+      if (removed)
+        std::filesystem::remove_all(folder);
+      else
+        ASSERT_TRUE(readOnly.engage());
+    });
+    NoWindow window;
+    const RunInputs inputs{loaded, options, ChartOptions{}, gauges, window, std::nullopt, false};
+    try {
+      writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
+      ADD_FAILURE() << "the run succeeded";
+    } catch (const std::exception& error) {
+      EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos) << error.what();
+    }
+    readOnly.release();
+    if (removed) {
+      EXPECT_FALSE(std::filesystem::exists(folder));
+    } else {
+      EXPECT_TRUE(filesIn(folder).empty());
+    }
+  }
+  // The office is still there for the next protocol.
+  ASSERT_TRUE(ProtocolOffice::Calc()->Connect());
 }
 
 bool fullLine(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 #include <map>
 
@@ -50,19 +51,69 @@ void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
   command->add_flag("--open", report.open, "Open each protocol with the desktop's program");
 }
 
+// SIGTERM, SIGINT and SIGHUP ask a report to stop: the export under way is
+// abandoned at its next step (its claimed names and scratch files removed),
+// the office is ended, and the process then ends by the same signal. A
+// second signal ends it at once.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void onStopSignal(int signal) {
+  if (gStopSignal != 0) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return;
+  }
+  gStopSignal = signal;
+}
+
+class StopSignals {
+ public:
+  StopSignals() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+  }
+  ~StopSignals() {
+    for (int signal : kSignals) std::signal(signal, SIG_DFL);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+  static bool requested() { return gStopSignal != 0; }
+  // Ends the process by the signal that stopped it, once everything is let go.
+  static void endByTheSignal() {
+    if (gStopSignal != 0) std::raise(gStopSignal);
+  }
+
+ private:
+  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+};
+
 int runReportCommand(const ReportRequest& request) {
-  // The office document object is made only here: inspect and the Excel
-  // generator never start an office unless a PDF copy needs one.
-  uoo::TOOCalc OC;
-  protocol::GeneratorRegistry generators;
-  launch::addStandardGenerators(generators, OC);
-  const ReportEnvironment environment{generators,
-                                      [&OC] {
-                                        OC.Connect(true);
-                                        return OC.Connect();
-                                      },
-                                      std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1};
-  return runReport(request, environment);
+  int status = 0;
+  {
+    const StopSignals stopSignals;
+    // The office document object is made only here: inspect and the Excel
+    // generator never start an office unless a PDF copy needs one.
+    uoo::TOOCalc OC;
+    protocol::GeneratorRegistry generators;
+    launch::addStandardGenerators(generators, OC);
+    const ReportEnvironment environment{generators,
+                                        [&OC] {
+                                          OC.Connect(true);
+                                          return OC.Connect();
+                                        },
+                                        std::cout,
+                                        std::cerr,
+                                        ::isatty(STDERR_FILENO) == 1,
+                                        &StopSignals::requested};
+    status = runReport(request, environment);
+    std::cout.flush();
+  }
+  StopSignals::endByTheSignal();
+  return status;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
 
 #include "shell/cli/TerminalProgress.h"
@@ -38,6 +40,39 @@ std::string outputFolder(const ReportRequest& request) {
   return window.control(MainControl::outputDirectory).text;
 }
 
+// The run under way was asked to stop.
+class Stopped : public std::runtime_error {
+ public:
+  Stopped() : std::runtime_error("stopped before its protocol was complete") {}
+};
+
+// The progress of a run that may be asked to stop: each step checks first,
+// so that a stopped run unwinds and removes what it had begun.
+class StoppableProgress : public protocol::ProgressGauges {
+ public:
+  StoppableProgress(protocol::ProgressGauges& inner, const std::function<bool()>& stopRequested)
+      : inner_(inner), stopRequested_(stopRequested) {}
+  void setStage(int stage) override {
+    check();
+    inner_.setStage(stage);
+  }
+  void setRowMaximum(int maximum) override {
+    check();
+    inner_.setRowMaximum(maximum);
+  }
+  void setRow(int position) override {
+    check();
+    inner_.setRow(position);
+  }
+
+ private:
+  void check() const {
+    if (stopRequested_ && stopRequested_()) throw Stopped();
+  }
+  protocol::ProgressGauges& inner_;
+  const std::function<bool()>& stopRequested_;
+};
+
 bool folderExists(const std::string& folder) {
   std::error_code ignored;
   return fs::is_directory(folder, ignored);
@@ -59,10 +94,11 @@ protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequ
       !(environment.connectOffice && environment.connectOffice()))
     throw std::runtime_error("Error! Not connected!");
   protocol::NoWindow noWindow;
+  StoppableProgress gauges(progress, environment.stopRequested);
   const protocol::RunInputs run{window.loadedExport(),
                                 window.reportOptions(),
                                 window.chartOptions(),
-                                progress,
+                                gauges,
                                 noWindow,
                                 std::nullopt,
                                 request.open};
@@ -112,7 +148,10 @@ int runReport(const ReportRequest& request, const ReportEnvironment& environment
   TerminalProgress progress(err, environment.showProgress);
   const int total = static_cast<int>(request.exports.size());
   int written = 0;
-  for (int k = 0; k < total; ++k) {
+  auto stopRequested = [&environment] {
+    return environment.stopRequested && environment.stopRequested();
+  };
+  for (int k = 0; k < total && !stopRequested(); ++k) {
     const std::string& exportPath = request.exports[static_cast<std::size_t>(k)];
     progress.startFile(k + 1, total, exportPath);
     try {

@@ -30,6 +30,10 @@ struct ReportEnvironment {
   std::ostream& err;
   // Progress lines on standard error (only when it is a terminal).
   bool showProgress = false;
+  // True once the command is asked to stop (a termination signal): the
+  // export under way is abandoned at its next step, leaving no file, and no
+  // further export is started.
+  std::function<bool()> stopRequested = {};
 };
 
 // Writes one protocol per export, in order, each with the options a batch

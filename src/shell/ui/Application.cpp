@@ -7,7 +7,9 @@
 #include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTranslator>
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -73,6 +75,32 @@ class TerminationSignals {
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
+// Qt ends the program with exit() from inside the message loop when its
+// connection to the display breaks. The window, its document object and the
+// threads of the office bridge are all still alive then, and the static
+// objects that exit() destroys under them corrupt the heap. Such an end is
+// made immediate instead; the office watch ends an office this program
+// started, as it does for any other abrupt end.
+std::atomic<bool> gInsideMessageLoop{false};
+
+void endAtOnceFromInsideTheLoop() {
+  if (gInsideMessageLoop.load()) std::_Exit(1);
+}
+
+// Registered last, so that it runs before the static objects registered
+// before it are destroyed; returning from the loop normally clears it.
+class AbruptEndGuard {
+ public:
+  AbruptEndGuard() {
+    static const bool registered = std::atexit(endAtOnceFromInsideTheLoop) == 0;
+    (void)registered;
+    gInsideMessageLoop = true;
+  }
+  ~AbruptEndGuard() { gInsideMessageLoop = false; }
+  AbruptEndGuard(const AbruptEndGuard&) = delete;
+  AbruptEndGuard& operator=(const AbruptEndGuard&) = delete;
+};
+
 }  // namespace
 
 int runWindow(int argc, char** argv) {
@@ -91,6 +119,7 @@ int runWindow(int argc, char** argv) {
   launch::addStandardGenerators(generators, [&window] { return window.OC(); });
   const ReportLaunch launch(window, std::move(generators));
   window.show();
+  const AbruptEndGuard abruptEnd;
   return QApplication::exec();
 }
 

@@ -219,6 +219,21 @@ TEST_F(ReportCommand, AnOfficeThatGoesAwayFailsTheFilesAfterIt) {
   EXPECT_NE(err.str().find(kExport.string() + ": Error! Not connected!"), std::string::npos);
 }
 
+TEST_F(ReportCommand, AStopRequestAbandonsTheExportUnderWayAndStartsNoOther) {
+  // Asked to stop once the second export's run has begun.
+  const int status = runReport(
+      request({kExport.string(), kExport.string(), kExport.string()}),
+      {generator.registry, {}, out, err, false, [this] { return generator.seen.size() >= 2; }});
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(generator.seen.size(), 2u);
+  EXPECT_EQ(lines(out.str()),
+            std::vector<std::string>{(folder / "5C000000A1B2C321.xlsx").string()});
+  EXPECT_EQ(lines(err.str()), (std::vector<std::string>{
+                                  kExport.string() + ": stopped before its protocol was complete",
+                                  "1 protocols written, 2 failed"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
 TEST_F(ReportCommand, ProgressGoesToTheTerminalOnly) {
   ReportRequest r = request({kExport.string()});
   std::ostringstream quiet;

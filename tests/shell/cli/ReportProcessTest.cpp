@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,28 +64,99 @@ int exitStatus(pid_t child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ReportProcess, TwoProcessesWritingOneDeviceIntoOneFolderKeepEveryProtocol) {
+// Every entry of the zip reads back whole (libzip checks each entry's CRC when
+// it is read to its end) and the parts of a workbook are there.
+bool wholeWorkbook(const fs::path& path, std::string& why) {
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  if (!archive) {
+    why = "not a zip (libzip error " + std::to_string(error) + ")";
+    return false;
+  }
+  bool whole = true;
+  for (const char* part : {"[Content_Types].xml", "xl/workbook.xml", "xl/worksheets/sheet1.xml"})
+    if (zip_name_locate(archive, part, 0) < 0) {
+      why = std::string("no ") + part;
+      whole = false;
+    }
+  const zip_int64_t entries = zip_get_num_entries(archive, 0);
+  std::vector<char> chunk(1 << 16);
+  for (zip_int64_t i = 0; whole && i < entries; ++i) {
+    zip_file_t* entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+    zip_int64_t got = entry ? 0 : -1;
+    while (entry && (got = zip_fread(entry, chunk.data(), chunk.size())) > 0) {
+    }
+    if (got < 0) {
+      const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+      why = std::string("entry ") + (name ? name : "?") + " does not read back";
+      whole = false;
+    }
+    if (entry) zip_fclose(entry);
+  }
+  zip_discard(archive);
+  return whole;
+}
+
+// Scripts run many report commands side by side into one folder: four
+// processes of 50 exports of one device each give 200 distinct, whole files.
+TEST(ReportProcess, FourProcessesWritingOneDeviceIntoOneFolderKeepEveryProtocol) {
+  constexpr int kProcesses = 4;
+  constexpr int kEach = 50;
   TempFolder logs, out;
-  std::vector<std::string> arguments(5, kSample);
+  std::vector<std::string> arguments(kEach, kSample);
   for (const char* option : {"--no-pdf", "--out"}) arguments.push_back(option);
   arguments.push_back(out.path().string());
-  const pid_t first = startReport(arguments, logs / "out1", logs / "err1");
-  const pid_t second = startReport(arguments, logs / "out2", logs / "err2");
-  EXPECT_EQ(exitStatus(first), 0) << read(logs / "err1");
-  EXPECT_EQ(exitStatus(second), 0) << read(logs / "err2");
-
+  std::vector<pid_t> processes;
+  for (int p = 0; p < kProcesses; ++p)
+    processes.push_back(startReport(arguments, logs / ("out" + std::to_string(p)),
+                                    logs / ("err" + std::to_string(p))));
   std::set<std::string> written;
-  for (const char* name : {"out1", "out2"})
-    for (const auto& path : lines(read(logs / name))) written.insert(path);
-  EXPECT_EQ(written.size(), 10u);
+  for (int p = 0; p < kProcesses; ++p) {
+    const fs::path err = logs / ("err" + std::to_string(p));
+    EXPECT_EQ(exitStatus(processes[static_cast<std::size_t>(p)]), 0) << read(err);
+    EXPECT_EQ(lines(read(err)).back(), std::to_string(kEach) + " protocols written, 0 failed");
+    for (const auto& path : lines(read(logs / ("out" + std::to_string(p))))) written.insert(path);
+  }
+  EXPECT_EQ(written.size(), std::size_t{kProcesses * kEach});
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(out.path())) {
     ++files;
     EXPECT_TRUE(written.count(entry.path().string())) << entry.path();
-    EXPECT_EQ(read(entry.path()).substr(0, 2), "PK") << "not a whole workbook: " << entry.path();
+    std::string why;
+    EXPECT_TRUE(wholeWorkbook(entry.path(), why)) << entry.path() << ": " << why;
   }
-  EXPECT_EQ(files, 10u);
-  EXPECT_EQ(lines(read(logs / "err1")).back(), "5 protocols written, 0 failed");
+  EXPECT_EQ(files, std::size_t{kProcesses * kEach});
+}
+
+// An export that cannot be read in the middle of a batch is reported and the
+// exports after it still get their protocols.
+TEST(ReportProcess, AnUnreadableExportInABatchIsReportedAndTheRestAreWritten) {
+  TempFolder logs, out;
+  // A privileged process reads any file: then a folder stands in its place.
+  const fs::path unreadable = logs / "unreadable.txt";
+  if (::geteuid() == 0) {
+    fs::create_directory(unreadable);
+  } else {
+    fs::copy_file(kSample, unreadable);
+    fs::permissions(unreadable, fs::perms::none);
+  }
+  std::vector<std::string> arguments(7, kSample);
+  arguments[4] = unreadable.string();
+  for (const char* option : {"--no-pdf", "--out"}) arguments.push_back(option);
+  arguments.push_back(out.path().string());
+  EXPECT_EQ(exitStatus(startReport(arguments, logs / "out", logs / "err")), 1);
+  const auto written = lines(read(logs / "out"));
+  EXPECT_EQ(written.size(), 6u);
+  for (const auto& path : written) {
+    std::string why;
+    EXPECT_TRUE(wholeWorkbook(path, why)) << path << ": " << why;
+  }
+  const auto messages = lines(read(logs / "err"));
+  ASSERT_EQ(messages.size(), 2u) << read(logs / "err");
+  EXPECT_EQ(messages[0].rfind(unreadable.string() + ": ", 0), 0u) << messages[0];
+  EXPECT_NE(messages[0].find(unreadable.string(), unreadable.string().size()), std::string::npos)
+      << "the message names the file: " << messages[0];
+  EXPECT_EQ(messages[1], "6 protocols written, 1 failed");
 }
 
 TEST(ReportProcess, ExitStatusTellsWhetherEveryExportGotItsProtocol) {

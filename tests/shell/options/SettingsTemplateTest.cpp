@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -382,6 +385,44 @@ TEST(TemplateSlots, AFailedSaveKeepsThePreviousTemplateAndMarksNothing) {
   EXPECT_FALSE(fs::exists(slots.slotPath(2)));
   EXPECT_FALSE(window.control(saveTemplate2).highlighted);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// A small file system of its own, filled up after slot 0 was saved there.
+TEST(TemplateSlots, AFullDiskKeepsThePreviousTemplateAndSaysWhy) {
+  TempFolder folder;
+  if (::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small file system here (" << std::strerror(errno)
+                 << "); the file size limit case of the line writer stands in";
+  struct Unmount {
+    const fs::path& at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{folder.path()};
+  MainWindowModel window;
+  TemplateSlots slots(window, folder.path());
+  window.setText(titleLine1, "старый");
+  slots.Gen("0");
+  const std::string before = bytesOf(slots.slotPath(0));
+  {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
+  }
+
+  window.setText(titleLine1, "новый");
+  try {
+    slots.Gen("0");
+    FAIL() << "a save onto a full disk reported success";
+  } catch (const text::FileInputError& error) {
+    EXPECT_NE(std::string(error.what()).find(slots.slotPath(0).string()), std::string::npos)
+        << error.what();
+    EXPECT_NE(std::string(error.what()).find(std::strerror(ENOSPC)), std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(bytesOf(slots.slotPath(0)), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
+      << "a side file was left";
 }
 
 TEST(TemplateSlots, AReadOnlySlotIsNotReplaced) {

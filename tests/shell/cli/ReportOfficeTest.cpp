@@ -1,0 +1,136 @@
+// `korvald report --generator openoffice` whose office dies part way through
+// the exports: the files after it start a new office and get their protocols.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/cli/ReportCommand.h"
+#include "shell/launch/StandardGenerators.h"
+#include "support/TempFolder.h"
+#include "uOpenOffice/OfficeConnection.h"
+#include "uOpenOffice/OfficeProcess.h"
+#include "uOpenOffice/TOOCalc.h"
+
+namespace korvald::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string kExport = std::string(KORVALD_TEST_DATA) + "/oo-protocol-export.txt";
+
+bool underCi() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+void killOffice(const uoo::TOOCalc& OC) {
+  const uoo::OfficeProcess* process = OC.Connection() ? OC.Connection()->StartedProcess() : nullptr;
+  ASSERT_NE(process, nullptr) << "no office of this process runs";
+  std::ifstream file(process->RunFolder() / "soffice.pid");
+  long pid = 0;
+  file >> pid;
+  ASSERT_GT(pid, 0);
+  ::kill(static_cast<pid_t>(pid), SIGKILL);
+  for (int wait = 0; wait < 100 && ::kill(static_cast<pid_t>(pid), 0) == 0; ++wait)
+    std::this_thread::sleep_for(50ms);
+}
+
+// Forwards to the run's gauges and runs an action when a stage begins.
+class ActionAtStage : public protocol::ProgressGauges {
+ public:
+  ActionAtStage(protocol::ProgressGauges& inner, int stage, std::function<void()> action)
+      : inner_(inner), stage_(stage), action_(std::move(action)) {}
+  void setStage(int stage) override {
+    inner_.setStage(stage);
+    if (stage == stage_ && action_) action_();
+  }
+  void setRowMaximum(int maximum) override { inner_.setRowMaximum(maximum); }
+  void setRow(int position) override { inner_.setRow(position); }
+
+ private:
+  protocol::ProgressGauges& inner_;
+  int stage_;
+  std::function<void()> action_;
+};
+
+TEST(ReportOffice, TheExportsAfterADeadOfficeStartANewOne) {
+  uoo::OfficeSettings settings = uoo::OfficeSettings::FromEnvironment();
+  if (::access(settings.binary.c_str(), X_OK) != 0 && !underCi())
+    GTEST_SKIP() << "no office at " << settings.binary << " (the test runs under CI=true)";
+  struct Case {
+    const char* what;
+    int killedStage;  // 0: once the first export is written, 3: in the second export's run
+    int status;
+    std::size_t written;
+  };
+  for (const Case c : {Case{"between two exports", 0, 0, 3}, Case{"during an export", 3, 1, 2}}) {
+    SCOPED_TRACE(c.what);
+    settings.pipeName = uoo::OfficeSettings::FromEnvironment().pipeName + "_report_" +
+                        std::to_string(::getpid()) + "_" + std::to_string(c.killedStage);
+    // A busy machine may take long to start an office.
+    settings.answerTimeout = 120s;
+    uoo::TOOCalc OC(settings);
+    protocol::GeneratorRegistry standard;
+    launch::addStandardGenerators(standard, OC);
+    int file = 0;
+    protocol::GeneratorRegistry generators;
+    generators.add(protocol::kOpenOfficeGenerator, [&](const protocol::RunInputs& run) {
+      ++file;
+      ActionAtStage gauges(run.gauges, c.killedStage, [&] {
+        if (file == 2) killOffice(OC);
+      });
+      const protocol::RunInputs inputs{run.loggerExport, run.options, run.chart,  gauges,
+                                       run.window,       run.now,     run.mayOpen};
+      protocol::ProtocolFiles files = (*standard.find(protocol::kOpenOfficeGenerator))(inputs);
+      if (file == 1 && c.killedStage == 0) killOffice(OC);
+      return files;
+    });
+    korvald::testing::TempFolder folder;
+    ReportRequest request;
+    request.exports = {kExport, kExport, kExport};
+    request.generator = protocol::kOpenOfficeGenerator;
+    request.outDir = folder.path().string();
+    request.pdf = false;
+    std::ostringstream out, err;
+    const int status = runReport(request, {generators,
+                                           [&OC] {
+                                             OC.Connect(true);
+                                             return OC.Connect();
+                                           },
+                                           out, err});
+    EXPECT_EQ(status, c.status) << err.str();
+    const auto written = lines(out.str());
+    EXPECT_EQ(written.size(), c.written) << err.str();
+    for (const auto& path : written) EXPECT_GT(fs::file_size(path), 0u) << path;
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, c.written) << "a failed export left a file";
+    const auto messages = lines(err.str());
+    ASSERT_EQ(messages.size(), 4 - c.written) << err.str();
+    if (c.written == 2) {
+      EXPECT_EQ(messages[0].rfind(kExport + ": ", 0), 0u) << messages[0];
+    }
+    EXPECT_EQ(messages.back(), std::to_string(c.written) + " protocols written, " +
+                                   std::to_string(3 - c.written) + " failed");
+  }
+}
+
+}  // namespace
+}  // namespace korvald::cli
