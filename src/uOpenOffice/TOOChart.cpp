@@ -5,7 +5,6 @@
 #include <com/sun/star/chart/XChartDocument.hpp>
 #include <com/sun/star/chart/XDiagram.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
-
 #include <functional>
 
 #include "uOpenOffice/OfficeError.h"
@@ -149,8 +148,8 @@ OfficeRef TriedPart(const std::function<Reference<css::beans::XPropertySet>()>& 
 
 TOOChartDataRow& TOOBaseChart::GetDataRow(std::int32_t Index) {
   try {
-    OfficeRef row = TriedPart(
-        [&] { return ChartDocument(FObj)->getDiagram()->getDataRowProperties(Index); });
+    OfficeRef row =
+        TriedPart([&] { return ChartDocument(FObj)->getDiagram()->getDataRowProperties(Index); });
     LetGo(FDataRow.FObj);
     FDataRow.FObj = std::move(row);
   } catch (...) {
