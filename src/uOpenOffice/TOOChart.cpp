@@ -4,6 +4,8 @@
 #include <com/sun/star/chart/ChartDataRowSource.hpp>
 #include <com/sun/star/chart/XChartDocument.hpp>
 #include <com/sun/star/chart/XDiagram.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <functional>
 
 #include "uOpenOffice/OfficeError.h"
 #include "uOpenOffice/detail/Uno.h"
@@ -18,6 +20,26 @@ Reference<css::chart::XChartDocument> ChartDocument(const OfficeRef& chart) {
   return As<css::chart::XChartDocument>(chart);
 }
 
+// The property set of a series or of a point is made by the office for each
+// request and kept by nothing but us. The office destroys what we let go of
+// on a thread of its own, and such a property set destroyed there while one
+// of our requests creates or stores a document deadlocks the office (each
+// thread holds the lock the other waits for). Disposed in our own request
+// first, it has nothing left to tear down that takes a lock.
+void Dispose(const Reference<XInterface>& part) noexcept {
+  try {
+    Reference<css::lang::XComponent> component(part, css::uno::UNO_QUERY);
+    if (component.is()) component->dispose();
+  } catch (...) {
+    // An office that went away keeps nothing to dispose.
+  }
+}
+
+void LetGo(OfficeRef& part) noexcept {
+  if (!part.Empty()) Dispose(Reference<XInterface>(part.get()));
+  part.Clear();
+}
+
 }  // namespace
 
 TOOBaseChart::TOOBaseChart(std::string diagramType) : FDType(std::move(diagramType)) {}
@@ -28,7 +50,9 @@ void TOOBaseChart::ClearReferences() {
   FMainTitle.ClearReferences();
   FSubTitle.ClearReferences();
   FLegend.ClearReferences();
+  LetGo(FDataRow.FObj);
   FDataRow.ClearReferences();
+  LetGo(FDataPoint.FObj);
   FDataPoint.ClearReferences();
 }
 
@@ -102,17 +126,32 @@ void TOOBaseChart::Stacked(bool value) { WriteDiagramBool("Stacked", value); }
 bool TOOBaseChart::Perspective() { return ReadDiagramBool("Perspective"); }
 void TOOBaseChart::Perspective(bool value) { WriteDiagramBool("Perspective", value); }
 
+namespace {
+
+// A series' or a point's property set, tried by reading from it: the office
+// hands one out even for a series or point it does not have. One that fails
+// the try is disposed before it is let go.
+OfficeRef TriedPart(const std::function<Reference<css::beans::XPropertySet>()>& request) {
+  return Call([&] {
+    auto properties = request();
+    try {
+      properties->getPropertyValue(U("DataCaption"));
+    } catch (...) {
+      Dispose(properties);
+      throw;
+    }
+    return Keep(properties);
+  });
+}
+
+}  // namespace
+
 TOOChartDataRow& TOOBaseChart::GetDataRow(std::int32_t Index) {
   try {
-    const OfficeRef row = Call([&] {
-      auto diagram = ChartDocument(FObj)->getDiagram();
-      auto properties = diagram->getDataRowProperties(Index);
-      // The office hands out a property set even for a series it does not
-      // have; only reading from it tells.
-      properties->getPropertyValue(U("DataCaption"));
-      return Keep(properties);
-    });
-    FDataRow.FObj = row;
+    OfficeRef row =
+        TriedPart([&] { return ChartDocument(FObj)->getDiagram()->getDataRowProperties(Index); });
+    LetGo(FDataRow.FObj);
+    FDataRow.FObj = std::move(row);
   } catch (...) {
     throw OpenOfficeError("Data row index out of bounds.");
   }
@@ -121,13 +160,11 @@ TOOChartDataRow& TOOBaseChart::GetDataRow(std::int32_t Index) {
 
 TOOChartDataPoint& TOOBaseChart::GetDataPoint(std::int32_t DataRow, std::int32_t PointIndex) {
   try {
-    const OfficeRef point = Call([&] {
-      auto diagram = ChartDocument(FObj)->getDiagram();
-      auto properties = diagram->getDataPointProperties(PointIndex, DataRow);
-      properties->getPropertyValue(U("DataCaption"));
-      return Keep(properties);
+    OfficeRef point = TriedPart([&] {
+      return ChartDocument(FObj)->getDiagram()->getDataPointProperties(PointIndex, DataRow);
     });
-    FDataPoint.FObj = point;
+    LetGo(FDataPoint.FObj);
+    FDataPoint.FObj = std::move(point);
   } catch (...) {
     throw OpenOfficeError("Data point index out of bounds.");
   }

@@ -136,8 +136,7 @@ void TOpenOffice::ExportToPDF(const std::string& FileName) {
 
 void TOpenOffice::CloseDocument() {
   Call([&] {
-    As<css::util::XCloseable>(FDocument)->close(true);
-    ClearReferences();
+    CloseLettingGoFirst();
     const auto frames = As<css::frame::XFramesSupplier>(FDesktop)->getFrames();
     if (frames->getCount() == 0) {
       try {

@@ -63,6 +63,9 @@ class TOpenOffice {
   const OfficeConnection* Connection() const { return connection_.get(); }
 
  protected:
+  // Closes the current document after letting go of every reference into it
+  // (defined in TOpenOfficeKeep.cpp).
+  void CloseLettingGoFirst();
   // Stores the document: a copy (StoreToURL) or a move to the new location
   // (StoreAsURL), with "FilterName" and "Overwrite" = true.
   void StoreDocument(const std::string& name, const std::string& filter, bool asCopy);
