@@ -49,6 +49,15 @@ if [ -n "$(ls -A "$reports")" ]; then
   echo "test-sanitized: sanitizer reports above" >&2
   status=1
 fi
+# A report that went to a test's output (UndefinedBehaviorSanitizer writes
+# only there) fails the run as well, one from a child process included.
+if grep -Eq 'runtime error:|ERROR: (AddressSanitizer|LeakSanitizer)' \
+  build-asan/Testing/Temporary/LastTest.log; then
+  grep -E 'runtime error:|ERROR: (AddressSanitizer|LeakSanitizer)' \
+    build-asan/Testing/Temporary/LastTest.log >&2
+  echo "test-sanitized: sanitizer reports in the test output" >&2
+  status=1
+fi
 # On CI every test runs: a test that skipped (no office, a missing tool) fails the run.
 if [ "${CI:-}" = true ] && grep -q '^\[  SKIPPED \]' build-asan/Testing/Temporary/LastTest.log; then
   grep '^\[  SKIPPED \]' build-asan/Testing/Temporary/LastTest.log | sort -u >&2
