@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace uoo {
@@ -25,6 +28,18 @@ bool IsSafePipeName(const std::string& name) {
   return true;
 }
 
+// KORVALD_OFFICE_TIMEOUT sets the answer timeout in whole seconds, from 1 to
+// an hour; anything else leaves the default. A first start with a fresh
+// profile takes a minute on a heavily loaded machine.
+std::optional<std::chrono::seconds> SecondsFrom(const char* text) {
+  if (!text || !*text) return std::nullopt;
+  long seconds = 0;
+  const char* end = text + std::strlen(text);
+  const auto [rest, error] = std::from_chars(text, end, seconds);
+  if (error != std::errc() || rest != end || seconds < 1 || seconds > 3600) return std::nullopt;
+  return std::chrono::seconds(seconds);
+}
+
 }  // namespace
 
 OfficeSettings OfficeSettings::FromEnvironment() {
@@ -33,6 +48,8 @@ OfficeSettings OfficeSettings::FromEnvironment() {
   const std::string perUser = "korvald_office_" + std::to_string(::getuid());
   settings.pipeName = EnvironmentOr("KORVALD_OFFICE_PIPE", perUser);
   if (!IsSafePipeName(settings.pipeName)) settings.pipeName = perUser;
+  if (const auto timeout = SecondsFrom(std::getenv("KORVALD_OFFICE_TIMEOUT")))
+    settings.answerTimeout = *timeout;
   return settings;
 }
 

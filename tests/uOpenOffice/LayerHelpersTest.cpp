@@ -86,6 +86,23 @@ TEST(OfficeSettings, DefaultsAndEnvironment) {
   ::unsetenv("KORVALD_OFFICE_PIPE");
 }
 
+TEST(OfficeSettings, AnswerTimeoutFromTheEnvironmentInWholeSeconds) {
+  using namespace std::chrono_literals;
+  const struct {
+    const char* text;
+    std::chrono::milliseconds timeout;
+  } cases[] = {
+      {"180", 180s}, {"1", 1s},    {"3600", 3600s}, {"0", 30s},   {"-5", 30s},
+      {"3601", 30s}, {"1.5", 30s}, {"60s", 30s},    {" 60", 30s}, {"", 30s},
+  };
+  for (const auto& c : cases) {
+    ::setenv("KORVALD_OFFICE_TIMEOUT", c.text, 1);
+    EXPECT_EQ(OfficeSettings::FromEnvironment().answerTimeout, c.timeout) << '"' << c.text << '"';
+  }
+  ::unsetenv("KORVALD_OFFICE_TIMEOUT");
+  EXPECT_EQ(OfficeSettings::FromEnvironment().answerTimeout, 30s);
+}
+
 TEST(OpenRecords, MakersFillInArgumentOrder) {
   EXPECT_EQ(MakeOpenRect(1, 2, 3, 4), (TOpenRect{1, 2, 3, 4}));
   EXPECT_EQ(MakeOpenRangeAddress(1, 2, 3, 4, 5), (TOpenRangeAddress{1, 2, 3, 4, 5}));

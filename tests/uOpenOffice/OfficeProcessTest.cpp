@@ -170,6 +170,27 @@ TEST(OfficeLifetime, AnOfficeEndsWithTheProcessThatStartedItHoweverItEnds) {
   EXPECT_FALSE(fs::exists(PipeFile(settings.pipeName)));
 }
 
+// The office is not built with the sanitizers this program may be built with:
+// their runtime, linked into this program, must not be loaded into it.
+TEST(OfficeLifetime, TheOfficeRunsWithoutThisProgramsSanitizerRuntime) {
+  KORVALD_REQUIRE_OFFICE();
+  const OfficeProcess* process = OfficeEnvironment::Calc()->Connection()->StartedProcess();
+  ASSERT_NE(process, nullptr);
+  const pid_t office = OfficePid(process->RunFolder());
+  ASSERT_TRUE(IsRunning(office));
+  const auto mapsSanitizerRuntime = [](const std::string& maps) {
+    std::ifstream file(maps);
+    for (std::string line; std::getline(file, line);)
+      for (const char* runtime : {"libasan", "libubsan", "liblsan", "libclang_rt"})
+        if (line.find(runtime) != std::string::npos) return true;
+    return false;
+  };
+#if defined(__SANITIZE_ADDRESS__)
+  ASSERT_TRUE(mapsSanitizerRuntime("/proc/self/maps")) << "the check would see no runtime";
+#endif
+  EXPECT_FALSE(mapsSanitizerRuntime("/proc/" + std::to_string(office) + "/maps"));
+}
+
 TEST(OfficeLifetime, DroppedConnectionRaisesAndReconnects) {
   KORVALD_REQUIRE_OFFICE();
   const OfficeSettings settings = OfficeEnvironment::SettingsWithOwnPipe("dropped");
