@@ -254,7 +254,10 @@ pid_t OfficeProcess::OfficePid() const {
 }
 
 void OfficeProcess::SignalAll(int signal) const {
-  if (const pid_t office = OfficePid()) ::kill(office, signal);
+  // The pid file outlives the office, and its number may since have gone to
+  // another program: only a process still in the office's group is ours.
+  if (const pid_t office = OfficePid(); office > 0 && ::getpgid(office) == launcher_)
+    ::kill(office, signal);
   ::kill(launcher_, signal);
   ::kill(-launcher_, signal);
 }

@@ -85,6 +85,31 @@ TEST(OfficePresence, SilentOfficeIsGivenUpAndLeavesNothingBehind) {
   EXPECT_TRUE(fs::is_empty(temporary)) << "the run folder was left behind";
 }
 
+// The office's pid file stays behind when the office has ended, and its
+// number may since belong to another program, which must not be signalled.
+TEST(OfficeLifetime, AStalePidFileNeverSignalsAnotherProgram) {
+  const fs::path folder = OfficeEnvironment::Folder("stale-pid");
+  const fs::path script = folder / "soffice";
+  std::ofstream(script) << "#!/bin/sh\nexec sleep 60\n";
+  ::chmod(script.c_str(), 0755);
+  const pid_t stranger = ::fork();
+  ASSERT_GE(stranger, 0);
+  if (stranger == 0) {
+    ::setpgid(0, 0);
+    ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  auto process = OfficeProcess::Start(script.string(), "korvald_stale_pid_test");
+  ASSERT_NE(process, nullptr);
+  const pid_t launcher = process->LauncherPid();
+  std::ofstream(process->RunFolder() / "soffice.pid") << stranger << "\n";
+  process.reset();
+  EXPECT_FALSE(IsRunning(launcher));
+  EXPECT_TRUE(IsRunning(stranger)) << "a program that merely took the office's number was ended";
+  ::kill(stranger, SIGKILL);
+  ::waitpid(stranger, nullptr, 0);
+}
+
 TEST(OfficeLifetime, ClosingTheLastDocumentEndsTheOfficeCleanly) {
   KORVALD_REQUIRE_OFFICE();
   const OfficeSettings settings = OfficeEnvironment::SettingsWithOwnPipe("last");
