@@ -21,6 +21,7 @@
 #include "shell/options/MainWindowModel.h"
 #include "shell/options/SettingsTemplate.h"
 #include "support/TempFolder.h"
+#include "support/UnderCi.h"
 #include "uOpenOffice/OfficeProcess.h"
 #include "uOpenOffice/OfficeSettings.h"
 
@@ -35,10 +36,7 @@ using korvald::testing::TempFolder;
 
 const std::string kSample = KORVALD_SOURCE_ROOT "/examples/sample-export.txt";
 
-bool underCi() {
-  const char* ci = std::getenv("CI");
-  return ci && std::string(ci) == "true";
-}
+using ::korvald::testing::underCi;
 
 std::string read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -11,14 +11,12 @@
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
 #include "support/TempFolder.h"
+#include "support/UnderCi.h"
 
 namespace korvald::excel {
 namespace {
 
-bool underCi() {
-  const char* ci = std::getenv("CI");
-  return ci && std::string(ci) == "true";
-}
+using ::korvald::testing::underCi;
 
 int pdfPages(const std::filesystem::path& pdf) {
   const std::string command = "pdfinfo '" + pdf.string() + "'";

@@ -14,6 +14,7 @@
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/UnderCi.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -157,10 +158,7 @@ TEST_F(RunTest, AnOutputFolderThatGoesAwayMidRunFailsNamingItAndKeepsNothing) {
   }
 }
 
-bool underCi() {
-  const char* ci = std::getenv("CI");
-  return ci && std::string(ci) == "true";
-}
+using ::korvald::testing::underCi;
 
 int pdfPages(const std::filesystem::path& pdf) {
   const std::string command = "pdfinfo '" + pdf.string() + "'";

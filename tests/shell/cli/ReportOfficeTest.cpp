@@ -15,7 +15,9 @@
 
 #include "shell/cli/ReportCommand.h"
 #include "shell/launch/StandardGenerators.h"
+#include "support/OfficeFaults.h"
 #include "support/TempFolder.h"
+#include "support/UnderCi.h"
 #include "uOpenOffice/OfficeConnection.h"
 #include "uOpenOffice/OfficeProcess.h"
 #include "uOpenOffice/TOOCalc.h"
@@ -24,14 +26,10 @@ namespace korvald::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::underCi;
 using namespace std::chrono_literals;
 
 const std::string kExport = std::string(KORVALD_TEST_DATA) + "/oo-protocol-export.txt";
-
-bool underCi() {
-  const char* ci = std::getenv("CI");
-  return ci && std::string(ci) == "true";
-}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> result;
@@ -40,35 +38,11 @@ std::vector<std::string> lines(const std::string& text) {
   return result;
 }
 
-void killOffice(const uoo::TOOCalc& OC) {
-  const uoo::OfficeProcess* process = OC.Connection() ? OC.Connection()->StartedProcess() : nullptr;
-  ASSERT_NE(process, nullptr) << "no office of this process runs";
-  std::ifstream file(process->RunFolder() / "soffice.pid");
-  long pid = 0;
-  file >> pid;
-  ASSERT_GT(pid, 0);
-  ::kill(static_cast<pid_t>(pid), SIGKILL);
-  for (int wait = 0; wait < 100 && ::kill(static_cast<pid_t>(pid), 0) == 0; ++wait)
-    std::this_thread::sleep_for(50ms);
+void killOfficeOf(const uoo::TOOCalc& OC) {
+  const pid_t office = testing::startedOfficePid(OC);
+  ASSERT_GT(office, 0) << "no office of this process runs";
+  testing::killOffice(office);
 }
-
-// Forwards to the run's gauges and runs an action when a stage begins.
-class ActionAtStage : public protocol::ProgressGauges {
- public:
-  ActionAtStage(protocol::ProgressGauges& inner, int stage, std::function<void()> action)
-      : inner_(inner), stage_(stage), action_(std::move(action)) {}
-  void setStage(int stage) override {
-    inner_.setStage(stage);
-    if (stage == stage_ && action_) action_();
-  }
-  void setRowMaximum(int maximum) override { inner_.setRowMaximum(maximum); }
-  void setRow(int position) override { inner_.setRow(position); }
-
- private:
-  protocol::ProgressGauges& inner_;
-  int stage_;
-  std::function<void()> action_;
-};
 
 TEST(ReportOffice, TheExportsAfterADeadOfficeStartANewOne) {
   uoo::OfficeSettings settings = uoo::OfficeSettings::FromEnvironment();
@@ -93,13 +67,13 @@ TEST(ReportOffice, TheExportsAfterADeadOfficeStartANewOne) {
     protocol::GeneratorRegistry generators;
     generators.add(protocol::kOpenOfficeGenerator, [&](const protocol::RunInputs& run) {
       ++file;
-      ActionAtStage gauges(run.gauges, c.killedStage, [&] {
-        if (file == 2) killOffice(OC);
+      testing::GaugesWithAction gauges(run.gauges, c.killedStage, [&] {
+        if (file == 2) killOfficeOf(OC);
       });
       const protocol::RunInputs inputs{run.loggerExport, run.options, run.chart,  gauges,
                                        run.window,       run.now,     run.mayOpen};
       protocol::ProtocolFiles files = (*standard.find(protocol::kOpenOfficeGenerator))(inputs);
-      if (file == 1 && c.killedStage == 0) killOffice(OC);
+      if (file == 1 && c.killedStage == 0) killOfficeOf(OC);
       return files;
     });
     korvald::testing::TempFolder folder;

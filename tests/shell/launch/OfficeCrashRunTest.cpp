@@ -15,7 +15,9 @@
 
 #include "shell/launch/RunFrame.h"
 #include "shell/launch/StandardGenerators.h"
+#include "support/OfficeFaults.h"
 #include "support/TempFolder.h"
+#include "support/UnderCi.h"
 #include "uOpenOffice/OfficeConnection.h"
 #include "uOpenOffice/OfficeProcess.h"
 #include "uOpenOffice/TOOCalc.h"
@@ -27,37 +29,10 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using enum options::MainControl;
 
-bool underCi() {
-  const char* ci = std::getenv("CI");
-  return ci && std::string(ci) == "true";
-}
-
-pid_t officePid(const uoo::TOOCalc& OC) {
-  const uoo::OfficeProcess* process = OC.Connection() ? OC.Connection()->StartedProcess() : nullptr;
-  if (!process) return 0;
-  std::ifstream file(process->RunFolder() / "soffice.pid");
-  long pid = 0;
-  file >> pid;
-  return static_cast<pid_t>(pid);
-}
-
-// Forwards to the frame's gauges and runs an action when a stage begins.
-class GaugesWithAction : public protocol::ProgressGauges {
- public:
-  GaugesWithAction(protocol::ProgressGauges& inner, int stage, std::function<void()> action)
-      : inner_(inner), stage_(stage), action_(std::move(action)) {}
-  void setStage(int stage) override {
-    inner_.setStage(stage);
-    if (stage == stage_ && action_) action_();
-  }
-  void setRowMaximum(int maximum) override { inner_.setRowMaximum(maximum); }
-  void setRow(int position) override { inner_.setRow(position); }
-
- private:
-  protocol::ProgressGauges& inner_;
-  int stage_;
-  std::function<void()> action_;
-};
+using testing::GaugesWithAction;
+using testing::killOffice;
+using testing::startedOfficePid;
+using testing::underCi;
 
 TEST(OfficeCrashRun, TheRunFailsTheWindowComesBackAndTheNextRunStartsANewOffice) {
   uoo::OfficeSettings settings = uoo::OfficeSettings::FromEnvironment();
@@ -88,11 +63,9 @@ TEST(OfficeCrashRun, TheRunFailsTheWindowComesBackAndTheNextRunStartsANewOffice)
   generators.add(protocol::kOpenOfficeGenerator, [&](const protocol::RunInputs& run) {
     GaugesWithAction gauges(run.gauges, 3, [&] {
       if (!killAtStage3) return;
-      killed = officePid(OC);
+      killed = startedOfficePid(OC);
       ASSERT_GT(killed, 0);
-      ::kill(killed, SIGKILL);
-      for (int wait = 0; wait < 100 && ::kill(killed, 0) == 0; ++wait)
-        std::this_thread::sleep_for(50ms);
+      killOffice(killed);
     });
     const protocol::RunInputs inputs{run.loggerExport, run.options, run.chart,  gauges,
                                      run.window,       run.now,     run.mayOpen};
@@ -128,7 +101,7 @@ TEST(OfficeCrashRun, TheRunFailsTheWindowComesBackAndTheNextRunStartsANewOffice)
   EXPECT_GT(fs::file_size(frame.lastFiles()->protocol), 0u);
   ASSERT_TRUE(frame.lastFiles()->pdf);
   EXPECT_GT(fs::file_size(*frame.lastFiles()->pdf), 0u);
-  const pid_t second = officePid(OC);
+  const pid_t second = startedOfficePid(OC);
   EXPECT_GT(second, 0);
   EXPECT_NE(second, killed);
   EXPECT_TRUE(buttonsBack());
