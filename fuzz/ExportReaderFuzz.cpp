@@ -2,7 +2,7 @@
 // finds must print as the JSON of `korvald inspect`.
 #include "FuzzInput.h"
 #include "shell/cli/ExportJson.h"
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace korvald;

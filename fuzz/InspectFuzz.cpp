@@ -3,8 +3,8 @@
 // must come out as printable JSON, an error being one of its values.
 #include "FuzzInput.h"
 #include "shell/cli/ReportJson.h"
-#include "shell/export/ExportReader.h"
-#include "shell/options/SettingsTemplate.h"
+#include "export/ExportReader.h"
+#include "options/SettingsTemplate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace korvald;

@@ -5,7 +5,7 @@
 
 #include "FuzzInput.h"
 #include "shell/cli/OptionsJson.h"
-#include "shell/options/SettingsTemplate.h"
+#include "options/SettingsTemplate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace korvald;

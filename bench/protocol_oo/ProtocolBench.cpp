@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "protocol_oo/OpenOfficeProtocol.h"
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 #include "uOpenOffice/OpenOffice.h"
 
 namespace {

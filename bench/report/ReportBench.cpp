@@ -19,7 +19,7 @@
 #include "report/Excursions.h"
 #include "report/Histogram.h"
 #include "report/SampleSeries.h"
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 #include "text/Cp1251.h"
 
 namespace {

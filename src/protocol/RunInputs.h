@@ -9,7 +9,7 @@
 
 #include "report/ChartOptions.h"
 #include "report/ReportOptions.h"
-#include "shell/export/LoggerExport.h"
+#include "export/LoggerExport.h"
 
 namespace korvald::protocol {
 

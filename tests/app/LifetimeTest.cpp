@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "shell/options/MainWindowModel.h"
-#include "shell/options/SettingsTemplate.h"
+#include "options/MainWindowModel.h"
+#include "options/SettingsTemplate.h"
 #include "support/TempFolder.h"
 #include "support/UnderCi.h"
 #include "uOpenOffice/OfficeProcess.h"

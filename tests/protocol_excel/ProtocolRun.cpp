@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 #include "text/Cp1251.h"
 
 namespace korvald::protocol::testing {

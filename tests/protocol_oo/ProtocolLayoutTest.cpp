@@ -6,7 +6,7 @@
 
 #include "OdsReadBack.h"
 #include "ProtocolOffice.h"
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 
 namespace korvald::protocol::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "protocol_oo/OpenOfficeProtocol.h"
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 #include "text/Cp1251.h"
 
 namespace korvald::protocol::testing {

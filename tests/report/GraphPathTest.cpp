@@ -12,7 +12,7 @@
 
 #include "ReportLines.h"
 #include "report/SampleSeries.h"
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 #include "text/Cut.h"
 
 namespace korvald::report {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "shell/options/SettingsTemplate.h"
+#include "options/SettingsTemplate.h"
 #include "shell/ui/MainWindow.h"
 #include "uOpenOffice/TOOCalc.h"
 

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/export/LoggerExport.h"
+#include "export/LoggerExport.h"
 
 namespace korvald::cli {
 

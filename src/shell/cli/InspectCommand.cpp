@@ -7,10 +7,10 @@
 #include "shell/cli/ExportJson.h"
 #include "shell/cli/OptionsJson.h"
 #include "shell/cli/ReportJson.h"
-#include "shell/export/ExportReader.h"
-#include "shell/options/MainWindowModel.h"
-#include "shell/options/ProgramFolders.h"
-#include "shell/options/SettingsTemplate.h"
+#include "export/ExportReader.h"
+#include "options/MainWindowModel.h"
+#include "options/ProgramFolders.h"
+#include "options/SettingsTemplate.h"
 #include "text/Cp1251.h"
 
 namespace korvald::cli {

@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "shell/cli/TerminalProgress.h"
-#include "shell/options/MainWindowModel.h"
-#include "shell/options/ProgramFolders.h"
-#include "shell/options/SettingsTemplate.h"
+#include "options/MainWindowModel.h"
+#include "options/ProgramFolders.h"
+#include "options/SettingsTemplate.h"
 
 namespace korvald::cli {
 

@@ -7,7 +7,7 @@
 #include "report/ReportOptions.h"
 #include "report/SampleSeries.h"
 #include "shell/cli/InspectCommand.h"
-#include "shell/export/LoggerExport.h"
+#include "export/LoggerExport.h"
 
 namespace korvald::cli {
 

@@ -11,7 +11,7 @@
 #include "protocol/GeneratorRegistry.h"
 #include "shell/launch/MessageSink.h"
 #include "shell/launch/WindowRunEffects.h"
-#include "shell/options/MainWindowModel.h"
+#include "options/MainWindowModel.h"
 
 namespace korvald::launch {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "protocol/RunInputs.h"
-#include "shell/options/MainWindowModel.h"
+#include "options/MainWindowModel.h"
 
 namespace korvald::launch {
 

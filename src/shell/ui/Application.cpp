@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "shell/launch/StandardGenerators.h"
-#include "shell/options/ProgramFolders.h"
+#include "options/ProgramFolders.h"
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/ReportLaunch.h"

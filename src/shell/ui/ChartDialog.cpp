@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "shell/options/ChartDialogModel.h"
+#include "options/ChartDialogModel.h"
 #include "shell/ui/ControlBinder.h"
 #include "shell/ui/MarkerPictures.h"
 #include "shell/ui/UserMessages.h"

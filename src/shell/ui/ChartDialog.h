@@ -1,5 +1,5 @@
 // "Настройка графика": the chart settings dialog, TForm3. Its widgets mirror
-// the dialog model of shell/options; the dialog adds the colour dialog and the
+// the dialog model of options/; the dialog adds the colour dialog and the
 // message boxes.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "shell/options/ChartControl.h"
+#include "options/ChartControl.h"
 #include "shell/ui/Dialogs.h"
 
 class QAbstractButton;

@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 
-#include "shell/options/Control.h"
+#include "options/Control.h"
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/WidgetPaint.h"
 

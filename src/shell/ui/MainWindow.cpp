@@ -22,8 +22,8 @@
 #include <chrono>
 #include <initializer_list>
 
-#include "shell/options/ChartDialogModel.h"
-#include "shell/options/TemplateSlots.h"
+#include "options/ChartDialogModel.h"
+#include "options/TemplateSlots.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/ChartDialog.h"
 #include "shell/ui/ControlBinder.h"

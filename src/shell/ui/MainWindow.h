@@ -1,5 +1,5 @@
 // "Korvald": the main window, TForm1. Its widgets mirror the window model of
-// shell/options, which holds every option and rule; the window adds the
+// options/, which holds every option and rule; the window adds the
 // platform's dialogs, the office document object and start-up and exit.
 #pragma once
 
@@ -12,8 +12,8 @@
 #include <map>
 #include <memory>
 
-#include "shell/options/MainWindowModel.h"
-#include "shell/options/ProgramFolders.h"
+#include "options/MainWindowModel.h"
+#include "options/ProgramFolders.h"
 #include "shell/ui/Dialogs.h"
 
 class QAbstractButton;

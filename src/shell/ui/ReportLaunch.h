@@ -7,7 +7,7 @@
 
 #include "protocol/GeneratorRegistry.h"
 #include "shell/launch/RunFrame.h"
-#include "shell/options/Control.h"
+#include "options/Control.h"
 
 namespace korvald::ui {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "shell/options/Control.h"
+#include "options/Control.h"
 
 class QAbstractButton;
 class QComboBox;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "shell/cli/InspectCommand.h"
-#include "shell/options/ProgramFolders.h"
+#include "options/ProgramFolders.h"
 
 namespace korvald::cli {
 namespace {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "shell/cli/InspectCommand.h"
-#include "shell/options/ProgramFolders.h"
+#include "options/ProgramFolders.h"
 #include "support/TempFolder.h"
 #include "text/Cp1251.h"
 

@@ -10,7 +10,7 @@
 
 #include "protocol/GeneratorRegistry.h"
 #include "protocol/OutputName.h"
-#include "shell/options/MainWindowModel.h"
+#include "options/MainWindowModel.h"
 #include "support/TempFolder.h"
 
 namespace korvald::launch::testing {

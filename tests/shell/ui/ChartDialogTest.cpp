@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "UiFixture.h"
-#include "shell/options/ChartDialogModel.h"
+#include "options/ChartDialogModel.h"
 #include "shell/ui/ChartDialog.h"
 
 namespace korvald::ui {

@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "shell/options/MainWindowModel.h"
+#include "options/MainWindowModel.h"
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/UserMessages.h"

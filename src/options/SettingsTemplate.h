@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/options/MainWindowModel.h"
+#include "options/MainWindowModel.h"
 
 namespace korvald::options {
 

@@ -1,4 +1,4 @@
-#include "shell/options/SettingsTemplate.h"
+#include "options/SettingsTemplate.h"
 
 #include <exception>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "shell/options/ProgramFolders.h"
+#include "options/ProgramFolders.h"
 
 #include <pwd.h>
 #include <unistd.h>

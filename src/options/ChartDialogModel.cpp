@@ -1,9 +1,9 @@
-#include "shell/options/ChartDialogModel.h"
+#include "options/ChartDialogModel.h"
 
 #include <charconv>
 #include <stdexcept>
 
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 #include "text/FixedText.h"
 #include "text/NumberText.h"
 

@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "OptionsFixtures.h"
-#include "shell/options/SettingsTemplate.h"
-#include "shell/options/TemplateSlots.h"
+#include "options/SettingsTemplate.h"
+#include "options/TemplateSlots.h"
 #include "support/TempFolder.h"
 #include "text/Cp1251.h"
 

@@ -1,4 +1,4 @@
-#include "shell/options/ChartControl.h"
+#include "options/ChartControl.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/options/ProgramFolders.h"
+#include "options/ProgramFolders.h"
 #include "support/TempFolder.h"
 
 namespace korvald::options {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 #include "support/TempFolder.h"
 #include "text/Cp1251.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OptionsFixtures.h"
-#include "shell/options/ChartDialogModel.h"
+#include "options/ChartDialogModel.h"
 #include "text/NumberText.h"
 
 namespace korvald::options {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/options/MainWindowModel.h"
+#include "options/MainWindowModel.h"
 
 namespace korvald::options {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "OptionsFixtures.h"
-#include "shell/options/MainWindowModel.h"
+#include "options/MainWindowModel.h"
 #include "text/Cp1251.h"
 
 namespace korvald::options {

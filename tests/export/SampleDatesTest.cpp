@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <random>
 
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 #include "text/Cp1251.h"
 #include "text/Cut.h"
 

@@ -10,9 +10,9 @@
 
 #include "report/ChartOptions.h"
 #include "report/ReportOptions.h"
-#include "shell/export/LoggerExport.h"
-#include "shell/options/Control.h"
-#include "shell/options/MainControl.h"
+#include "export/LoggerExport.h"
+#include "options/Control.h"
+#include "options/MainControl.h"
 
 namespace korvald::options {
 

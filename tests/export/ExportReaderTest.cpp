@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 
 namespace korvald {
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/options/TemplateSlots.h"
+#include "options/TemplateSlots.h"
 
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
-#include "shell/options/ProgramFolders.h"
-#include "shell/options/SettingsTemplate.h"
+#include "options/ProgramFolders.h"
+#include "options/SettingsTemplate.h"
 #include "text/Cp1251.h"
 
 namespace korvald::options {

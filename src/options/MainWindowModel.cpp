@@ -1,11 +1,11 @@
-#include "shell/options/MainWindowModel.h"
+#include "options/MainWindowModel.h"
 
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
 #include <stdexcept>
 
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 
 namespace korvald::options {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/options/ChartControl.h"
-#include "shell/options/Control.h"
-#include "shell/options/MainWindowModel.h"
+#include "options/ChartControl.h"
+#include "options/Control.h"
+#include "options/MainWindowModel.h"
 
 namespace korvald::options {
 

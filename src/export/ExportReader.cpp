@@ -1,4 +1,4 @@
-#include "shell/export/ExportReader.h"
+#include "export/ExportReader.h"
 
 #include <algorithm>
 #include <array>

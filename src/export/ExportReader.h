@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/export/LoggerExport.h"
+#include "export/LoggerExport.h"
 
 namespace korvald {
 

@@ -1,4 +1,4 @@
-#include "shell/options/MainControl.h"
+#include "options/MainControl.h"
 
 #include <array>
 #include <stdexcept>
