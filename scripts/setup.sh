@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build and tests
-  cmake g++ pkg-config git ca-certificates
+  cmake g++ pkg-config git ca-certificates ccache
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   # window
   qt6-base-dev qt6-translations-l10n fonts-dejavu-core
