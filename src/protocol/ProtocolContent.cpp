@@ -16,13 +16,15 @@ ExcursionContent excursionContent(const LoggerExport& loaded, const ReportOption
 }
 
 HistogramContent histogramContent(const LoggerExport& loaded, const ReportOptions& options) {
-  return {report::histogramBins(loaded.histogramRows, options), report::rangeText(options),
-          report::skipText(options)};
+  return {.selection = report::histogramBins(loaded.histogramRows, options),
+          .rangeText = report::rangeText(options),
+          .skipText = report::skipText(options)};
 }
 
 GraphContent graphContent(const LoggerExport& loaded, const ReportOptions& options,
                           const report::GraphForm& form) {
-  return {report::windowText(options), report::graphSeries(loaded.sampleLines, options, form)};
+  return {.windowText = report::windowText(options),
+          .series = report::graphSeries(loaded.sampleLines, options, form)};
 }
 
 ProtocolContent protocolContent(const LoggerExport& loaded, const ReportOptions& options,

@@ -1,6 +1,6 @@
-// What every section of the OpenOffice protocol shares: the document's two
-// sheets, the row cursors, page headers and page breaks, and the ways a cell
-// or a block of cells is written and formatted.
+// The sheet writer every section of the OpenOffice protocol shares: the
+// document's two sheets, the row cursors, page headers and page breaks, and
+// the ways a cell or a block of cells is written and formatted.
 #pragma once
 
 #include <functional>
@@ -103,7 +103,8 @@ class CalcSheetWriter {
   int lastCheckedRow_ = 0;
   int aimedSheet_ = -1;
   uoo::TOOCalcSheet* aimed_ = nullptr;
-  uoo::TOpenBorderLine thinLine_{0, 1, 1, 0};
+  uoo::TOpenBorderLine thinLine_{
+      .Color = 0, .InnerLineWidth = 1, .OuterLineWidth = 1, .LineDistance = 0};
 };
 
 // Range names as the office spells them: "A61", "A61:D61".
