@@ -15,15 +15,31 @@ namespace {
 constexpr const char* kWorkbookExtension = ".xlsx";
 constexpr const char* kPdfExtension = ".pdf";
 
-void writeSections(excel_protocol::Frame& frame) {
+// The application's error-checking switches that would mark the protocol's
+// numbers and dates kept as text; Excel's type library knows them only by
+// these DISPIDs.
+constexpr int kTextCellErrorChecks[] = {2201, 2205, 2206};
+
+// Each section's content is computed as the section comes up, in the order the
+// protocol prints them: a section that cannot be computed fails the run after
+// the sections above it were written, with the computation's own message.
+void writeSections(excel_protocol::ExcelSheetWriter& writer) {
   using namespace excel_protocol;
-  writeTitleBlock(frame);
-  writeSetupBlock(frame);
-  writeExcursionSection(frame);
-  frame.run.gauges.setStage(3);
-  writeHistogramSection(frame);
-  if (frame.options.showGraph) writeGraphSection(frame);
-  finishProtocolSheet(frame);
+  const LoggerExport& loaded = writer.loggerExport;
+  const ReportOptions& options = writer.options;
+  ProtocolContent content;
+  writeTitleBlock(writer);
+  writeSetupBlock(writer);
+  content.excursions = excursionContent(loaded, options);
+  writeExcursionSection(writer, content.excursions);
+  writer.run.gauges.setStage(3);
+  if (options.showHistogram) content.histogram = histogramContent(loaded, options);
+  writeHistogramSection(writer, content.histogram);
+  if (options.showGraph) {
+    content.graph = graphContent(loaded, options, report::kExcelGraph);
+    writeGraphSection(writer, *content.graph);
+  }
+  finishProtocolSheet(writer);
 }
 
 }  // namespace
@@ -51,10 +67,11 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   application.Visible(false);
   application.ScreenUpdating(false);
   application.Calculation(excel::xlCalculationManual);
-  for (const int dispid : {2201, 2205, 2206}) application.ErrorCheckingOptions().put(dispid, false);
+  for (const int dispid : kTextCellErrorChecks)
+    application.ErrorCheckingOptions().put(dispid, false);
 
-  excel_protocol::Frame frame(application, run);
-  writeSections(frame);
+  excel_protocol::ExcelSheetWriter writer(application, run);
+  writeSections(writer);
 
   // The names are claimed and the workbook first saved only once it is
   // complete: a folder that went away or became read-only meanwhile fails the
@@ -67,8 +84,8 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   ProtocolFiles files;
   files.protocol = claim.finalPath(kWorkbookExtension);
   if (options.pdfCopy) {
-    frame.protocolSheet().ExportAsFixedFormat(excel::xlTypePDF, claim.stagingBase().string(),
-                                              std::nullopt, true, false);
+    writer.protocolSheet().ExportAsFixedFormat(excel::xlTypePDF, claim.stagingBase().string(),
+                                               std::nullopt, true, false);
     files.pdf = claim.finalPath(kPdfExtension);
   }
   application.ScreenUpdating(true);

@@ -11,56 +11,56 @@ using report::ExcursionInterval;
 constexpr long kUpperColour = 255;       // red
 constexpr long kLowerColour = 15773696;  // red 0, green 176, blue 240
 
-void writeIntervalHeadings(Frame& frame) {
-  excel::Worksheet& sheet = frame.protocolSheet();
-  const int r = frame.row;
-  frame.writeTextCell("A", r, "Дата, Время с ... по ...", kBoxed);
-  frame.boxCells(sheet, cell("B", r));
+void writeIntervalHeadings(ExcelSheetWriter& writer) {
+  excel::Worksheet& sheet = writer.protocolSheet();
+  const int r = writer.row;
+  writer.writeTextCell("A", r, "Дата, Время с ... по ...", kBoxed);
+  writer.boxCells(sheet, cell("B", r));
   sheet.Range(cell("A", r) + ":" + cell("B", r)).Merge(false);
-  frame.writeTextCell("C", r, "Время превышения. мин.", kBoxed);
-  frame.boxCells(sheet, cell("D", r));
+  writer.writeTextCell("C", r, "Время превышения. мин.", kBoxed);
+  writer.boxCells(sheet, cell("D", r));
   sheet.Range(cell("C", r) + ":" + cell("D", r)).Merge(false);
 }
 
 // One interval table; true when it printed a row.
-bool writeIntervalTable(Frame& frame, const std::vector<ExcursionInterval>& intervals,
+bool writeIntervalTable(ExcelSheetWriter& writer, const ExcursionContent& excursions,
                         const std::string& title, std::string_view kind) {
-  excel::Worksheet& sheet = frame.protocolSheet();
-  frame.row += 2;
-  frame.writeTextCell("A", frame.row, title, kBold);
-  ++frame.row;
-  writeIntervalHeadings(frame);
+  excel::Worksheet& sheet = writer.protocolSheet();
+  writer.row += 2;
+  writer.writeTextCell("A", writer.row, title, kBold);
+  ++writer.row;
+  writeIntervalHeadings(writer);
   bool tableEmpty = true;
-  const CellLook rowLook{10, false, true, 3};
-  for (const ExcursionInterval& interval : intervals) {
-    if (frame.checkPageBoundary()) {
-      ++frame.row;
-      writeIntervalHeadings(frame);
+  const CellLook rowLook{.size = 10, .centred = true, .bordered = true};
+  for (size_t i = 0; i < excursions.intervals.size(); ++i) {
+    if (writer.checkPageBoundary()) {
+      ++writer.row;
+      writeIntervalHeadings(writer);
     }
-    if (interval.kind != kind) continue;
-    const auto texts = report::intervalRowTexts(interval);
-    const int r = ++frame.row;
-    frame.writeTextCell("A", r, texts[0], rowLook);
-    frame.writeTextCell("B", r, texts[1], rowLook);
-    frame.writeTextCell("C", r, texts[2], kBoxed);
-    frame.boxCells(sheet, cell("D", r));
+    if (excursions.intervals[i].kind != kind) continue;
+    const auto& texts = excursions.rowTexts[i];
+    const int r = ++writer.row;
+    writer.writeTextCell("A", r, texts[0], rowLook);
+    writer.writeTextCell("B", r, texts[1], rowLook);
+    writer.writeTextCell("C", r, texts[2], kBoxed);
+    writer.boxCells(sheet, cell("D", r));
     excel::Range duration = sheet.Range(cell("C", r) + ":" + cell("D", r));
     duration.Merge(false);
-    duration.HorizontalAlignment(3);
+    duration.HorizontalAlignment(excel::xlCenter);
     tableEmpty = false;
   }
   // Below the headings, where the merged heading cell cannot hide it.
-  if (tableEmpty) frame.writeTextCell("D", ++frame.row, "превышений нет");
+  if (tableEmpty) writer.writeTextCell("D", ++writer.row, "превышений нет");
   return !tableEmpty;
 }
 
-void writeChartData(Frame& frame, const std::vector<ExcursionInterval>& intervals, bool upper,
-                    bool lower, int& firstRow, int& lastRow) {
-  int& r = frame.dataRow;
+void writeChartData(ExcelSheetWriter& writer, const std::vector<ExcursionInterval>& intervals,
+                    bool upper, bool lower, int& firstRow, int& lastRow) {
+  int& r = writer.dataRow;
   ++r;
-  frame.writeDataCell("A", r, "Дата, Время с ... ", kBoxed);
-  frame.writeDataCell("B", r, "Верх. мин.", kBoxed);
-  frame.writeDataCell("C", r, "Ниж. мин.", kBoxed);
+  writer.writeDataCell("A", r, "Дата, Время с ... ", kBoxed);
+  writer.writeDataCell("B", r, "Верх. мин.", kBoxed);
+  writer.writeDataCell("C", r, "Ниж. мин.", kBoxed);
   firstRow = r + 1;
   for (const ExcursionInterval& interval : intervals) {
     const bool isUpper = interval.kind == report::kUpperKind;
@@ -68,12 +68,12 @@ void writeChartData(Frame& frame, const std::vector<ExcursionInterval>& interval
     const std::string minutes = std::to_string(interval.minutes);
     if (upper && lower) {
       ++r;
-      frame.writeDataCell("A", r, interval.startText, kBoxed);
-      frame.writeDataCell(isUpper ? "B" : "C", r, minutes, kBoxed);
+      writer.writeDataCell("A", r, interval.startText, kBoxed);
+      writer.writeDataCell(isUpper ? "B" : "C", r, minutes, kBoxed);
     } else if (isUpper == upper) {
       ++r;
-      frame.writeDataCell("A", r, interval.startText, kBoxed);
-      frame.writeDataCell("B", r, minutes, kBoxed);
+      writer.writeDataCell("A", r, interval.startText, kBoxed);
+      writer.writeDataCell("B", r, minutes, kBoxed);
     }
   }
   lastRow = r;
@@ -108,29 +108,27 @@ void formatExcursionChart(excel::Chart& chart, bool upper, bool lower) {
 
 }  // namespace
 
-void writeExcursionSection(Frame& frame) {
-  const ReportOptions& o = frame.options;
-  const LoggerExport& loaded = frame.loggerExport;
-  frame.buildPageBoundaryRows();
-  frame.startSectionPage();
-  const std::vector<ExcursionInterval> intervals =
-      report::excursionIntervals(loaded.excursionLines, o.minExcursionMinutes);
-  const report::ExcursionTotals totals = report::excursionTotals(intervals);
+void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& excursions) {
+  const ReportOptions& o = writer.options;
+  const LoggerExport& loaded = writer.loggerExport;
+  const std::vector<ExcursionInterval>& intervals = excursions.intervals;
+  const report::ExcursionTotals& totals = excursions.totals;
+  writer.buildPageBoundaryRows();
+  writer.startSectionPage();
 
-  const int heading = ++frame.row;
-  frame.writeTextCell("A", heading, "Выход за температурные границы", kHeading);
+  const int heading = ++writer.row;
+  writer.writeTextCell("A", heading, "Выход за температурные границы", kHeading);
   if (!o.showExcursions || intervals.empty()) {
-    for (const std::string& line :
-         report::noExcursionTexts(o, loaded.upperBoundText, loaded.lowerBoundText)) {
-      frame.writeTextCell("A", ++frame.row, line);
+    for (const std::string& line : excursions.summaryLines) {
+      writer.writeTextCell("A", ++writer.row, line);
     }
-    ++frame.row;
+    ++writer.row;
     return;
   }
 
   const int anchor = heading + 1;
-  frame.row = heading + kChartRows + 1;
-  frame.writeTextCell("A", frame.row, "Общее время нахождения вне заданных границ", kBold);
+  writer.row = heading + kChartRows + 1;
+  writer.writeTextCell("A", writer.row, "Общее время нахождения вне заданных границ", kBold);
   const std::array<std::array<std::string, 4>, 3> table{{
       {"Граница (°C)", "Время (в мин.)", "Время (в час.)", "Время (в сут.)"},
       {"Верхн. " + loaded.upperBoundText, totals.upperTotalTexts[0], totals.upperTotalTexts[1],
@@ -140,22 +138,22 @@ void writeExcursionSection(Frame& frame) {
   }};
   static constexpr std::string_view kColumns[4] = {"A", "B", "C", "D"};
   for (const auto& line : table) {
-    ++frame.row;
+    ++writer.row;
     for (size_t c = 0; c < line.size(); ++c)
-      frame.writeTextCell(kColumns[c], frame.row, line[c], kBoxed);
+      writer.writeTextCell(kColumns[c], writer.row, line[c], kBoxed);
   }
 
   bool upperPrinted = false;
   bool lowerPrinted = false;
   if (o.excursionsUpper) {
     upperPrinted = writeIntervalTable(
-        frame, intervals,
+        writer, excursions,
         "Интервалы нахождения за верхней температурной границей " + loaded.upperBoundText + " °C",
         report::kUpperKind);
   }
   if (o.excursionsLower) {
     lowerPrinted = writeIntervalTable(
-        frame, intervals,
+        writer, excursions,
         "Интервалы нахождения за нижней температурной границей " + loaded.lowerBoundText + " °C",
         report::kLowerKind);
   }
@@ -163,11 +161,11 @@ void writeExcursionSection(Frame& frame) {
 
   int firstRow = 0;
   int lastRow = 0;
-  writeChartData(frame, intervals, upperPrinted, lowerPrinted, firstRow, lastRow);
+  writeChartData(writer, intervals, upperPrinted, lowerPrinted, firstRow, lastRow);
   const std::string last = (upperPrinted && lowerPrinted) ? "C" : "B";
   excel::Chart& chart =
-      frame.placeChart("Отчет 1", excel::xlColumnClustered,
-                       cell("A", firstRow) + ":" + cell(last, lastRow), anchor, 374);
+      writer.placeChart("Отчет 1", excel::xlColumnClustered,
+                        cell("A", firstRow) + ":" + cell(last, lastRow), anchor, 374);
   formatExcursionChart(chart, upperPrinted, lowerPrinted);
 }
 

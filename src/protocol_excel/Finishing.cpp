@@ -13,14 +13,13 @@ constexpr int kPrintScale = 92;
 
 }  // namespace
 
-void finishProtocolSheet(Frame& frame) {
-  excel::Worksheet& sheet = frame.protocolSheet();
+void finishProtocolSheet(ExcelSheetWriter& writer) {
+  excel::Worksheet& sheet = writer.protocolSheet();
   // Below the cursor as far as anything was written: the last block of the
   // sample table may stand lower than the cursor.
-  const int lastRow = std::max(frame.row, frame.lastWrittenRow()) + 110;
-  sheet.Range("A2:F" + std::to_string(lastRow)).Font().Name("Arial Cyr");
-  for (const std::string& r : frame.pageHeaderRows)
-    sheet.Range("E" + r).Font().Name("Arial Narrow");
+  const int lastRow = std::max(writer.row, writer.lastWrittenRow()) + 110;
+  sheet.Range("A2:F" + std::to_string(lastRow)).Font().Name(kProtocolFont);
+  for (const std::string& r : writer.pageHeaderRows) sheet.Range("E" + r).Font().Name(kNarrowFont);
   excel::Range rows = sheet.Range("A1:E" + std::to_string(lastRow));
   rows.RowHeight(12.5);
   rows.VerticalAlignment(excel::xlCenter);

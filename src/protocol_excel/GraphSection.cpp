@@ -86,10 +86,10 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt) {
 }
 
 // Times and plotted values of every sample, one call per column.
-void writeGraphData(Frame& frame, const report::GraphSeries& graph, int firstRow) {
+void writeGraphData(ExcelSheetWriter& writer, const report::GraphSeries& graph, int firstRow) {
   const size_t n = graph.windowSeries.size();
   const std::string last = std::to_string(firstRow + static_cast<int>(n) - 1);
-  excel::Worksheet& data = frame.chartDataSheet();
+  excel::Worksheet& data = writer.chartDataSheet();
   excel::TextBlock block(n, std::vector<std::string>(1));
   for (size_t i = 0; i < n; ++i) block[i][0] = dateTimeText(graph.windowSeries[i].time);
   excel::Range times = data.Range(cell("A", firstRow), "A" + last);
@@ -102,52 +102,51 @@ void writeGraphData(Frame& frame, const report::GraphSeries& graph, int firstRow
 
 }  // namespace
 
-void writeGraphSection(Frame& frame) {
-  const ReportOptions& o = frame.options;
-  ProgressGauges& gauges = frame.run.gauges;
+void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
+  const ReportOptions& o = writer.options;
+  ProgressGauges& gauges = writer.run.gauges;
   gauges.setStage(5);
-  frame.startSectionPage();
-  frame.writeTextCell("A", ++frame.row, "График температуры", kHeading);
-  const int anchor = ++frame.row;
-  frame.row += kChartRows;
-  frame.writeTextCell("A", frame.row, report::windowText(o));
-  ++frame.row;
-  gauges.setRowMaximum(static_cast<int>(frame.loggerExport.sampleLines.size()));
+  writer.startSectionPage();
+  writer.writeTextCell("A", ++writer.row, "График температуры", kHeading);
+  const int anchor = ++writer.row;
+  writer.row += kChartRows;
+  writer.writeTextCell("A", writer.row, content.windowText);
+  ++writer.row;
+  gauges.setRowMaximum(static_cast<int>(writer.loggerExport.sampleLines.size()));
 
-  int& dataRow = frame.dataRow;
+  int& dataRow = writer.dataRow;
   dataRow += 2;
-  frame.writeDataCell("A", dataRow, "График температуры", kHeading);
+  writer.writeDataCell("A", dataRow, "График температуры", kHeading);
   ++dataRow;
-  frame.writeDataCell("A", dataRow, "Время", {10, true, true});
-  frame.writeDataCell("B", dataRow, "Темпер.,°C", {10, true, true});
+  writer.writeDataCell("A", dataRow, "Время", kBoldBoxed);
+  writer.writeDataCell("B", dataRow, "Темпер.,°C", kBoldBoxed);
   const int firstRow = dataRow;
 
-  report::GraphSeries graph =
-      report::graphSeries(frame.loggerExport.sampleLines, o, report::kExcelGraph);
+  const report::GraphSeries& graph = content.series;
   const size_t n = graph.windowSeries.size();
   if (n > 0) {
-    writeGraphData(frame, graph, firstRow);
+    writeGraphData(writer, graph, firstRow);
     dataRow = firstRow + static_cast<int>(n);
   }
   gauges.setStage(6);
 
-  writeSampleTable(frame, graph);
+  writeSampleTable(writer, content);
 
   if (n == 0) {
     // No sample in the window: nothing to plot.
-    frame.writeTextCell("A", anchor, kNoValuesText, {11, true});
+    writer.writeTextCell("A", anchor, kNoValuesText, {.size = 11, .bold = true});
     return;
   }
-  const ChartOptions& look = frame.run.chart;
-  excel::Chart& chart =
-      frame.placeChart("Отчет 1", excel::xlXYScatterSmoothNoMarkers,
-                       cell("A", firstRow) + ":" + cell("B", firstRow + static_cast<int>(n) - 1),
-                       anchor, 430, kChartRows, [&](excel::Chart& placed) {
-                         if (look.gridLines == "true") {
-                           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMajorGridlines(true);
-                           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMinorGridlines(true);
-                         }
-                       });
+  const ChartOptions& look = writer.run.chart;
+  excel::Chart& chart = writer.placeChart(
+      "Отчет 1", excel::xlXYScatterSmoothNoMarkers,
+      cell("A", firstRow) + ":" + cell("B", firstRow + static_cast<int>(n) - 1), anchor, 430,
+      kChartRows, [&](excel::Chart& placed) {
+        if (look.gridLines == "true") {
+          placed.Axes(excel::xlCategory, excel::xlPrimary).HasMajorGridlines(true);
+          placed.Axes(excel::xlCategory, excel::xlPrimary).HasMinorGridlines(true);
+        }
+      });
   formatGraph(chart, look, o.showMkt);
 }
 

@@ -9,13 +9,13 @@ namespace {
 
 using report::HistogramBin;
 
-void writeBinHeadings(Frame& frame) {
-  excel::Worksheet& sheet = frame.protocolSheet();
-  const int r = frame.row;
-  frame.writeTextCell("A", r, "Карман температур, °C", {10, true, true});
-  frame.boxCells(sheet, cell("B", r));
+void writeBinHeadings(ExcelSheetWriter& writer) {
+  excel::Worksheet& sheet = writer.protocolSheet();
+  const int r = writer.row;
+  writer.writeTextCell("A", r, "Карман температур, °C", kBoldBoxed);
+  writer.boxCells(sheet, cell("B", r));
   sheet.Range(cell("A", r) + ":" + cell("B", r)).Merge(false);
-  frame.writeTextCell("C", r, "Время, сут:ч:м", {10, true, true});
+  writer.writeTextCell("C", r, "Время, сут:ч:м", kBoldBoxed);
 }
 
 size_t characterCount(std::string_view text) {
@@ -66,7 +66,7 @@ void formatPie(excel::Chart& chart) {
   area.Top(42);
 }
 
-void formatBars(excel::Chart& chart, bool share) {
+void formatBars(excel::Chart& chart, const char* valueTitle) {
   chart.HasTitle(true);
   chart.ChartTitle().Characters().Text("Гистограмма температур");
   excel::Axis category = chart.Axes(excel::xlCategory, excel::xlPrimary);
@@ -74,7 +74,7 @@ void formatBars(excel::Chart& chart, bool share) {
   category.AxisTitle().Characters().Text("Температура");
   excel::Axis value = chart.Axes(excel::xlValue, excel::xlPrimary);
   value.HasTitle(true);
-  value.AxisTitle().Characters().Text(share ? "Доля, %" : "Время, сут:ч:м");
+  value.AxisTitle().Characters().Text(valueTitle);
   category.HasMajorGridlines(false);
   category.HasMinorGridlines(true);
   value.HasMajorGridlines(true);
@@ -87,60 +87,61 @@ void formatBars(excel::Chart& chart, bool share) {
 
 }  // namespace
 
-void writeHistogramSection(Frame& frame) {
-  const ReportOptions& o = frame.options;
-  const LoggerExport& loaded = frame.loggerExport;
-  if (!o.showHistogram) {
-    frame.writeTextCell("A", ++frame.row, kNoValuesText, {11, true});
+void writeHistogramSection(ExcelSheetWriter& writer,
+                           const std::optional<HistogramContent>& histogram) {
+  const ReportOptions& o = writer.options;
+  const LoggerExport& loaded = writer.loggerExport;
+  if (!histogram) {
+    writer.writeTextCell("A", ++writer.row, kNoValuesText, {.size = 11, .bold = true});
     return;
   }
-  const report::HistogramSelection selection = report::histogramBins(loaded.histogramRows, o);
-  const bool share = selection.total.has_value();
+  const report::HistogramSelection& selection = histogram->selection;
+  const bool share = histogram->inShares();
 
-  frame.startSectionPage();
-  frame.writeTextCell("A", ++frame.row, "Гистограмма температур", kHeading);
-  frame.writeTextCell("A", ++frame.row, report::rangeText(o));
-  const int skipRow = ++frame.row;
-  frame.writeTextCell("A", skipRow, report::skipText(o));
+  writer.startSectionPage();
+  writer.writeTextCell("A", ++writer.row, "Гистограмма температур", kHeading);
+  writer.writeTextCell("A", ++writer.row, histogram->rangeText);
+  const int skipRow = ++writer.row;
+  writer.writeTextCell("A", skipRow, histogram->skipText);
   if (selection.bins.empty()) {
-    frame.writeTextCell("A", ++frame.row, kNoValuesText, {11, true});
-    frame.run.gauges.setStage(4);
+    writer.writeTextCell("A", ++writer.row, kNoValuesText, {.size = 11, .bold = true});
+    writer.run.gauges.setStage(4);
     return;
   }
 
   // The chart begins below the skip line, which it would hide, and ends
   // where the table begins.
   const int anchor = skipRow + 1;
-  frame.row = skipRow + kChartRows;
-  writeBinHeadings(frame);
+  writer.row = skipRow + kChartRows;
+  writeBinHeadings(writer);
 
-  int& dataRow = frame.dataRow;
+  int& dataRow = writer.dataRow;
   dataRow += 2;
-  frame.writeDataCell("A", dataRow, "Гистограмма температур", kHeading);
+  writer.writeDataCell("A", dataRow, "Гистограмма температур", kHeading);
   ++dataRow;
-  frame.writeDataCell("A", dataRow, "Карман температур, °C", {10, true, true});
-  frame.writeDataCell("B", dataRow, share ? "Доля, %" : "Время, сут:ч:м", {10, true, true});
+  writer.writeDataCell("A", dataRow, "Карман температур, °C", kBoldBoxed);
+  writer.writeDataCell("B", dataRow, histogram->valueTitle(), kBoldBoxed);
   const int firstDataRow = dataRow + 1;
 
   const bool longRows =
       !loaded.histogramRows.empty() && characterCount(loaded.histogramRows.front()) > 55;
-  const CellLook centred{10, false, true, excel::xlCenter};
-  excel::Worksheet& data = frame.chartDataSheet();
-  frame.run.gauges.setRowMaximum(static_cast<int>(selection.bins.size()));
+  const CellLook centred{.size = 10, .centred = true, .bordered = true};
+  excel::Worksheet& data = writer.chartDataSheet();
+  writer.run.gauges.setRowMaximum(static_cast<int>(selection.bins.size()));
   for (size_t i = 0; i < selection.bins.size(); ++i) {
     const HistogramBin& bin = selection.bins[i];
-    frame.run.gauges.setRow(static_cast<int>(i));
-    if (frame.checkPageBoundary()) {
-      ++frame.row;
-      writeBinHeadings(frame);
+    writer.run.gauges.setRow(static_cast<int>(i));
+    if (writer.checkPageBoundary()) {
+      ++writer.row;
+      writeBinHeadings(writer);
     }
-    const int r = ++frame.row;
-    frame.writeTextCell("A", r, bin.lowText, centred);
-    frame.writeTextCell("B", r, bin.highText, centred);
-    frame.writeTextCell("C", r, bin.timeText, centred);
+    const int r = ++writer.row;
+    writer.writeTextCell("A", r, bin.lowText, centred);
+    writer.writeTextCell("B", r, bin.highText, centred);
+    writer.writeTextCell("C", r, bin.timeText, centred);
 
     const int d = ++dataRow;
-    frame.writeDataCell("A", d, bin.lowText + " °C", centred);
+    writer.writeDataCell("A", d, bin.lowText + " °C", centred);
     excel::Range value = data.Range(cell("B", d));
     if (share) {
       value.FormulaR1C1Local(shareText(bin.share));
@@ -152,16 +153,16 @@ void writeHistogramSection(Frame& frame) {
     value.HorizontalAlignment(excel::xlCenter);
     if (!share && longRows) value.NumberFormat("[ч]:мм:сс");
   }
-  frame.run.gauges.setStage(4);
+  writer.run.gauges.setStage(4);
 
   const bool pie = o.histogramChart == HistogramChart::Pie;
-  excel::Chart& chart = frame.placeChart(
+  excel::Chart& chart = writer.placeChart(
       "Отчет 2", pie ? excel::xl3DPieExploded : excel::xlColumnClustered,
       cell("A", firstDataRow) + ":" + cell("B", dataRow), anchor, 374, kChartRows - 1);
   if (pie) {
     formatPie(chart);
   } else {
-    formatBars(chart, share);
+    formatBars(chart, histogram->valueTitle());
   }
 }
 

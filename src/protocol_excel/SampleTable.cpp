@@ -13,8 +13,8 @@ constexpr std::string_view kValueColumns[kBlocksPerPage] = {"B", "D", "F"};
 
 class SampleTableWriter {
  public:
-  SampleTableWriter(Frame& frame, bool showMkt)
-      : frame_(frame), valueHeading_(showMkt ? "СКТ,°C" : "Темпер.,°C"), top_(frame.row + 1) {}
+  SampleTableWriter(ExcelSheetWriter& writer, const char* valueHeading)
+      : writer_(writer), valueHeading_(valueHeading), top_(writer.row + 1) {}
 
   void add(std::string timeText, std::string_view valueText) {
     block_.push_back({std::move(timeText), std::string(valueText)});
@@ -32,12 +32,12 @@ class SampleTableWriter {
       top = top_ + pageBlockRows_ + 1;
     }
     writeHeadings(pair, top);
-    excel::Worksheet& sheet = frame_.protocolSheet();
+    excel::Worksheet& sheet = writer_.protocolSheet();
     int r = top;
     for (const auto& line : block_) {
       ++r;
-      frame_.writeTextCell(kTimeColumns[pair], r, line[0], kBoxed);
-      frame_.writeTextCell(kValueColumns[pair], r, line[1], {10, false, false, 3});
+      writer_.writeTextCell(kTimeColumns[pair], r, line[0], kBoxed);
+      writer_.writeTextCell(kValueColumns[pair], r, line[1], {.size = 10, .centred = true});
       excel::Range value = sheet.Range(cell(kValueColumns[pair], r));
       value.Borders().LineStyle(excel::xlContinuous);
       value.NumberFormat("0,000");
@@ -47,16 +47,16 @@ class SampleTableWriter {
 
  private:
   void writeHeadings(int pair, int top) {
-    const CellLook heading{10, true, true, 3};
-    frame_.writeTextCell(kTimeColumns[pair], top, "Время", heading);
-    frame_.writeTextCell(kValueColumns[pair], top, valueHeading_, heading);
+    const CellLook heading{.size = 10, .bold = true, .centred = true, .bordered = true};
+    writer_.writeTextCell(kTimeColumns[pair], top, "Время", heading);
+    writer_.writeTextCell(kValueColumns[pair], top, valueHeading_, heading);
   }
 
   void startTablePage() {
-    frame_.row = frame_.nextPageRow();
-    frame_.writePageHeader(frame_.row, false);
-    frame_.row -= 1;
-    top_ = frame_.row + 1;
+    writer_.row = writer_.nextPageRow();
+    writer_.writePageHeader(writer_.row, false);
+    writer_.row -= 1;
+    top_ = writer_.row + 1;
     blocksOnPage_ = 0;
   }
 
@@ -64,22 +64,22 @@ class SampleTableWriter {
     if (blocksWritten_ >= kBlocksPerPage && blocksOnPage_ == kBlocksPerPage) startTablePage();
     const int pair = blocksOnPage_;
     writeHeadings(pair, top_);
-    excel::Worksheet& sheet = frame_.protocolSheet();
+    excel::Worksheet& sheet = writer_.protocolSheet();
     excel::Range range =
         sheet.Range(cell(kTimeColumns[pair], top_ + 1), cell(kValueColumns[pair], top_ + rows_));
     range.Value(block_);
     range.Borders().LineStyle(excel::xlContinuous);
     range.NumberFormat("0,000000");
     range.Font().Size(10);
-    range.HorizontalAlignment(3);
-    frame_.noteWritten(top_ + rows_);
+    range.HorizontalAlignment(excel::xlCenter);
+    writer_.noteWritten(top_ + rows_);
     pageBlockRows_ = rows_;
     ++blocksOnPage_;
     if (++blocksWritten_ == kBlocksPerPage) rows_ = kLaterBlockRows;
     block_.clear();
   }
 
-  Frame& frame_;
+  ExcelSheetWriter& writer_;
   std::string valueHeading_;
   excel::TextBlock block_;
   int top_;
@@ -91,16 +91,17 @@ class SampleTableWriter {
 
 }  // namespace
 
-void writeSampleTable(Frame& frame, report::GraphSeries& graph) {
+void writeSampleTable(ExcelSheetWriter& writer, const GraphContent& content) {
+  const report::GraphSeries& graph = content.series;
   const size_t listed = graph.tableSize();
-  frame.run.gauges.setRowMaximum(static_cast<int>(graph.windowSeries.size()));
-  SampleTableWriter writer(frame, graph.showMkt);
+  writer.run.gauges.setRowMaximum(static_cast<int>(graph.windowSeries.size()));
+  SampleTableWriter table(writer, content.tableValueTitle());
   for (size_t i = 0; i < listed; ++i) {
-    frame.run.gauges.setRow(static_cast<int>(i * graph.tableStep + 1));
+    writer.run.gauges.setRow(static_cast<int>(i * graph.tableStep + 1));
     report::TableRow row = graph.tableRow(i);
-    writer.add(std::move(row.timeText), row.valueText);
+    table.add(std::move(row.timeText), row.valueText);
   }
-  writer.finish();
+  table.finish();
 }
 
 }  // namespace korvald::protocol::excel_protocol

@@ -3,12 +3,12 @@
 // three to a page.
 #pragma once
 
-#include "protocol_excel/ExcelFrame.h"
-#include "report/SampleSeries.h"
+#include "protocol/ProtocolContent.h"
+#include "protocol_excel/ExcelSheetWriter.h"
 
 namespace korvald::protocol::excel_protocol {
 
 // Writes the listed samples of `graph` from the row after the cursor.
-void writeSampleTable(Frame& frame, report::GraphSeries& graph);
+void writeSampleTable(ExcelSheetWriter& writer, const GraphContent& graph);
 
 }  // namespace korvald::protocol::excel_protocol

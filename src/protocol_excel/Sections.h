@@ -1,20 +1,25 @@
 // The sections of the Excel protocol, in the order a run writes them.
 #pragma once
 
-#include "protocol_excel/ExcelFrame.h"
+#include <optional>
+
+#include "protocol/ProtocolContent.h"
+#include "protocol_excel/ExcelSheetWriter.h"
 
 namespace korvald::protocol::excel_protocol {
 
 // Column widths of both sheets and rows 1 and 2 of page 1.
-void writeTitleBlock(Frame& frame);
+void writeTitleBlock(ExcelSheetWriter& writer);
 // The device's setup parameters, label, status and the protocol's settings.
-void writeSetupBlock(Frame& frame);
+void writeSetupBlock(ExcelSheetWriter& writer);
 // From page 2: totals, the two interval tables and the excursion chart.
-void writeExcursionSection(Frame& frame);
-void writeHistogramSection(Frame& frame);
-void writeGraphSection(Frame& frame);
+void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& excursions);
+// The histogram, or the line that stands for it when it is not shown.
+void writeHistogramSection(ExcelSheetWriter& writer,
+                           const std::optional<HistogramContent>& histogram);
+void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& graph);
 // Fonts, row heights and the page setup of the protocol sheet.
-void finishProtocolSheet(Frame& frame);
+void finishProtocolSheet(ExcelSheetWriter& writer);
 
 // The text the protocol prints where a section has nothing to show.
 inline constexpr const char* kNoValuesText = "В данном диапазоне нет зарегестрированных значений";

@@ -8,72 +8,72 @@ namespace {
 
 using report::ExcursionInterval;
 
-const Look kText{.size = 10};
-const Look kBoldText{.size = 10, .bold = true};
-const Look kHeading{.size = 12, .bold = true};
-const Look kTableHeading{.size = 8, .bold = true};
-const Look kBordered{.size = 10, .bordered = true};
-const Look kTableRow{.size = 10, .centred = true, .bordered = true};
+const CellLook kText{.size = 10};
+const CellLook kBoldText{.size = 10, .bold = true};
+const CellLook kHeading{.size = 12, .bold = true};
+const CellLook kTableHeading{.size = 8, .bold = true};
+const CellLook kBordered{.size = 10, .bordered = true};
+const CellLook kTableRow{.size = 10, .centred = true, .bordered = true};
 
 // Colours as the program keeps them: red in the low byte.
 constexpr uoo::TColor kRed = 0x0000FF;
 constexpr uoo::TColor kBlue = 0xFF0000;
 
-void writeTotals(ProtocolFrame& frame, const report::ExcursionTotals& totals) {
-  const LoggerExport& logger = frame.logger;
-  int& row = frame.row;
-  frame.put(A, row, "Общее время нахождения вне заданных границ", kBoldText);
-  frame.format(A, row, D, row, kBordered);
-  frame.merge(A, row, D, row);
+void writeTotals(CalcSheetWriter& writer, const report::ExcursionTotals& totals) {
+  const LoggerExport& logger = writer.logger;
+  int& row = writer.row;
+  writer.put(A, row, "Общее время нахождения вне заданных границ", kBoldText);
+  writer.format(A, row, D, row, kBordered);
+  writer.merge(A, row, D, row);
   const auto& up = totals.upperTotalTexts;
   const auto& low = totals.lowerTotalTexts;
-  frame.putRow(A, ++row, {"Граница (°C)", "Время (в мин.)", "Время (в час.)", "Время (в сут.)"},
-               kBordered);
-  frame.putRow(A, ++row, {"Верхн. " + logger.upperBoundText, up[0], up[1], up[2]}, kBordered);
-  frame.putRow(A, ++row, {"Нижн. " + logger.lowerBoundText, low[0], low[1], low[2]}, kBordered);
+  writer.putRow(A, ++row, {"Граница (°C)", "Время (в мин.)", "Время (в час.)", "Время (в сут.)"},
+                kBordered);
+  writer.putRow(A, ++row, {"Верхн. " + logger.upperBoundText, up[0], up[1], up[2]}, kBordered);
+  writer.putRow(A, ++row, {"Нижн. " + logger.lowerBoundText, low[0], low[1], low[2]}, kBordered);
 }
 
 // The column headings of an interval table on the current row; they are
 // repeated below every page header the table crosses.
-void writeIntervalHeadings(ProtocolFrame& frame) {
-  const int row = frame.row;
-  frame.put(A, row, "Дата, Время с ... по ...", kBordered);
-  frame.format(B, row, B, row, {.size = 0, .bordered = true});
-  frame.merge(A, row, B, row);
-  frame.put(C, row, "Время превышения. мин.", kBordered);
-  frame.format(D, row, D, row, {.size = 0, .bordered = true});
-  frame.merge(C, row, D, row);
+void writeIntervalHeadings(CalcSheetWriter& writer) {
+  const int row = writer.row;
+  writer.put(A, row, "Дата, Время с ... по ...", kBordered);
+  writer.format(B, row, B, row, {.size = 0, .bordered = true});
+  writer.merge(A, row, B, row);
+  writer.put(C, row, "Время превышения. мин.", kBordered);
+  writer.format(D, row, D, row, {.size = 0, .bordered = true});
+  writer.merge(C, row, D, row);
 }
 
 // One interval table; true when it received a row.
-bool writeIntervalTable(ProtocolFrame& frame, const std::vector<ExcursionInterval>& intervals,
+bool writeIntervalTable(CalcSheetWriter& writer, const ExcursionContent& excursions,
                         std::string_view kind, const std::string& heading) {
-  int& row = frame.row;
+  int& row = writer.row;
   row += 2;
-  frame.put(A, row, heading, kTableHeading);
-  frame.merge(A, row, D, row);
+  writer.put(A, row, heading, kTableHeading);
+  writer.merge(A, row, D, row);
   ++row;
-  writeIntervalHeadings(frame);
+  writeIntervalHeadings(writer);
   bool written = false;
-  for (const auto& interval : intervals) {
+  for (size_t i = 0; i < excursions.intervals.size(); ++i) {
     // The check runs for the intervals of the other kind too.
-    frame.checkPageBoundary([&] { writeIntervalHeadings(frame); });
-    if (interval.kind != kind) continue;
+    writer.checkPageBoundary([&] { writeIntervalHeadings(writer); });
+    if (excursions.intervals[i].kind != kind) continue;
     written = true;
-    const auto texts = report::intervalRowTexts(interval);
-    frame.putRow(A, ++row, {texts[0], texts[1], texts[2], ""}, kTableRow);
-    frame.merge(C, row, D, row);
+    const auto& texts = excursions.rowTexts[i];
+    writer.putRow(A, ++row, {texts[0], texts[1], texts[2], ""}, kTableRow);
+    writer.merge(C, row, D, row);
   }
   return written;
 }
 
 // The chart's table on the chart-data sheet; returns its first data row.
-int writeChartData(ProtocolFrame& frame, const std::vector<ExcursionInterval>& intervals,
+int writeChartData(CalcSheetWriter& writer, const std::vector<ExcursionInterval>& intervals,
                    bool upper, bool lower) {
-  int& dataRow = frame.chartDataRow;
+  int& dataRow = writer.chartDataRow;
   ++dataRow;
-  frame.putDataRow(A, dataRow, {"Дата, Время с ... ", "Верх.", "Ниж."}, {.size = 10});
-  frame.formatData(A, dataRow, B, dataRow, {.size = 0, .bordered = true});
+  writer.putDataRow(A, dataRow, {"Дата, Время с ... ", "Верх.", "Ниж."}, {.size = 10});
+  writer.formatData(A, dataRow, B, dataRow, {.size = 0, .bordered = true});
   const int first = dataRow + 1;
   if (intervals.empty()) return first;
   const bool both = upper && lower;
@@ -89,27 +89,27 @@ int writeChartData(ProtocolFrame& frame, const std::vector<ExcursionInterval>& i
     }
   }
   const int last = first + static_cast<int>(intervals.size()) - 1;
-  frame.chartDataSheet().GetCellRange(A, first, both ? C : B, last).AsArray(block);
+  writer.chartDataSheet().GetCellRange(A, first, both ? C : B, last).AsArray(block);
   if (!both) {
-    frame.formatData(A, first, B, last, kBordered);
+    writer.formatData(A, first, B, last, kBordered);
   } else {
-    frame.formatData(A, first, A, last, kBordered);
+    writer.formatData(A, first, A, last, kBordered);
     for (size_t i = 0; i < intervals.size(); ++i) {
       const int col = intervals[i].kind == report::kUpperKind ? B : C;
       const int at = first + static_cast<int>(i);
-      frame.formatData(col, at, col, at, kBordered);
+      writer.formatData(col, at, col, at, kBordered);
     }
   }
   dataRow = last;
   return first;
 }
 
-void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow, bool upper, bool lower) {
-  const uoo::TOpenRect cell = frame.cellBox(A, anchor);
+void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, bool upper, bool lower) {
+  const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
   const auto data =
-      uoo::MakeOpenRangeAddress(1, A, firstDataRow, upper && lower ? C : B, frame.chartDataRow);
-  uoo::TOOBarCharts& charts = frame.protocolSheet().BarCharts();
+      uoo::MakeOpenRangeAddress(1, A, firstDataRow, upper && lower ? C : B, writer.chartDataRow);
+  uoo::TOOBarCharts& charts = writer.protocolSheet().BarCharts();
   charts.Append("Test", box, {data}, false, true);
   uoo::TOOBarChart& chart = charts.GetBarChart(0);
   chart.HasMainTitle(true);
@@ -125,44 +125,44 @@ void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow, bool upper, b
 
 }  // namespace
 
-bool writeExcursionSection(ProtocolFrame& frame, const ProtocolContent& content) {
-  const ReportOptions& o = frame.options;
-  const LoggerExport& logger = frame.logger;
-  int& row = frame.row;
-  frame.startSectionPage(SectionStart::Excursions);
-  frame.put(A, ++row, "Выход за температурные границы", kHeading);
+bool writeExcursionSection(CalcSheetWriter& writer, const ExcursionContent& content) {
+  const ReportOptions& o = writer.options;
+  const LoggerExport& logger = writer.logger;
+  int& row = writer.row;
+  writer.startSectionPage(SectionStart::Excursions);
+  writer.put(A, ++row, "Выход за температурные границы", kHeading);
 
   bool drawn = false;
   if (o.showExcursions && !content.intervals.empty()) {
     const int anchor = row + 1;
     row += 20;  // the chart's 18 rows and one empty row
-    writeTotals(frame, content.totals);
+    writeTotals(writer, content.totals);
     bool upper = false;
     bool lower = false;
     if (o.excursionsUpper) {
-      upper = writeIntervalTable(frame, content.intervals, report::kUpperKind,
+      upper = writeIntervalTable(writer, content, report::kUpperKind,
                                  "Интервалы нахождения за верхней температурной границей " +
                                      logger.upperBoundText + " °C");
-      if (!upper) frame.put(D, row + 1, "превышений нет", {.size = 0});
+      if (!upper) writer.put(D, row + 1, "превышений нет", {.size = 0});
     }
     if (o.excursionsLower) {
       lower = writeIntervalTable(
-          frame, content.intervals, report::kLowerKind,
+          writer, content, report::kLowerKind,
           "Интервалы нахождения за нижней температурной границей " + logger.lowerBoundText + " °C");
       ++row;
-      if (!lower) frame.put(D, row, "превышений нет", {.size = 0});
+      if (!lower) writer.put(D, row, "превышений нет", {.size = 0});
     }
     if (upper || lower) {
-      const int first = writeChartData(frame, content.intervals, upper, lower);
-      drawChart(frame, anchor, first, upper, lower);
+      const int first = writeChartData(writer, content.intervals, upper, lower);
+      drawChart(writer, anchor, first, upper, lower);
       drawn = true;
     }
   } else {
-    const auto lines = report::noExcursionTexts(o, logger.upperBoundText, logger.lowerBoundText);
-    frame.putColumn(A, row + 1, {lines.begin(), lines.end()}, kText);
+    const auto& lines = content.summaryLines;
+    writer.putColumn(A, row + 1, {lines.begin(), lines.end()}, kText);
     row += static_cast<int>(lines.size()) + 1;
   }
-  frame.run.gauges.setStage(3);
+  writer.run.gauges.setStage(3);
   return drawn;
 }
 

@@ -8,16 +8,19 @@ namespace korvald::protocol::oo {
 
 namespace {
 
-const Look kText{.size = 10};
-const Look kHeading{.size = 12, .bold = true};
-const Look kColumnTitle{.size = 10, .bold = true, .centred = true, .bordered = true};
-const Look kDataTitle{.size = 10, .bold = true, .bordered = true};
+const CellLook kText{.size = 10};
+const CellLook kHeading{.size = 12, .bold = true};
+const CellLook kColumnTitle{.size = 10, .bold = true, .centred = true, .bordered = true};
+const CellLook kDataTitle{.size = 10, .bold = true, .bordered = true};
 
 // The chart data's times in the table's own form. (The office's built-in key
 // 50 is the week of the year: the graph's time axis would read 46, 49, 52.)
 constexpr const char* kDateTimeFormat = "DD.MM.YY HH:MM";
 // The number-format key of the table's cells.
 constexpr int kTableFormat = 106;
+
+// The graph's line carries no symbol at its samples.
+constexpr std::int32_t kNoSymbol = -3;
 
 // Rows of the chart data written per office call; the gauge moves between.
 constexpr size_t kDataChunk = 1024;
@@ -28,9 +31,9 @@ constexpr int kFirstBlockRows = 35;
 constexpr int kBlockRows = 57;
 constexpr int kBlocksPerPage = 3;
 
-void writeChartData(ProtocolFrame& frame, const report::GraphSeries& graph, int first) {
+void writeChartData(CalcSheetWriter& writer, const report::GraphSeries& graph, int first) {
   const auto& samples = graph.windowSeries;
-  ProgressGauges& gauges = frame.run.gauges;
+  ProgressGauges& gauges = writer.run.gauges;
   for (size_t start = 0; start < samples.size(); start += kDataChunk) {
     const size_t end = std::min(samples.size(), start + kDataChunk);
     uoo::TOpenCellArray block;
@@ -43,34 +46,35 @@ void writeChartData(ProtocolFrame& frame, const report::GraphSeries& graph, int 
     }
     const int top = first + static_cast<int>(start);
     const int bottom = first + static_cast<int>(end) - 1;
-    frame.chartDataSheet().GetCellRange(A, top, B, bottom).AsArray(block);
+    writer.chartDataSheet().GetCellRange(A, top, B, bottom).AsArray(block);
     gauges.setRow(static_cast<int>(end));
   }
   const int last = first + static_cast<int>(samples.size()) - 1;
-  const int dateTime = frame.OC.NumberFormats().Add(kDateTimeFormat);
-  frame.formatData(A, first, A, last, {.size = 0, .numberFormat = dateTime});
-  frame.chartDataRow = last;
+  const int dateTime = writer.OC.NumberFormats().Add(kDateTimeFormat);
+  writer.formatData(A, first, A, last, {.size = 0}, dateTime);
+  writer.chartDataRow = last;
 }
 
 // The printed table: every listed sample in blocks of a time and a value
 // column, three blocks side by side per page.
-void writeTable(ProtocolFrame& frame, const report::GraphSeries& graph, int headingRow) {
+void writeTable(CalcSheetWriter& writer, const GraphContent& content, int headingRow) {
+  const report::GraphSeries& graph = content.series;
   const size_t total = graph.tableSize();
-  const char* valueTitle = graph.showMkt ? "СКТ,°C" : "Темпер.,°C";
+  const char* valueTitle = content.tableValueTitle();
   size_t placed = 0;
   int blockOnPage = 0;
   int blockRows = kFirstBlockRows;
   while (placed < total) {
     if (blockOnPage == kBlocksPerPage) {
-      int top = (frame.pageNumber - 1) * kSectionRows;
-      while (top <= frame.lastWrittenRow()) top += kSectionRows;
-      frame.writeShortPageHeader(top);
+      int top = (writer.pageNumber - 1) * kSectionRows;
+      while (top <= writer.lastWrittenRow()) top += kSectionRows;
+      writer.writeShortPageHeader(top);
       headingRow = top + 1;
       blockOnPage = 0;
     }
     if (placed >= kBlocksPerPage * kFirstBlockRows) blockRows = kBlockRows;
     const int col = 2 * blockOnPage;
-    frame.putRow(col, headingRow, {"Время", valueTitle}, kColumnTitle);
+    writer.putRow(col, headingRow, {"Время", valueTitle}, kColumnTitle);
 
     const size_t count = std::min(static_cast<size_t>(blockRows), total - placed);
     uoo::TOpenCellArray block;
@@ -81,23 +85,22 @@ void writeTable(ProtocolFrame& frame, const report::GraphSeries& graph, int head
     }
     const int first = headingRow + 1;
     const int last = first + static_cast<int>(count) - 1;
-    frame.protocolSheet().GetCellRange(col, first, col + 1, last).AsArray(block);
+    writer.protocolSheet().GetCellRange(col, first, col + 1, last).AsArray(block);
     const bool full = count == static_cast<size_t>(blockRows);
-    frame.format(
-        col, first, col + 1, last,
-        {.size = 10, .centred = true, .bordered = true, .numberFormat = full ? kTableFormat : -1});
-    frame.noteWritten(last);
-    frame.row = last + 1;
+    writer.format(col, first, col + 1, last, {.size = 10, .centred = true, .bordered = true},
+                  full ? kTableFormat : kKeepNumberFormat);
+    writer.noteWritten(last);
+    writer.row = last + 1;
     placed += count;
     ++blockOnPage;
   }
 }
 
-void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow) {
-  const uoo::TOpenRect cell = frame.cellBox(A, anchor);
+void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow) {
+  const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
-  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, frame.chartDataRow);
-  uoo::TOOLineCharts& charts = frame.protocolSheet().LineCharts();
+  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, writer.chartDataRow);
+  uoo::TOOLineCharts& charts = writer.protocolSheet().LineCharts();
   charts.Append("Test3", box, {data}, false, true);
   uoo::TOOLineChart& chart = charts.GetLineChart(0);
   chart.HasMainTitle(true);
@@ -106,36 +109,36 @@ void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow) {
   chart.Percent(false);
   chart.Stacked(false);
   chart.ShowLines(true);
-  chart.SymbolType(-3);
+  chart.SymbolType(kNoSymbol);
 }
 
 }  // namespace
 
-void writeGraphSection(ProtocolFrame& frame, const report::GraphSeries& graph) {
-  const ReportOptions& o = frame.options;
-  ProgressGauges& gauges = frame.run.gauges;
+void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
+  const report::GraphSeries& graph = content.series;
+  ProgressGauges& gauges = writer.run.gauges;
   gauges.setStage(5);
-  frame.startSectionPage(SectionStart::Later);
-  const int first = frame.row - 1;  // the page header's first row
-  frame.put(A, first + 2, "График температуры", kHeading);
+  writer.startSectionPage(SectionStart::Later);
+  const int first = writer.row - 1;  // the page header's first row
+  writer.put(A, first + 2, "График температуры", kHeading);
   const int anchor = first + 3;
-  frame.put(A, first + 21, report::windowText(o), kText);
-  frame.row = first + 21;
-  gauges.setRowMaximum(static_cast<int>(frame.logger.sampleLines.size()));
+  writer.put(A, first + 21, content.windowText, kText);
+  writer.row = first + 21;
+  gauges.setRowMaximum(static_cast<int>(writer.logger.sampleLines.size()));
 
-  int& dataRow = frame.chartDataRow;
+  int& dataRow = writer.chartDataRow;
   dataRow += 2;
-  frame.putData(A, dataRow, "График температуры", kHeading);
+  writer.putData(A, dataRow, "График температуры", kHeading);
   ++dataRow;
-  frame.putDataRow(A, dataRow, {"Время", "Темпер.,°C"}, kDataTitle);
+  writer.putDataRow(A, dataRow, {"Время", "Темпер.,°C"}, kDataTitle);
   const int firstDataRow = dataRow + 1;
 
   gauges.setStage(6);
   gauges.setRowMaximum(static_cast<int>(graph.windowSeries.size()));
-  if (!graph.windowSeries.empty()) writeChartData(frame, graph, firstDataRow);
+  if (!graph.windowSeries.empty()) writeChartData(writer, graph, firstDataRow);
 
-  writeTable(frame, graph, first + 23);
-  if (!graph.windowSeries.empty()) drawChart(frame, anchor, firstDataRow);
+  writeTable(writer, content, first + 23);
+  if (!graph.windowSeries.empty()) drawChart(writer, anchor, firstDataRow);
 }
 
 }  // namespace korvald::protocol::oo

@@ -24,26 +24,29 @@ std::string typedDuration(const std::string& timeText) {
   return std::to_string(days * 24 + hours) + ":" + timeText.substr(colon + 4, 2);
 }
 
-const Look kText{.size = 10};
-const Look kBoldText{.size = 10, .bold = true};
-const Look kHeading{.size = 12, .bold = true};
-const Look kBinRow{.size = 10, .centred = true, .bordered = true};
+// The pie's data labels: each slice's value, in bold 12-point type.
+constexpr std::int32_t kCaptionValue = 1;
+constexpr std::int32_t kCaptionHeight = 12;
 
-void writeBinHeadings(ProtocolFrame& frame) {
-  const int row = frame.row;
-  frame.put(A, row, "Карман температур, °C", kBoldText);
-  frame.merge(A, row, B, row);
-  frame.put(C, row, histogramValueTitle(frame.options),
-            {.size = 10, .bold = true, .centred = true});
+const CellLook kText{.size = 10};
+const CellLook kBoldText{.size = 10, .bold = true};
+const CellLook kHeading{.size = 12, .bold = true};
+const CellLook kBinRow{.size = 10, .centred = true, .bordered = true};
+
+void writeBinHeadings(CalcSheetWriter& writer, const char* valueTitle) {
+  const int row = writer.row;
+  writer.put(A, row, "Карман температур, °C", kBoldText);
+  writer.merge(A, row, B, row);
+  writer.put(C, row, valueTitle, {.size = 10, .bold = true, .centred = true});
 }
 
-void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow, int lastDataRow,
+void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, int lastDataRow,
                bool excursionChartDrawn) {
-  const uoo::TOpenRect cell = frame.cellBox(A, anchor);
+  const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
   const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, lastDataRow);
-  uoo::TOOCalcSheet& sheet = frame.protocolSheet();
-  if (frame.options.histogramChart == HistogramChart::Pie) {
+  uoo::TOOCalcSheet& sheet = writer.protocolSheet();
+  if (writer.options.histogramChart == HistogramChart::Pie) {
     uoo::TOOPieCharts& charts = sheet.PieCharts();
     charts.Append("Test2", box, {data}, false, true);
     uoo::TOOPieChart& chart = charts.GetPieChart(0);
@@ -51,9 +54,9 @@ void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow, int lastDataR
     chart.MainTitle().Text("Гистограмма температур");
     chart.HasLegend(false);
     uoo::TOOChartDataPoint& points = chart.GetDataRow(0).DataPoints();
-    points.DataCaption(1);
-    points.Font().Height(12);
-    points.Font().Weight(150);
+    points.DataCaption(kCaptionValue);
+    points.Font().Height(kCaptionHeight);
+    points.Font().Weight(kBoldWeight);
   } else {
     uoo::TOOBarCharts& charts = sheet.BarCharts();
     charts.Append("Test2", box, {data}, false, true);
@@ -66,37 +69,38 @@ void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow, int lastDataR
 
 }  // namespace
 
-void writeHistogramSection(ProtocolFrame& frame, const report::HistogramSelection& histogram,
+void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& content,
                            bool excursionChartDrawn) {
-  const ReportOptions& o = frame.options;
-  int& row = frame.row;
-  frame.startSectionPage(SectionStart::Later);
-  frame.put(A, ++row, "Гистограмма температур", kHeading);
-  frame.putColumn(A, row + 1, {report::rangeText(o), report::skipText(o)}, kText);
+  const report::HistogramSelection& histogram = content.selection;
+  int& row = writer.row;
+  writer.startSectionPage(SectionStart::Later);
+  writer.put(A, ++row, "Гистограмма температур", kHeading);
+  writer.putColumn(A, row + 1, {content.rangeText, content.skipText}, kText);
   row += 2;
   if (histogram.bins.empty()) return;
 
   const int anchor = row + 1;
   row += 19;
-  writeBinHeadings(frame);
+  const char* valueTitle = content.valueTitle();
+  writeBinHeadings(writer, valueTitle);
 
-  int& dataRow = frame.chartDataRow;
+  int& dataRow = writer.chartDataRow;
   dataRow += 2;
-  frame.putData(A, dataRow, "Гистограмма температур", kHeading);
+  writer.putData(A, dataRow, "Гистограмма температур", kHeading);
   ++dataRow;
-  frame.putDataRow(A, dataRow, {"Карман температур, °C", histogramValueTitle(o)}, kBoldText);
+  writer.putDataRow(A, dataRow, {"Карман температур, °C", valueTitle}, kBoldText);
   const int firstDataRow = dataRow + 1;
 
-  const bool shares = o.histogramValues == HistogramValues::Share;
+  const bool shares = content.inShares();
   const int count = static_cast<int>(histogram.bins.size());
-  frame.run.gauges.setRowMaximum(count);
+  writer.run.gauges.setRowMaximum(count);
   uoo::TOpenCellArray data;
   data.reserve(histogram.bins.size());
   for (int i = 0; i < count; ++i) {
     const report::HistogramBin& bin = histogram.bins[static_cast<size_t>(i)];
-    frame.run.gauges.setRow(i);
-    frame.checkPageBoundary([&] { writeBinHeadings(frame); });
-    frame.putRow(A, ++row, {bin.lowText, bin.highText, bin.timeText}, kBinRow);
+    writer.run.gauges.setRow(i);
+    writer.checkPageBoundary([&] { writeBinHeadings(writer, valueTitle); });
+    writer.putRow(A, ++row, {bin.lowText, bin.highText, bin.timeText}, kBinRow);
     if (shares) {
       data.push_back({bin.lowText + " °C", bin.share});
     } else {
@@ -104,18 +108,18 @@ void writeHistogramSection(ProtocolFrame& frame, const report::HistogramSelectio
     }
   }
   const int lastDataRow = firstDataRow + count - 1;
-  frame.chartDataSheet().GetCellRange(A, firstDataRow, B, lastDataRow).AsArray(data);
-  frame.formatData(A, firstDataRow, B, lastDataRow, {.size = 10, .centred = true});
+  writer.chartDataSheet().GetCellRange(A, firstDataRow, B, lastDataRow).AsArray(data);
+  writer.formatData(A, firstDataRow, B, lastDataRow, {.size = 10, .centred = true});
   dataRow = lastDataRow;
   if (!shares) {
-    frame.OC.ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
+    writer.OC.ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
     // Hours and minutes: a time-of-day form would label the chart's axis
     // 12:00:00 AM at every whole day.
-    const int duration = frame.OC.NumberFormats().Add(kDurationFormat);
-    frame.formatData(B, firstDataRow, B, lastDataRow, {.size = 0, .numberFormat = duration});
+    const int duration = writer.OC.NumberFormats().Add(kDurationFormat);
+    writer.formatData(B, firstDataRow, B, lastDataRow, {.size = 0}, duration);
   }
 
-  drawChart(frame, anchor, firstDataRow, lastDataRow, excursionChartDrawn);
+  drawChart(writer, anchor, firstDataRow, lastDataRow, excursionChartDrawn);
 }
 
 }  // namespace korvald::protocol::oo

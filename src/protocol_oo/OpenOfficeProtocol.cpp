@@ -46,23 +46,23 @@ class RunDocument {
 // meanwhile), then the spreadsheet with both sheets shown. Both files take
 // their final names only once both are written: a run that fails on the way
 // leaves neither.
-ProtocolFiles saveFiles(ProtocolFrame& frame, RunDocument& document) {
-  const RunInputs& run = frame.run;
+ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
+  const RunInputs& run = writer.run;
   const ReportOptions& o = run.options;
   const std::string directory = withTrailingSeparator(o.outputDirectory);
   run.window.setOutputDirectory(directory);
   std::vector<std::string> extensions{".ods"};
   if (o.pdfCopy) extensions.push_back(".pdf");
-  OutputClaim claim(directory, frame.logger.deviceSerial, extensions,
+  OutputClaim claim(directory, writer.logger.deviceSerial, extensions,
                     run.now.value_or(std::chrono::system_clock::now()));
   const std::string staging = claim.stagingBase().string();
 
   if (o.pdfCopy) {
-    frame.chartDataSheet().Visible(false);
-    frame.OC.ExportToPDF(staging);
-    frame.chartDataSheet().Visible(true);
+    writer.chartDataSheet().Visible(false);
+    writer.OC.ExportToPDF(staging);
+    writer.chartDataSheet().Visible(true);
   }
-  frame.OC.SaveDocument(staging, ".ods");
+  writer.OC.SaveDocument(staging, ".ods");
   document.close();
 
   ProtocolFiles files;
@@ -79,21 +79,25 @@ ProtocolFiles saveFiles(ProtocolFrame& frame, RunDocument& document) {
 
 ProtocolFiles writeOpenOfficeProtocol(uoo::TOOCalc& OC, const RunInputs& run) {
   run.gauges.setStage(1);
-  const ProtocolContent content = computeContent(run);
+  // All of it before the document is touched, in section order: a section
+  // that cannot be computed ends the run with its message before the office
+  // has done any work.
+  const ProtocolContent content =
+      protocolContent(run.loggerExport, run.options, report::kOpenOfficeGraph);
 
   RunDocument document(OC);
-  ProtocolFrame frame(OC, run);
-  setUpPages(frame, lastReachableRow(content, run));
+  CalcSheetWriter writer(OC, run);
+  setUpPages(writer, lastReachableRow(content, run));
 
-  writeTitleBlock(frame);
-  writeSettingsSection(frame);
-  frame.buildPageBoundaries();
-  const bool excursionChart = writeExcursionSection(frame, content);
-  if (content.histogram) writeHistogramSection(frame, *content.histogram, excursionChart);
-  if (content.graph) writeGraphSection(frame, *content.graph);
-  breakPages(frame);
+  writeTitleBlock(writer);
+  writeSettingsSection(writer);
+  writer.buildPageBoundaries();
+  const bool excursionChart = writeExcursionSection(writer, content.excursions);
+  if (content.histogram) writeHistogramSection(writer, *content.histogram, excursionChart);
+  if (content.graph) writeGraphSection(writer, *content.graph);
+  breakPages(writer);
 
-  ProtocolFiles files = saveFiles(frame, document);
+  ProtocolFiles files = saveFiles(writer, document);
   if (run.options.openWhenDone && run.mayOpen) openWithDefaultProgram(files.protocol);
   return files;
 }

@@ -40,14 +40,34 @@ constexpr int kLongestFittedPage = kSectionRows + 21;
 
 }  // namespace
 
+int lastReachableRow(const ProtocolContent& content, const RunInputs& run) {
+  const LoggerExport& logger = run.loggerExport;
+  // The first page: title block, settings with every label and status line.
+  const int settings = 40 + static_cast<int>(logger.labelLines.size() + logger.statusLines.size());
+  // Tables: two rows per interval at most (both tables), one per bin.
+  const int intervals = 2 * static_cast<int>(content.excursions.intervals.size());
+  const int bins =
+      content.histogram ? static_cast<int>(content.histogram->selection.bins.size()) : 0;
+  // Graph pages after the first hold three blocks of 57 rows.
+  int graphPages = 1;
+  if (content.graph) {
+    const int table = static_cast<int>(content.graph->series.tableSize());
+    if (table > 105) graphPages += (table - 105 + 170) / 171;
+  }
+  // Page headers: title, excursions, 21 table breaks, histogram, graph pages;
+  // a section starts at most one page below the last row written.
+  const int pages = 1 + 1 + 21 + 1 + graphPages;
+  return settings + intervals + bins + kSectionRows * (pages + 3);
+}
+
 int pageScaleFor(double height) {
   const double printable = kPageHeight - kMarginTop - kMarginBottom;
   if (height <= printable) return 100;
   return static_cast<int>(std::floor(printable * 100 / height));
 }
 
-void setUpPages(ProtocolFrame& frame, int lastRow) {
-  uoo::TOOCalcPageStyles& styles = frame.OC.PageStyles();
+void setUpPages(CalcSheetWriter& writer, int lastRow) {
+  uoo::TOOCalcPageStyles& styles = writer.OC.PageStyles();
   styles.Append(kPageStyleName);
   uoo::TOOCalcPageStyle& style = styles.GetPageStyleByName(kPageStyleName);
   style.Width(kPageWidth);
@@ -61,7 +81,7 @@ void setUpPages(ProtocolFrame& frame, int lastRow) {
   margin.Top(kMarginTop);
   margin.Bottom(kMarginBottom);
 
-  uoo::TOOCalcSheet& sheet = frame.protocolSheet();
+  uoo::TOOCalcSheet& sheet = writer.protocolSheet();
   sheet.PageStyle(kPageStyleName);
   for (int col = 0; col < kColumns; ++col) sheet.Columns().GetColumn(col).Width(kColumnWidth);
   // Every row the protocol can reach has its height before a chart is placed
@@ -70,23 +90,23 @@ void setUpPages(ProtocolFrame& frame, int lastRow) {
   sheet.GetCellRange(0, 0, 0, kTitleRows - 1).RowHeight(kTitleRowHeight);
 }
 
-void breakPages(ProtocolFrame& frame) {
-  const auto& headers = frame.pageHeaderRows();
+void breakPages(CalcSheetWriter& writer) {
+  const auto& headers = writer.pageHeaderRows();
   double tallest = 0;
   for (size_t i = 0; i < headers.size(); ++i) {
-    const int end = i + 1 < headers.size() ? headers[i + 1] : frame.lastWrittenRow() + 1;
+    const int end = i + 1 < headers.size() ? headers[i + 1] : writer.lastWrittenRow() + 1;
     if (end - headers[i] <= kLongestFittedPage) {
       tallest = std::max(tallest, rowsHeight(headers[i], end));
     }
   }
   // Set last: once a sheet has manual breaks, the office lays its pages out
   // again at every later change.
-  uoo::TOOCalcRows& rows = frame.protocolSheet().Rows();
+  uoo::TOOCalcRows& rows = writer.protocolSheet().Rows();
   for (const int at : headers) {
     if (at > 0) rows.GetRow(at).IsStartOfNewPage(true);
   }
   const int scale = pageScaleFor(tallest);
-  if (scale < 100) frame.OC.PageStyles().GetPageStyleByName(kPageStyleName).PageScale(scale);
+  if (scale < 100) writer.OC.PageStyles().GetPageStyleByName(kPageStyleName).PageScale(scale);
 }
 
 }  // namespace korvald::protocol::oo

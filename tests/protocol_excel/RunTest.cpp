@@ -13,6 +13,7 @@
 #include "ProtocolRun.h"
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
+#include "protocol/ProtocolContent.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/UnderCi.h"
 
@@ -104,6 +105,43 @@ TEST_F(RunTest, AConversionErrorLeavesNoFile) {
   run.options.pdfCopy = true;
   EXPECT_ANY_THROW(run.write());
   EXPECT_TRUE(namesIn(dir_.path()).empty());
+}
+
+// Each section's content is computed as the section comes up: a section that
+// cannot be computed stops the run after the sections above it, with the
+// message the content gives on its own.
+TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
+  struct Case {
+    const char* section;
+    std::vector<int> stages;
+  };
+  for (const Case& c :
+       {Case{"excursions", {1}}, Case{"histogram", {1, 3}}, Case{"graph", {1, 3, 4}}}) {
+    const std::string section = c.section;
+    ExportParts parts;
+    if (section == "excursions") {
+      parts.excursions = std::vector<std::string>{
+          "   Верх   с   01.12.2026 10:00   по   01.12.2026 10:30   no duration"};
+    }
+    ProtocolRun run(exportWith(parts), dir_.path());
+    if (section == "histogram") run.options.minBinMinutes = "x";
+    if (section == "graph") run.options.coefA = "один";
+    std::string expected;
+    try {
+      protocolContent(run.loaded, run.options, report::kExcelGraph);
+    } catch (const std::exception& e) {
+      expected = e.what();
+    }
+    ASSERT_FALSE(expected.empty()) << section;
+    try {
+      run.write();
+      ADD_FAILURE() << section << ": the run went through";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(e.what(), expected) << section;
+    }
+    EXPECT_EQ(run.gauges.stages, c.stages) << section;
+    EXPECT_TRUE(namesIn(dir_.path()).empty()) << section;
+  }
 }
 
 // Gauges that do something to the world when the run reaches a stage.

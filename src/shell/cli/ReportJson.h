@@ -1,18 +1,24 @@
 // The "excursions", "histogram" and "graph" sections of `korvald inspect`:
-// what the report computations make of the loaded export and the options.
+// the content a protocol prints, as the generators get it.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
+#include "export/LoggerExport.h"
+#include "protocol/ProtocolContent.h"
 #include "report/ReportOptions.h"
 #include "report/SampleSeries.h"
 #include "shell/cli/InspectCommand.h"
-#include "export/LoggerExport.h"
 
 namespace korvald::cli {
 
-// Each section is {"error": message} when its computation fails, with the
-// message a protocol run would show.
+// A section's content as JSON.
+nlohmann::ordered_json contentJson(const protocol::ExcursionContent& content);
+nlohmann::ordered_json contentJson(const protocol::HistogramContent& content);
+nlohmann::ordered_json contentJson(const protocol::GraphContent& content);
+
+// Each section computed alone, whatever the options show; {"error": message}
+// when its computation fails, with the message a protocol run would show.
 nlohmann::ordered_json excursionsJson(const LoggerExport& loaded, const ReportOptions& options);
 nlohmann::ordered_json histogramJson(const LoggerExport& loaded, const ReportOptions& options);
 nlohmann::ordered_json graphJson(const LoggerExport& loaded, const ReportOptions& options,

@@ -1,4 +1,4 @@
-#include "protocol_excel/ExcelFrame.h"
+#include "protocol_excel/ExcelSheetWriter.h"
 
 #include <algorithm>
 
@@ -12,41 +12,41 @@ std::string cell(std::string_view column, int row) {
   return address;
 }
 
-Frame::Frame(excel::Application& application, const RunInputs& run)
+ExcelSheetWriter::ExcelSheetWriter(excel::Application& application, const RunInputs& run)
     : run(run),
       loggerExport(run.loggerExport),
       options(run.options),
       application(application),
       workbook(application.ActiveWorkbook()) {}
 
-void Frame::writeCell(excel::Worksheet& sheet, std::string_view column, int row,
-                      std::string_view text, const CellLook& look) {
+void ExcelSheetWriter::writeCell(excel::Worksheet& sheet, std::string_view column, int row,
+                                 std::string_view text, const CellLook& look) {
   excel::Range range = sheet.Range(cell(column, row));
   range.Value2(text);
   excel::Font font = range.Font();
-  font.Size(look.size);
+  if (look.size > 0) font.Size(look.size);
   if (look.bold) font.Bold(true);
   if (look.font != nullptr) font.Name(look.font);
-  if (look.alignment) range.HorizontalAlignment(*look.alignment);
-  if (look.boxed) range.Borders().LineStyle(excel::xlContinuous);
+  if (look.centred) range.HorizontalAlignment(excel::xlCenter);
+  if (look.bordered) range.Borders().LineStyle(excel::xlContinuous);
 }
 
-void Frame::writeTextCell(std::string_view column, int row, std::string_view text,
-                          const CellLook& look) {
+void ExcelSheetWriter::writeTextCell(std::string_view column, int row, std::string_view text,
+                                     const CellLook& look) {
   writeCell(protocolSheet(), column, row, text, look);
   noteWritten(row);
 }
 
-void Frame::writeDataCell(std::string_view column, int row, std::string_view text,
-                          const CellLook& look) {
+void ExcelSheetWriter::writeDataCell(std::string_view column, int row, std::string_view text,
+                                     const CellLook& look) {
   writeCell(chartDataSheet(), column, row, text, look);
 }
 
-void Frame::boxCells(excel::Worksheet& sheet, const std::string& address) {
+void ExcelSheetWriter::boxCells(excel::Worksheet& sheet, const std::string& address) {
   sheet.Range(address).Borders().LineStyle(excel::xlContinuous);
 }
 
-void Frame::ruleUnder(int r) {
+void ExcelSheetWriter::ruleUnder(int r) {
   excel::Border rule =
       protocolSheet().Range(cell("A", r) + ":" + cell("F", r)).Borders(excel::xlEdgeBottom);
   rule.LineStyle(excel::xlContinuous);
@@ -54,9 +54,9 @@ void Frame::ruleUnder(int r) {
   noteWritten(r);
 }
 
-void Frame::noteWritten(int lastRow) { lastWritten_ = std::max(lastWritten_, lastRow); }
+void ExcelSheetWriter::noteWritten(int lastRow) { lastWritten_ = std::max(lastWritten_, lastRow); }
 
-void Frame::buildPageBoundaryRows() {
+void ExcelSheetWriter::buildPageBoundaryRows() {
   pageBoundaryRows.clear();
   int boundary = kRowsPerPage;
   for (int k = 0; k < 21; ++k) {
@@ -65,22 +65,20 @@ void Frame::buildPageBoundaryRows() {
   }
 }
 
-void Frame::writePageHeader(int r, bool withModel) {
+void ExcelSheetWriter::writePageHeader(int r, bool withModel) {
   excel::Worksheet& sheet = protocolSheet();
   sheet.HPageBreaks().Add(sheet.Range(cell("A", r)));
   pageHeaderRows.push_back(std::to_string(r));
   writeTextCell("E", r, "№ " + loggerExport.deviceSerial,
-                {8, false, false, excel::xlCenter, "Arial Narrow"});
-  writeTextCell("F", r, "Страница " + std::to_string(pageNumber),
-                {8, false, false, excel::xlCenter});
+                {.size = 8, .centred = true, .font = kNarrowFont});
+  writeTextCell("F", r, "Страница " + std::to_string(pageNumber), {.size = 8, .centred = true});
   ++pageNumber;
   row = r + 1;
-  if (withModel)
-    writeTextCell("E", r + 1, loggerExport.deviceModel, {11, false, false, excel::xlCenter});
+  if (withModel) writeTextCell("E", r + 1, loggerExport.deviceModel, {.size = 11, .centred = true});
   lastChecked_ = row;
 }
 
-int Frame::nextPageRow() const {
+int ExcelSheetWriter::nextPageRow() const {
   int page = pageNumber;
   int first = (page - 1) * kRowsPerPage + page;
   while (first <= lastWritten_) {
@@ -90,12 +88,12 @@ int Frame::nextPageRow() const {
   return first;
 }
 
-void Frame::startSectionPage() {
+void ExcelSheetWriter::startSectionPage() {
   row = nextPageRow();
   writePageHeader(row);
 }
 
-bool Frame::checkPageBoundary() {
+bool ExcelSheetWriter::checkPageBoundary() {
   bool passed = false;
   for (const std::string& entry : pageBoundaryRows) {
     const int boundary = std::stoi(entry);
@@ -108,9 +106,10 @@ bool Frame::checkPageBoundary() {
   return true;
 }
 
-excel::Chart& Frame::placeChart(const std::string& sheetName, int type, const std::string& source,
-                                int anchor, double width, int rows,
-                                const std::function<void(excel::Chart&)>& afterMove) {
+excel::Chart& ExcelSheetWriter::placeChart(const std::string& sheetName, int type,
+                                           const std::string& source, int anchor, double width,
+                                           int rows,
+                                           const std::function<void(excel::Chart&)>& afterMove) {
   excel::Worksheet& data = chartDataSheet();
   excel::Chart& made = workbook.Charts().Add(nullptr, &data, 1);
   made.Name(sheetName);

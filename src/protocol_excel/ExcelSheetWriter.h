@@ -1,5 +1,5 @@
-// The frame every section of the Excel protocol writes through: the two
-// working sheets, the row cursors, the page model with its headers and
+// The sheet writer every section of the Excel protocol writes through: the
+// two working sheets, the row cursors, the page model with its headers and
 // breaks, single cells with their look, and charts placed over 18 rows.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "excel/Application.h"
+#include "protocol/CellLook.h"
 #include "protocol/RunInputs.h"
 
 namespace korvald::protocol::excel_protocol {
@@ -17,26 +18,18 @@ namespace korvald::protocol::excel_protocol {
 inline constexpr int kRowsPerPage = 59;
 inline constexpr int kChartRows = 18;
 
-// How a single cell looks once written; applied one property at a time.
-struct CellLook {
-  constexpr CellLook(double size = 10, bool bold = false, bool boxed = false,
-                     std::optional<int> alignment = std::nullopt, const char* font = nullptr)
-      : size(size), bold(bold), boxed(boxed), alignment(alignment), font(font) {}
-  double size;
-  bool bold;
-  bool boxed;
-  std::optional<int> alignment;
-  const char* font;
-};
+inline constexpr CellLook kHeading{.size = 12, .bold = true};
+inline constexpr CellLook kPlain{.size = 10};
+inline constexpr CellLook kBold{.size = 10, .bold = true};
+inline constexpr CellLook kBoxed{.size = 10, .bordered = true};
+inline constexpr CellLook kBoldBoxed{.size = 10, .bold = true, .bordered = true};
 
-inline constexpr CellLook kHeading{12, true};
-inline constexpr CellLook kPlain{10};
-inline constexpr CellLook kBold{10, true};
-inline constexpr CellLook kBoxed{10, false, true};
+// The protocol sheet's font, set on every row below the first at the end.
+inline constexpr const char* kProtocolFont = "Arial Cyr";
 
-class Frame {
+class ExcelSheetWriter {
  public:
-  Frame(excel::Application& application, const RunInputs& run);
+  ExcelSheetWriter(excel::Application& application, const RunInputs& run);
 
   const RunInputs& run;
   const LoggerExport& loggerExport;

@@ -1,4 +1,4 @@
-#include "protocol_oo/ProtocolFrame.h"
+#include "protocol_oo/CalcSheetWriter.h"
 
 #include <algorithm>
 
@@ -10,10 +10,10 @@ std::string cellName(int col, int at) {
   return std::string(1, static_cast<char>('A' + col)) + std::to_string(at + 1);
 }
 
-ProtocolFrame::ProtocolFrame(TOOCalc& calc, const RunInputs& inputs)
+CalcSheetWriter::CalcSheetWriter(TOOCalc& calc, const RunInputs& inputs)
     : OC(calc), run(inputs), logger(inputs.loggerExport), options(inputs.options) {}
 
-TOOCalcSheet& ProtocolFrame::sheet(int index) {
+TOOCalcSheet& CalcSheetWriter::sheet(int index) {
   if (aimedSheet_ != index || !aimed_) {
     aimed_ = &OC.Sheets().GetSheet(index);
     aimedSheet_ = index;
@@ -21,20 +21,20 @@ TOOCalcSheet& ProtocolFrame::sheet(int index) {
   return *aimed_;
 }
 
-void ProtocolFrame::noteWritten(int at) { lastWrittenRow_ = std::max(lastWrittenRow_, at); }
+void CalcSheetWriter::noteWritten(int at) { lastWrittenRow_ = std::max(lastWrittenRow_, at); }
 
-void ProtocolFrame::applyLook(TOOCalcBaseCell& target, const Look& look) {
+void CalcSheetWriter::applyLook(TOOCalcBaseCell& target, const CellLook& look, int numberFormat) {
   TOpenCellLook properties;
   if (look.size > 0) properties.FontHeight = look.size;
-  if (look.bold) properties.FontWeight = 150;
-  if (look.narrow) properties.FontName = kNarrowFont;
+  if (look.bold) properties.FontWeight = kBoldWeight;
+  if (look.font != nullptr) properties.FontName = look.font;
   if (look.centred) properties.HoriAlignment = ophCenter;
   if (look.bordered) properties.Border = thinLine_;
-  if (look.numberFormat >= 0) properties.NumberFormat = look.numberFormat;
+  if (numberFormat != kKeepNumberFormat) properties.NumberFormat = numberFormat;
   target.Look(properties);
 }
 
-void ProtocolFrame::put(int col, int at, const std::string& text, const Look& look) {
+void CalcSheetWriter::put(int col, int at, const std::string& text, const CellLook& look) {
   TOOCalcCell& cell = protocolSheet().GetCell(col, at);
   cell.AsText(text);
   applyLook(cell, look);
@@ -50,8 +50,8 @@ TOpenCellArray rowOf(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-void ProtocolFrame::putRow(int col, int at, const std::vector<std::string>& texts,
-                           const Look& look) {
+void CalcSheetWriter::putRow(int col, int at, const std::vector<std::string>& texts,
+                             const CellLook& look) {
   const int last = col + static_cast<int>(texts.size()) - 1;
   TOOCalcCellRange& range = protocolSheet().GetCellRange(col, at, last, at);
   range.AsArray(rowOf(texts));
@@ -59,8 +59,8 @@ void ProtocolFrame::putRow(int col, int at, const std::vector<std::string>& text
   noteWritten(at);
 }
 
-void ProtocolFrame::putColumn(int col, int at, const std::vector<std::string>& texts,
-                              const Look& look) {
+void CalcSheetWriter::putColumn(int col, int at, const std::vector<std::string>& texts,
+                                const CellLook& look) {
   if (texts.empty()) return;
   const int last = at + static_cast<int>(texts.size()) - 1;
   TOpenCellArray block;
@@ -72,59 +72,61 @@ void ProtocolFrame::putColumn(int col, int at, const std::vector<std::string>& t
   noteWritten(last);
 }
 
-void ProtocolFrame::putData(int col, int at, const std::string& text, const Look& look) {
+void CalcSheetWriter::putData(int col, int at, const std::string& text, const CellLook& look) {
   TOOCalcCell& cell = chartDataSheet().GetCell(col, at);
   cell.AsText(text);
   applyLook(cell, look);
 }
 
-void ProtocolFrame::putDataRow(int col, int at, const std::vector<std::string>& texts,
-                               const Look& look) {
+void CalcSheetWriter::putDataRow(int col, int at, const std::vector<std::string>& texts,
+                                 const CellLook& look) {
   const int last = col + static_cast<int>(texts.size()) - 1;
   TOOCalcCellRange& range = chartDataSheet().GetCellRange(col, at, last, at);
   range.AsArray(rowOf(texts));
   applyLook(range, look);
 }
 
-void ProtocolFrame::format(int col1, int row1, int col2, int row2, const Look& look) {
-  applyLook(protocolSheet().GetCellRange(col1, row1, col2, row2), look);
+void CalcSheetWriter::format(int col1, int row1, int col2, int row2, const CellLook& look,
+                             int numberFormat) {
+  applyLook(protocolSheet().GetCellRange(col1, row1, col2, row2), look, numberFormat);
 }
 
-void ProtocolFrame::formatData(int col1, int row1, int col2, int row2, const Look& look) {
-  applyLook(chartDataSheet().GetCellRange(col1, row1, col2, row2), look);
+void CalcSheetWriter::formatData(int col1, int row1, int col2, int row2, const CellLook& look,
+                                 int numberFormat) {
+  applyLook(chartDataSheet().GetCellRange(col1, row1, col2, row2), look, numberFormat);
 }
 
-void ProtocolFrame::merge(int col1, int row1, int col2, int row2) {
+void CalcSheetWriter::merge(int col1, int row1, int col2, int row2) {
   protocolSheet().GetCellRange(col1, row1, col2, row2).Merge(true);
 }
 
-void ProtocolFrame::bottomLine(int col1, int col2, int at) {
+void CalcSheetWriter::bottomLine(int col1, int col2, int at) {
   protocolSheet()
       .GetCellRangeByName(cellName(col1, at) + ":" + cellName(col2, at))
       .Border()
       .Bottom(thinLine_);
 }
 
-void ProtocolFrame::writePageHeader(int at) {
+void CalcSheetWriter::writePageHeader(int at) {
   putRow(E, at, {"№" + logger.deviceSerial, "Страница " + std::to_string(pageNumber)},
-         {.size = 8, .narrow = true, .centred = true});
-  put(F, at + 1, logger.deviceModel, {.size = 10, .narrow = true, .centred = true});
+         {.size = 8, .centred = true, .font = kNarrowFont});
+  put(F, at + 1, logger.deviceModel, {.size = 10, .centred = true, .font = kNarrowFont});
   notePageHeader(at);
   row = at + 1;
 }
 
-void ProtocolFrame::writeShortPageHeader(int at) {
-  put(E, at, "№" + logger.deviceSerial, {.size = 8, .narrow = true, .centred = true});
+void CalcSheetWriter::writeShortPageHeader(int at) {
+  put(E, at, "№" + logger.deviceSerial, {.size = 8, .centred = true, .font = kNarrowFont});
   put(F, at, "Страница " + std::to_string(pageNumber), {.size = 8, .centred = true});
   notePageHeader(at);
 }
 
-void ProtocolFrame::notePageHeader(int at) {
+void CalcSheetWriter::notePageHeader(int at) {
   pageHeaderRows_.push_back(at);
   ++pageNumber;
 }
 
-void ProtocolFrame::startSectionPage(SectionStart kind) {
+void CalcSheetWriter::startSectionPage(SectionStart kind) {
   int first = kind == SectionStart::Excursions ? (pageNumber - 1) * kBreakRows + 1
                                                : (pageNumber - 1) * kSectionRows;
   while (first <= lastWrittenRow_) first += kSectionRows;
@@ -132,12 +134,12 @@ void ProtocolFrame::startSectionPage(SectionStart kind) {
   lastCheckedRow_ = first;
 }
 
-void ProtocolFrame::buildPageBoundaries() {
+void CalcSheetWriter::buildPageBoundaries() {
   pageBoundaryRows_.clear();
   for (int k = 2; k <= 22; ++k) pageBoundaryRows_.push_back(kBreakRows * k);
 }
 
-void ProtocolFrame::checkPageBoundary(const std::function<void()>& writeHeadings) {
+void CalcSheetWriter::checkPageBoundary(const std::function<void()>& writeHeadings) {
   const bool crossed =
       std::any_of(pageBoundaryRows_.begin(), pageBoundaryRows_.end(),
                   [&](int boundary) { return boundary > lastCheckedRow_ && boundary <= row; });
@@ -149,7 +151,7 @@ void ProtocolFrame::checkPageBoundary(const std::function<void()>& writeHeadings
   lastCheckedRow_ = row;
 }
 
-TOpenRect ProtocolFrame::cellBox(int col, int at) {
+TOpenRect CalcSheetWriter::cellBox(int col, int at) {
   TOOCalcCell& cell = protocolSheet().GetCell(col, at);
   return MakeOpenRect(cell.Left(), cell.Top(), cell.Width(), cell.Height());
 }

@@ -1,12 +1,13 @@
-// What every section of the OpenOffice protocol shares: the document's two
-// sheets, the row cursors, page headers and page breaks, and the ways a cell
-// or a block of cells is written and formatted.
+// The sheet writer every section of the OpenOffice protocol shares: the
+// document's two sheets, the row cursors, page headers and page breaks, and
+// the ways a cell or a block of cells is written and formatted.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "protocol/CellLook.h"
 #include "protocol/RunInputs.h"
 #include "uOpenOffice/OpenOffice.h"
 
@@ -15,18 +16,12 @@ namespace korvald::protocol::oo {
 // Columns of the protocol sheet by letter.
 enum Column : int { A = 0, B = 1, C = 2, D = 3, E = 4, F = 5 };
 
-// How a cell or a range looks. Sizes in points (0 leaves the size as it is); `narrow` sets the page
-// headers' and title lines' font, otherwise the office's default font stays.
-struct Look {
-  int size = 10;
-  bool bold = false;
-  bool narrow = false;
-  bool centred = false;
-  bool bordered = false;
-  int numberFormat = -1;  // a number-format key, or -1 to leave it
-};
+// A number-format key of the office, or none to leave the cells' format.
+inline constexpr int kKeepNumberFormat = -1;
 
-inline constexpr const char* kNarrowFont = "Arial Narrow";
+// The office's weight of a bold font.
+inline constexpr int kBoldWeight = 150;
+
 inline constexpr const char* kPageStyleName = "CalcTestStyle";
 
 // Rows per section page, and the rows between two table breaks.
@@ -36,9 +31,9 @@ inline constexpr int kRowHeight = 430;
 
 enum class SectionStart { Excursions, Later };
 
-class ProtocolFrame {
+class CalcSheetWriter {
  public:
-  ProtocolFrame(uoo::TOOCalc& OC, const RunInputs& run);
+  CalcSheetWriter(uoo::TOOCalc& OC, const RunInputs& run);
 
   uoo::TOOCalc& OC;
   const RunInputs& run;
@@ -55,19 +50,21 @@ class ProtocolFrame {
   uoo::TOOCalcSheet& chartDataSheet() { return sheet(1); }
 
   // One text into a protocol cell, with its look.
-  void put(int col, int at, const std::string& text, const Look& look);
+  void put(int col, int at, const std::string& text, const CellLook& look);
   // Texts into consecutive cells of one row, in one call, with one look for
   // all of them; an empty text leaves its cell empty.
-  void putRow(int col, int at, const std::vector<std::string>& texts, const Look& look);
+  void putRow(int col, int at, const std::vector<std::string>& texts, const CellLook& look);
   // Texts into consecutive rows of one column, in one call.
-  void putColumn(int col, int at, const std::vector<std::string>& texts, const Look& look);
+  void putColumn(int col, int at, const std::vector<std::string>& texts, const CellLook& look);
   // The same on the chart-data sheet.
-  void putData(int col, int at, const std::string& text, const Look& look);
-  void putDataRow(int col, int at, const std::vector<std::string>& texts, const Look& look);
+  void putData(int col, int at, const std::string& text, const CellLook& look);
+  void putDataRow(int col, int at, const std::vector<std::string>& texts, const CellLook& look);
 
   // Formats a range of the protocol sheet (or of the chart-data sheet).
-  void format(int col1, int row1, int col2, int row2, const Look& look);
-  void formatData(int col1, int row1, int col2, int row2, const Look& look);
+  void format(int col1, int row1, int col2, int row2, const CellLook& look,
+              int numberFormat = kKeepNumberFormat);
+  void formatData(int col1, int row1, int col2, int row2, const CellLook& look,
+                  int numberFormat = kKeepNumberFormat);
   void merge(int col1, int row1, int col2, int row2);
   void bottomLine(int col1, int col2, int at);
 
@@ -97,7 +94,8 @@ class ProtocolFrame {
  private:
   uoo::TOOCalcSheet& sheet(int index);
   void notePageHeader(int at);
-  void applyLook(uoo::TOOCalcBaseCell& target, const Look& look);
+  void applyLook(uoo::TOOCalcBaseCell& target, const CellLook& look,
+                 int numberFormat = kKeepNumberFormat);
 
   std::vector<int> pageBoundaryRows_;
   std::vector<int> pageHeaderRows_;
@@ -105,7 +103,8 @@ class ProtocolFrame {
   int lastCheckedRow_ = 0;
   int aimedSheet_ = -1;
   uoo::TOOCalcSheet* aimed_ = nullptr;
-  uoo::TOpenBorderLine thinLine_{0, 1, 1, 0};
+  uoo::TOpenBorderLine thinLine_{
+      .Color = 0, .InnerLineWidth = 1, .OuterLineWidth = 1, .LineDistance = 0};
 };
 
 // Range names as the office spells them: "A61", "A61:D61".

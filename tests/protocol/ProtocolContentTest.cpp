@@ -1,0 +1,114 @@
+// The content both generators print and `korvald inspect` shows: which
+// sections a run computes, in which form, and which error stops it first.
+#include <gtest/gtest.h>
+
+#include "export/ExportReader.h"
+#include "protocol/ProtocolContent.h"
+#include "report/ReportError.h"
+#include "text/NumberText.h"
+
+namespace korvald::protocol {
+namespace {
+
+// Two joined upper stretches and one lower one; bins of 30 and 90 minutes;
+// five samples from 09:50 to 10:30, corrected by T = 2t - 1.
+LoggerExport reportExport() { return readLoggerExport(KORVALD_TEST_DATA "/report-export.txt"); }
+
+ReportOptions wholeWindow() {
+  ReportOptions o;
+  o.coefA = "2";
+  o.coefB = "-1";
+  o.rangeFrom = "-5";
+  o.rangeTo = "26";
+  o.windowStartDate = o.windowEndDate = "01.12.2026";
+  o.windowStartHour = "09";
+  o.windowStartMinute = "50";
+  o.windowEndHour = "10";
+  o.windowEndMinute = "30";
+  return o;
+}
+
+TEST(ProtocolContent, HoldsEachShownSectionInTheGeneratorsForm) {
+  const LoggerExport loaded = reportExport();
+  const ProtocolContent excel = protocolContent(loaded, wholeWindow(), report::kExcelGraph);
+  ASSERT_EQ(excel.excursions.intervals.size(), 2u);
+  ASSERT_EQ(excel.excursions.rowTexts.size(), 2u);
+  EXPECT_EQ(excel.excursions.rowTexts[1][0], "02.12.26 04:00");
+  EXPECT_EQ(excel.excursions.totals.upperTotal, 60);
+  EXPECT_EQ(excel.excursions.summaryLines[3], "Выход за температурные границы не зафиксирован.");
+  ASSERT_TRUE(excel.histogram);
+  EXPECT_EQ(excel.histogram->selection.bins.size(), 2u);
+  EXPECT_STREQ(excel.histogram->valueTitle(), "Время, сут:ч:м");
+  ASSERT_TRUE(excel.graph);
+  EXPECT_EQ(excel.graph->windowText, "Интервал с 01.12.2026 09:50 по 01.12.2026 10:30");
+  ASSERT_EQ(excel.graph->series.windowSeries.size(), 5u);
+  EXPECT_EQ(excel.graph->series.windowSeries[4].plotText, "-4.000000000000");
+  EXPECT_STREQ(excel.graph->tableValueTitle(), "Темпер.,°C");
+
+  ReportOptions shares = wholeWindow();
+  shares.histogramValues = HistogramValues::Share;
+  const ProtocolContent openOffice = protocolContent(loaded, shares, report::kOpenOfficeGraph);
+  EXPECT_STREQ(openOffice.histogram->valueTitle(), "Доля, %");
+  EXPECT_EQ(openOffice.graph->series.windowSeries[1].plotText, "9.000");
+
+  ReportOptions mkt = wholeWindow();
+  mkt.showMkt = true;
+  EXPECT_STREQ(graphContent(loaded, mkt, report::kOpenOfficeGraph).tableValueTitle(), "СКТ,°C");
+}
+
+TEST(ProtocolContent, SectionsLeftOutAreNotComputed) {
+  LoggerExport loaded = reportExport();
+  loaded.sampleLines.push_back(" 01.12.2026 10:30 -  3x.0");
+  ReportOptions o = wholeWindow();
+  o.minBinMinutes = "";
+  o.showHistogram = false;
+  o.showGraph = false;
+  const ProtocolContent content = protocolContent(loaded, o, report::kExcelGraph);
+  EXPECT_FALSE(content.histogram);
+  EXPECT_FALSE(content.graph);
+  EXPECT_EQ(content.excursions.intervals.size(), 2u);
+}
+
+// A run stops at the first section, in print order, that cannot be computed,
+// with that section's message, whatever fails below it.
+TEST(ProtocolContent, TheFirstSectionThatFailsGivesTheError) {
+  const std::string brokenExcursion =
+      "   Верх   с   01.12.2026 10:00   по   01.12.2026 10:30   no duration";
+  const std::string brokenSample = " 01.12.2026 10:10 -  3x.0";
+  struct Case {
+    bool excursion, histogram, graph;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{true, true, true, "'' is not a valid integer value"},
+           Case{false, true, true, ""},  // the histogram's refusal of an empty minimum
+           Case{false, false, true, "'3x,0' is not a valid floating point value"},
+       }) {
+    LoggerExport loaded = reportExport();
+    ReportOptions o = wholeWindow();
+    if (c.excursion) loaded.excursionLines = {brokenExcursion};
+    if (c.histogram) o.minBinMinutes = "";
+    if (c.graph) loaded.sampleLines[2] = brokenSample;
+    std::string message;
+    try {
+      protocolContent(loaded, o, report::kOpenOfficeGraph);
+    } catch (const std::exception& e) {
+      message = e.what();
+    }
+    ASSERT_FALSE(message.empty()) << c.excursion << c.histogram << c.graph;
+    if (!c.message.empty()) {
+      EXPECT_EQ(message, c.message);
+    } else {
+      // The same message the histogram gives when it is computed alone.
+      EXPECT_THROW(histogramContent(loaded, o), std::exception);
+      try {
+        histogramContent(loaded, o);
+      } catch (const std::exception& e) {
+        EXPECT_EQ(message, e.what());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvald::protocol
