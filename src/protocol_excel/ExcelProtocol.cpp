@@ -20,7 +20,7 @@ void writeSections(excel_protocol::Frame& frame) {
   writeTitleBlock(frame);
   writeSetupBlock(frame);
   writeExcursionSection(frame);
-  frame.run.gauges.setStage(3);
+  frame.run.gauges.setStage(RunStage::Histogram);
   writeHistogramSection(frame);
   if (frame.options.showGraph) writeGraphSection(frame);
   finishProtocolSheet(frame);
@@ -36,7 +36,7 @@ ExcelHost defaultExcelHost() {
 
 ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) {
   const ReportOptions& options = run.options;
-  run.gauges.setStage(1);
+  run.gauges.setStage(RunStage::Setup);
 
   // The protocol is shown once, from its final name, by this run; the
   // application itself opens nothing when it is released.
@@ -63,10 +63,12 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   if (options.pdfCopy) extensions.push_back(kPdfExtension);
   OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions,
                     run.now.value_or(std::chrono::system_clock::now()));
+  run.gauges.setStage(RunStage::Saving);
   workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
   ProtocolFiles files;
   files.protocol = claim.finalPath(kWorkbookExtension);
   if (options.pdfCopy) {
+    run.gauges.setStage(RunStage::PdfCopy);
     frame.protocolSheet().ExportAsFixedFormat(excel::xlTypePDF, claim.stagingBase().string(),
                                               std::nullopt, true, false);
     files.pdf = claim.finalPath(kPdfExtension);
@@ -76,6 +78,7 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   // leaves no protocol under its final name.
   claim.publish(kWorkbookExtension);
   if (options.pdfCopy) claim.publish(kPdfExtension);
+  run.gauges.setStage(RunStage::Written);
 
   const bool open = options.openWhenDone && run.mayOpen;
   if (!open) {

@@ -105,7 +105,7 @@ void writeGraphData(Frame& frame, const report::GraphSeries& graph, int firstRow
 void writeGraphSection(Frame& frame) {
   const ReportOptions& o = frame.options;
   ProgressGauges& gauges = frame.run.gauges;
-  gauges.setStage(5);
+  gauges.setStage(RunStage::Graph);
   frame.startSectionPage();
   frame.writeTextCell("A", ++frame.row, "График температуры", kHeading);
   const int anchor = ++frame.row;
@@ -129,7 +129,7 @@ void writeGraphSection(Frame& frame) {
     writeGraphData(frame, graph, firstRow);
     dataRow = firstRow + static_cast<int>(n);
   }
-  gauges.setStage(6);
+  gauges.setStage(RunStage::SampleTable);
 
   writeSampleTable(frame, graph);
 

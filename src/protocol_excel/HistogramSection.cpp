@@ -104,7 +104,7 @@ void writeHistogramSection(Frame& frame) {
   frame.writeTextCell("A", skipRow, report::skipText(o));
   if (selection.bins.empty()) {
     frame.writeTextCell("A", ++frame.row, kNoValuesText, {11, true});
-    frame.run.gauges.setStage(4);
+    frame.run.gauges.setStage(RunStage::HistogramChart);
     return;
   }
 
@@ -152,7 +152,7 @@ void writeHistogramSection(Frame& frame) {
     value.HorizontalAlignment(excel::xlCenter);
     if (!share && longRows) value.NumberFormat("[ч]:мм:сс");
   }
-  frame.run.gauges.setStage(4);
+  frame.run.gauges.setStage(RunStage::HistogramChart);
 
   const bool pie = o.histogramChart == HistogramChart::Pie;
   excel::Chart& chart = frame.placeChart(

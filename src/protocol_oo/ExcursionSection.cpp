@@ -162,7 +162,7 @@ bool writeExcursionSection(ProtocolFrame& frame, const ProtocolContent& content)
     frame.putColumn(A, row + 1, {lines.begin(), lines.end()}, kText);
     row += static_cast<int>(lines.size()) + 1;
   }
-  frame.run.gauges.setStage(3);
+  frame.run.gauges.setStage(RunStage::Histogram);
   return drawn;
 }
 

@@ -114,7 +114,7 @@ void drawChart(ProtocolFrame& frame, int anchor, int firstDataRow) {
 void writeGraphSection(ProtocolFrame& frame, const report::GraphSeries& graph) {
   const ReportOptions& o = frame.options;
   ProgressGauges& gauges = frame.run.gauges;
-  gauges.setStage(5);
+  gauges.setStage(RunStage::Graph);
   frame.startSectionPage(SectionStart::Later);
   const int first = frame.row - 1;  // the page header's first row
   frame.put(A, first + 2, "График температуры", kHeading);
@@ -130,7 +130,7 @@ void writeGraphSection(ProtocolFrame& frame, const report::GraphSeries& graph) {
   frame.putDataRow(A, dataRow, {"Время", "Темпер.,°C"}, kDataTitle);
   const int firstDataRow = dataRow + 1;
 
-  gauges.setStage(6);
+  gauges.setStage(RunStage::SampleTable);
   gauges.setRowMaximum(static_cast<int>(graph.windowSeries.size()));
   if (!graph.windowSeries.empty()) writeChartData(frame, graph, firstDataRow);
 

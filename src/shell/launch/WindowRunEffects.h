@@ -6,11 +6,11 @@
 
 namespace korvald::launch {
 
-// The stage gauge (0 to 6) and the row gauge of the window.
+// The stage gauge and the row gauge of the window.
 class WindowGauges : public protocol::ProgressGauges {
  public:
   explicit WindowGauges(options::MainWindowModel& window) : window_(window) {}
-  void setStage(int stage) override;
+  void setStage(protocol::RunStage stage) override;
   void setRowMaximum(int maximum) override;
   void setRow(int position) override;
 

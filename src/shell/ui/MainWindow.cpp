@@ -371,6 +371,13 @@ void TForm1::buildWidgets() {
   auto* gauges = new QVBoxLayout;
   gauges->addWidget(make(stageGauge, new QProgressBar));
   gauges->addWidget(make(stepGauge, new QProgressBar));
+  runWord_ = new QLabel;
+  runWord_->setObjectName(QStringLiteral("runWord"));
+  runWord_->setWordWrap(true);
+  runWord_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Long lists of files are cut to the line's room; the tooltip holds all.
+  runWord_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  gauges->addWidget(runWord_);
   auto* actions = new QHBoxLayout;
   for (MainControl id : {about, openOffice, microsoftOffice, exit}) actions->addWidget(button(id));
   for (MainControl id : {about, openOffice, microsoftOffice, exit}) sameRoomyWidth(*this, {id});
@@ -439,6 +446,11 @@ void TForm1::bindWidgets() {
   }
   button(loadTemplateFile, [this] { slots_->Gen2("6"); });
   button(saveTemplateFile, [this] { slots_->Gen("6"); });
+}
+
+void TForm1::setRunWord(const QString& text) {
+  runWord_->setText(text);
+  runWord_->setToolTip(text);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

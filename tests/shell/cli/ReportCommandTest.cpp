@@ -49,7 +49,7 @@ struct FakeGenerator {
   protocol::ProtocolFiles write(const protocol::RunInputs& run) {
     seen.push_back(run.options);
     mayOpen.push_back(run.mayOpen);
-    run.gauges.setStage(3);
+    run.gauges.setStage(protocol::RunStage::Histogram);
     if (run.loggerExport.sourcePath == failFor) throw std::runtime_error("'x' is not a number");
     std::vector<std::string> extensions{".xlsx"};
     if (run.options.pdfCopy) extensions.push_back(".pdf");
@@ -241,7 +241,7 @@ TEST_F(ReportCommand, ProgressGoesToTheTerminalOnly) {
   EXPECT_EQ(quiet.str(), "1 protocols written, 0 failed\n");
   std::ostringstream terminal;
   runReport(r, {generator.registry, {}, out, terminal, true});
-  EXPECT_NE(terminal.str().find("[1/1] " + kExport.string() + ": stage 3/6"), std::string::npos);
+  EXPECT_NE(terminal.str().find("[1/1] " + kExport.string() + ": stage 2/8"), std::string::npos);
 }
 
 // Two report commands write the same device into one folder at once.

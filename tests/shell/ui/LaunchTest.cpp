@@ -33,7 +33,7 @@ class Launch : public UiTest {
         stageShown = window->widget(stageGauge)->isVisible() &&
                      window->widget(stepGauge)->isVisible() &&
                      !window->widget(microsoftOffice)->isVisible();
-        run.gauges.setStage(4);
+        run.gauges.setStage(protocol::RunStage::HistogramChart);
         if (during) during();
         protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,
                                     {".txt"}, std::chrono::system_clock::now());
@@ -41,7 +41,9 @@ class Launch : public UiTest {
         claim.publish(".txt");
         return protocol::ProtocolFiles{claim.finalPath(".txt"), std::nullopt};
       });
-    launch = std::make_unique<ReportLaunch>(*window, std::move(registry));
+    // "Открыть файл по окончанию работы." is on: the opener that stands
+    // for the desktop's opens nothing and says it did.
+    launch = std::make_unique<ReportLaunch>(*window, std::move(registry), "true");
   }
 
   // Answers the batch chooser when it comes up: a button, or its close box.
@@ -138,14 +140,14 @@ TEST_F(Launch, TheWindowPaintsItsGaugesButStaysShutWhileARunWorks) {
   int paintedValue = -1;
   int paintsWhileRunning = 0;
   during = [&] {
-    paintsWhileRunning = counter.paints;  // the generator has set stage 4
+    paintsWhileRunning = counter.paints;  // the generator has begun the histogram's chart
     paintedValue = gauge->value();
     window->close();  // the close box does nothing now
     EXPECT_TRUE(window->isVisible());
   };
   click(window->widget(microsoftOffice));
   EXPECT_GT(paintsWhileRunning, 0);
-  EXPECT_EQ(paintedValue, 4);
+  EXPECT_EQ(paintedValue, protocol::stageNumber(protocol::RunStage::HistogramChart));
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->running());
 }
