@@ -62,9 +62,9 @@ TEST_F(ExportFile, ReadsTheSmallFixture) {
 TEST_F(ExportFile, LineEndsOfAnyKindAndNoFinalLineEnd) {
   for (const std::string sep : {"\r\n", "\n", "\r"}) {
     // "Устройство - 1", then "Ярлык" and two labels.
-    const LoggerExport e = readLoggerExport(write("\xD3\xF1\xF2\xF0\xEE\xE9\xF1\xF2\xE2\xEE - 1" + sep +
-                                                  "\xDF\xF0\xEB\xFB\xEA" + sep + "label one" +
-                                                  sep + "label two"));
+    const LoggerExport e =
+        readLoggerExport(write("\xD3\xF1\xF2\xF0\xEE\xE9\xF1\xF2\xE2\xEE - 1" + sep +
+                               "\xDF\xF0\xEB\xFB\xEA" + sep + "label one" + sep + "label two"));
     EXPECT_EQ(e.labelLines, (std::vector<std::string>{"label one", "label two"}));
   }
 }

@@ -265,8 +265,8 @@ TEST_F(ProtocolLayout, PdfIsWrittenFirstAndPrintsOnePagePerHeaderWithoutChartDat
 TEST_F(ProtocolLayout, GaugesRunThroughTheStages) {
   const auto& stages = run_->gauges.stages;
   EXPECT_EQ(stages, (std::vector<RunStage>{RunStage::Setup, RunStage::Histogram, RunStage::Graph,
-                                            RunStage::SampleTable, RunStage::Saving,
-                                            RunStage::PdfCopy, RunStage::Written}));
+                                           RunStage::SampleTable, RunStage::Saving,
+                                           RunStage::PdfCopy, RunStage::Written}));
   EXPECT_EQ(run_->gauges.rows.back(), 30) << "the last window sample";
 }
 

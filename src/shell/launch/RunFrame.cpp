@@ -40,8 +40,7 @@ RunOutcome RunFrame::microsoftOfficeRun() {
   lastRefusal_.clear();
   const ReportOptions options = window_.reportOptions();
   if (window_.loadedExport().sampleLines.empty()) return run(protocol::kExcelGenerator);
-  const bool passed =
-      namingFields(options, [&] { return checkBeforeExcelRun(options, show_); });
+  const bool passed = namingFields(options, [&] { return checkBeforeExcelRun(options, show_); });
   if (!passed) return RunOutcome::Refused;
   return run(protocol::kExcelGenerator);
 }

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "options/MainWindowModel.h"
 #include "protocol/GeneratorRegistry.h"
 #include "shell/launch/MessageSink.h"
 #include "shell/launch/WindowRunEffects.h"
-#include "options/MainWindowModel.h"
 
 namespace korvald::launch {
 

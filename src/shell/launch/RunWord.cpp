@@ -27,10 +27,10 @@ std::string runWordText(const RunRecord& record) {
   } else {
     text = "Записано";
     if (record.written.size() + record.failed.size() + record.notReached.size() > 1)
-      text += " протоколов: " + std::to_string(record.written.size()) + " из " +
-              std::to_string(record.written.size() + record.failed.size() +
-                             record.notReached.size()) +
-              ",";
+      text +=
+          " протоколов: " + std::to_string(record.written.size()) + " из " +
+          std::to_string(record.written.size() + record.failed.size() + record.notReached.size()) +
+          ",";
     text += folders.size() == 1 ? " в папку «" + *folders.begin() + "»:" : ":";
     const char* separator = " ";
     for (const auto& files : record.written) {
@@ -38,7 +38,8 @@ std::string runWordText(const RunRecord& record) {
           folders.size() == 1 ? files.protocol.filename() : files.protocol;
       text += separator + shown.string();
       separator = ", ";
-      if (files.pdf) text += separator + (folders.size() == 1 ? files.pdf->filename() : *files.pdf).string();
+      if (files.pdf)
+        text += separator + (folders.size() == 1 ? files.pdf->filename() : *files.pdf).string();
     }
     text += ".";
   }

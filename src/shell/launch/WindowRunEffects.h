@@ -1,8 +1,8 @@
 // The gauges and window effects of a run, shown by the main window's model.
 #pragma once
 
-#include "protocol/RunInputs.h"
 #include "options/MainWindowModel.h"
+#include "protocol/RunInputs.h"
 
 namespace korvald::launch {
 

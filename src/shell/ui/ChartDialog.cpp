@@ -1,7 +1,5 @@
 #include "shell/ui/ChartDialog.h"
 
-#include "report/ChartOptions.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "options/ChartDialogModel.h"
+#include "report/ChartOptions.h"
 #include "shell/ui/ControlBinder.h"
 #include "shell/ui/MarkerPictures.h"
 #include "shell/ui/UserMessages.h"
@@ -137,9 +136,9 @@ void TForm3::buildWidgets() {
   swatchButton->setFocusPolicy(Qt::StrongFocus);
   colorRow->addWidget(swatchButton);
   // Back to no colour, which the colour dialog cannot choose.
-  noColor_ = new QPushButton(QStringLiteral("нет"));
+  noColor_ = new QPushButton(QStringLiteral("Без цвета"));
   noColor_->setObjectName(QStringLiteral("noColor"));
-  noColor_->setToolTip(QStringLiteral("Без цвета: линия графика чёрная"));
+  noColor_->setToolTip(QStringLiteral("Цвет не выбран («нет»): линия графика чёрная"));
   noColor_->setAutoDefault(false);
   connect(noColor_, &QPushButton::clicked, this,
           [this] { runReported(this, [&] { model_.chooseColor(ChartOptions::kNoColor); }); });

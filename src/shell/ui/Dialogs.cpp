@@ -30,6 +30,13 @@ void placeOverParent(QWidget& dialog) {
   if (!parent || !parent->isVisible()) return;
   dialog.adjustSize();
   QRect frame = dialog.frameGeometry();
+  if (frame == dialog.geometry()) {
+    // Never shown yet, so no frame known: the parent's frame is the best guess.
+    const QRect outer = parent->frameGeometry();
+    const QRect inner = parent->geometry();
+    frame.adjust(outer.left() - inner.left(), outer.top() - inner.top(),
+                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
   frame.moveCenter(parent->frameGeometry().center());
   dialog.move(frame.topLeft());
 }

@@ -55,9 +55,9 @@ bool InputDuringRun::meantForWindow(QObject* watched) const {
 }
 
 bool InputDuringRun::eventFilter(QObject* watched, QEvent* event) {
-  const bool closeBox = event->type() == QEvent::Close &&
-                        (watched == window_.windowHandle() ||
-                         (watched == &window_ && event->spontaneous()));
+  const bool closeBox =
+      event->type() == QEvent::Close &&
+      (watched == window_.windowHandle() || (watched == &window_ && event->spontaneous()));
   if ((closeBox || isUserInput(event->type())) && meantForWindow(watched)) {
     event->ignore();
     return true;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "protocol/DesktopOpen.h"
-#include "shell/launch/RunWord.h"
-#include "shell/ui/InputDuringRun.h"
 #include "shell/launch/BatchWork.h"
+#include "shell/launch/RunWord.h"
 #include "shell/ui/BatchChooser.h"
 #include "shell/ui/ErrorReport.h"
+#include "shell/ui/InputDuringRun.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/UserMessages.h"
 #include "shell/ui/WidgetPaint.h"
@@ -98,7 +98,8 @@ void ReportLaunch::single(const std::function<launch::RunOutcome()>& start) {
 }
 
 void ReportLaunch::openFinished(const std::filesystem::path& file) {
-  const QString failed = QStringLiteral("Не удалось открыть файл «%1»: ").arg(qtText(file.string()));
+  const QString failed =
+      QStringLiteral("Не удалось открыть файл «%1»: ").arg(qtText(file.string()));
   QPointer<TForm1> window(&window_);
   auto tell = [window](const QString& text) {
     if (!window) return;

@@ -6,13 +6,13 @@
 #include <QStringList>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
-#include <functional>
 
+#include "options/Control.h"
 #include "protocol/GeneratorRegistry.h"
 #include "shell/launch/RunFrame.h"
-#include "options/Control.h"
 
 namespace korvald::ui {
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-
-#include <fstream>
 
 #include "export/ExportReader.h"
 #include "shell/cli/InspectCommand.h"

@@ -127,7 +127,8 @@ TEST_F(ReportCommand, AFileThatIsNoExportAndOneWithoutSamplesFailWithTheWindowsM
   std::ofstream(notes) << "shopping list\r\n";
   const int status = run(request({notes.string(), noSamples.string(), kExport.string()}));
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(lines(out.str()), std::vector<std::string>{(folder / "5C000000A1B2C321.xlsx").string()});
+  EXPECT_EQ(lines(out.str()),
+            std::vector<std::string>{(folder / "5C000000A1B2C321.xlsx").string()});
   EXPECT_EQ(lines(err.str()),
             (std::vector<std::string>{notes.string() + ": " + NotAnExportError(notes).what(),
                                       noSamples.string() + ": " + noSamplesMessage(noSamples),

@@ -54,7 +54,8 @@ TEST(ReportOffice, TheExportsAfterADeadOfficeStartANewOne) {
     int status;
     std::size_t written;
   };
-  for (const Case c : {Case{"between two exports", false, 0, 3}, Case{"during an export", true, 1, 2}}) {
+  for (const Case c :
+       {Case{"between two exports", false, 0, 3}, Case{"during an export", true, 1, 2}}) {
     SCOPED_TRACE(c.what);
     settings.pipeName = uoo::OfficeSettings::FromEnvironment().pipeName + "_report_" +
                         std::to_string(::getpid()) + "_" + std::to_string(int{c.killedInRun});

@@ -62,7 +62,8 @@ TEST(RunMessages, EachAddedMessageReadsAsTheUserSeesIt) {
        "'y' is not a valid integer value"},
       {"the office's own text", withFieldName(o, "Cannot connect"), "Cannot connect"},
       {"one protocol", runWordText({{one}, {}, {}}), "Записано в папку «/out/»: A.xlsx, A.pdf."},
-      {"a batch", runWordText({{one, two}, {{"/in/c.txt", "Error! Not connected!"}}, {"/in/d.txt"}}),
+      {"a batch",
+       runWordText({{one, two}, {{"/in/c.txt", "Error! Not connected!"}}, {"/in/d.txt"}}),
        "Записано протоколов: 2 из 4, в папку «/out/»: A.xlsx, A.pdf, B.xlsx. Протокол файла "
        "«c.txt» не записан: Error! Not connected! Не обработаны: «d.txt»."},
       {"nothing written", runWordText({{}, {{"/in/c.txt", "Error! Not connected!"}}, {}}),
@@ -78,7 +79,9 @@ TEST(RunMessages, ARunsConversionErrorNamesItsField) {
   window.setText(outputDirectory, folder.path().string() + "/");
   window.setText(coefB, "x");
   FakeGenerators generators{window};
-  generators.during = [](const protocol::RunInputs& run) { text::readNumberText(run.options.coefB); };
+  generators.during = [](const protocol::RunInputs& run) {
+    text::readNumberText(run.options.coefB);
+  };
   std::vector<std::string> messages;
   RunFrame frame{window, generators.registry, [] { return true; },
                  [&](const std::string& m) { messages.push_back(m); }};

@@ -170,8 +170,8 @@ void postClick(QWidget& window, QWidget* target) {
 
 void postSpaceKey(QWidget* target) {
   for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
-    QCoreApplication::postEvent(target,
-                                new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    QCoreApplication::postEvent(
+        target, new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
 }
 
 TEST_F(Launch, ClicksAndKeysDuringARunAreDroppedNotKeptForLater) {
