@@ -36,6 +36,10 @@ std::string outputFolderMessage(const std::string& folder) {
   return "Директория сохранения задана не верно: «" + folder + "»";
 }
 
+std::string readOnlyFolderMessage(const std::string& folder) {
+  return "В директорию сохранения «" + folder + "» нельзя записать файлы: нет прав на запись.";
+}
+
 bool checkBeforeExcelRun(const ReportOptions& o, const MessageSink& show) {
   const auto start = windowTime(o.windowStartDate, o.windowStartHour, o.windowStartMinute);
   const auto end = windowTime(o.windowEndDate, o.windowEndHour, o.windowEndMinute);

@@ -16,6 +16,9 @@ namespace korvald::launch {
 // "Директория сохранения задана не верно", followed by the folder it is about.
 std::string outputFolderMessage(const std::string& folder);
 
+// A folder the program may not write into.
+std::string readOnlyFolderMessage(const std::string& folder);
+
 bool checkBeforeExcelRun(const ReportOptions& options, const MessageSink& show);
 
 }  // namespace korvald::launch

@@ -1,5 +1,7 @@
 #include "shell/launch/RunFrame.h"
 
+#include <unistd.h>
+
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -56,6 +58,11 @@ bool RunFrame::mayStart() {
   std::error_code ignored;
   if (!std::filesystem::is_directory(folder, ignored)) {
     lastRefusal_ = outputFolderMessage(folder);
+    show_(lastRefusal_);
+    return false;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    lastRefusal_ = readOnlyFolderMessage(folder);
     show_(lastRefusal_);
     return false;
   }

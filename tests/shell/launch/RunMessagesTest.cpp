@@ -15,6 +15,7 @@
 #include "shell/launch/RunFrame.h"
 #include "shell/launch/RunWord.h"
 #include "shell/launch/WindowRunEffects.h"
+#include "support/ReadOnlyFolder.h"
 #include "text/NumberText.h"
 
 namespace korvald::launch {
@@ -49,6 +50,8 @@ TEST(RunMessages, EachAddedMessageReadsAsTheUserSeesIt) {
        "В выгрузке «/d/e.txt» нет значений температуры: протокол по ней не составить."},
       {"output folder", outputFolderMessage("/tmp/x/"),
        "Директория сохранения задана не верно: «/tmp/x/»"},
+      {"read-only folder", readOnlyFolderMessage("/tmp/x/"),
+       "В директорию сохранения «/tmp/x/» нельзя записать файлы: нет прав на запись."},
       {"a field's conversion", withFieldName(o, "'x' is not a valid floating point value"),
        "Коэффициент b: 'x' is not a valid floating point value"},
       {"a field read with a comma", withFieldName(o, "'1,5a' is not a valid floating point value"),
@@ -136,6 +139,25 @@ TEST(RunMessages, AnOpenOfficeRunIntoAMissingFolderStartsNothingAndNamesIt) {
                  [&](const std::string& m) { messages.push_back(m); }};
   EXPECT_EQ(frame.openOfficeRun(), RunOutcome::Refused);
   EXPECT_EQ(messages, std::vector<std::string>{outputFolderMessage(missing)});
+  EXPECT_TRUE(generators.runs.empty());
+}
+
+TEST(RunMessages, ARunIntoAFolderThatTakesNoFilesStartsNothingAndNamesIt) {
+  if (const auto reason = korvald::testing::ReadOnlyFolder::unsupportedReason(); !reason.empty())
+    GTEST_SKIP() << reason;
+  TempFolder folder;
+  options::MainWindowModel window;
+  window.PuskFile(kExport);
+  const std::string shut = folder.path().string() + "/";
+  window.setText(outputDirectory, shut);
+  FakeGenerators generators{window};
+  std::vector<std::string> messages;
+  RunFrame frame{window, generators.registry, [] { return true; },
+                 [&](const std::string& m) { messages.push_back(m); }};
+  korvald::testing::ReadOnlyFolder readOnly(folder.path());
+  ASSERT_TRUE(readOnly.engage());
+  EXPECT_EQ(frame.openOfficeRun(), RunOutcome::Refused);
+  EXPECT_EQ(messages, std::vector<std::string>{readOnlyFolderMessage(shut)});
   EXPECT_TRUE(generators.runs.empty());
 }
 
