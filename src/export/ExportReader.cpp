@@ -232,8 +232,18 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines) {
   return out;
 }
 
+NotAnExportError::NotAnExportError(const std::filesystem::path& path)
+    : text::FileInputError("Файл «" + path.string() +
+                           "» не является выгрузкой логгера: в нём нет ни строки «Устройство -», "
+                           "ни значений температуры.") {}
+
+std::string noSamplesMessage(const std::string& path) {
+  return "В выгрузке «" + path + "» нет значений температуры: протокол по ней не составить.";
+}
+
 LoggerExport readLoggerExport(const std::filesystem::path& path) {
   LoggerExport out = parseLoggerExport(text::readCp1251Lines(path));
+  if (out.deviceLine.empty() && out.sampleLines.empty()) throw NotAnExportError(path);
   out.sourcePath = path.string();
   return out;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "export/LoggerExport.h"
+#include "text/Cp1251.h"
 
 namespace korvald {
 
@@ -14,9 +15,21 @@ namespace korvald {
 // whatever is not found stays empty.
 LoggerExport parseLoggerExport(std::vector<std::string> lines);
 
+// A file that was read but holds neither a device line nor a sample line:
+// whatever it is, it is no logger export, and a protocol of it would be empty.
+class NotAnExportError : public text::FileInputError {
+ public:
+  explicit NotAnExportError(const std::filesystem::path& path);
+};
+
 // Reads and parses an export file (Windows-1251). A file that cannot be opened
-// or read throws text::FileInputError naming the path.
+// or read throws text::FileInputError naming the path; one that holds no
+// export throws NotAnExportError.
 LoggerExport readLoggerExport(const std::filesystem::path& path);
+
+// The message for an export without a single sample line: no graph window,
+// no protocol.
+std::string noSamplesMessage(const std::string& path);
 
 // The measuring range text of a model ("(-40°С - +85°С)"), or empty.
 std::string deviceRangeForModel(std::string_view deviceModel);

@@ -89,7 +89,10 @@ void ChartDialogModel::show() {
 
 void ChartDialogModel::chooseColor(std::int32_t rgb) {
   window_.chartOptions().lineColor = rgb;
-  controls_.update(swatch, [&](ControlState& c) { c.color = rgb; });
+  // 909090 is no colour, however it was chosen: the swatch says so.
+  controls_.update(swatch, [&](ControlState& c) {
+    c.color = rgb == ChartOptions::kNoColor ? std::nullopt : std::optional(rgb);
+  });
 }
 
 void ChartDialogModel::setChecked(ChartControl id, bool checked) {

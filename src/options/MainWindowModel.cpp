@@ -157,8 +157,17 @@ void MainWindowModel::showFullRange() {
 }
 
 void MainWindowModel::PuskFile(const std::filesystem::path& fileName) {
+  LoggerExport loaded;
+  try {
+    loaded = readLoggerExport(fileName);
+  } catch (const NotAnExportError&) {
+    throw;  // refused whole: the window keeps the export it shows
+  } catch (...) {
+    startLoad(fileName.string());
+    throw;
+  }
   startLoad(fileName.string());
-  fillFrom(readLoggerExport(fileName));
+  fillFrom(std::move(loaded));
 }
 
 void MainWindowModel::applyExport(LoggerExport loaded) {

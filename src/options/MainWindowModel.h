@@ -47,7 +47,8 @@ class MainWindowModel {
 
   // Reads the export file and fills the window from it. Throws
   // text::FileInputError when the file cannot be read; the window is then
-  // left emptied, with the path in the file box.
+  // left emptied, with the path in the file box. A file that is no export
+  // (NotAnExportError) leaves the window as it was.
   void PuskFile(const std::filesystem::path& fileName);
   // The same for an export read already.
   void applyExport(LoggerExport loaded);

@@ -37,6 +37,11 @@ class OpenerFileActions {
 void openWithDefaultProgram(const std::filesystem::path& file) { openWith("xdg-open", file); }
 
 void openWith(const std::string& opener, const std::filesystem::path& file) {
+  openWith(opener, file, {});
+}
+
+void openWith(const std::string& opener, const std::filesystem::path& file,
+              std::function<void(int status)> ended) {
   std::string program = opener;
   std::string argument = std::filesystem::absolute(file).string();
   char* argv[] = {program.data(), argument.data(), nullptr};
@@ -49,9 +54,10 @@ void openWith(const std::string& opener, const std::filesystem::path& file) {
   // Without a desktop session the opener runs the viewer in the foreground
   // and ends only when it closes: it is reaped aside so that no run waits
   // for a viewer and no zombie stays.
-  std::thread([child] {
+  std::thread([child, ended = std::move(ended)] {
     int status = 0;
-    ::waitpid(child, &status, 0);
+    if (::waitpid(child, &status, 0) != child) return;
+    if (ended) ended(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
   }).detach();
 }
 

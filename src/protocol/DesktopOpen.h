@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace korvald::protocol {
@@ -12,5 +13,10 @@ void openWithDefaultProgram(const std::filesystem::path& file);
 
 // The same with a given opener program, looked up on PATH.
 void openWith(const std::string& opener, const std::filesystem::path& file);
+
+// The same, and `ended` gets the opener's exit status when it ends (on
+// another thread): not 0 when the desktop has no program for the file.
+void openWith(const std::string& opener, const std::filesystem::path& file,
+              std::function<void(int status)> ended);
 
 }  // namespace korvald::protocol

@@ -13,12 +13,32 @@
 
 namespace korvald::protocol {
 
-// The two progress gauges of the window: the stages of a run (0 to 6) and the
-// rows of a long step.
+// The stages of a run, in the order a run reaches them; a section that is
+// switched off skips its stage. The stage gauge stands at a stage's number
+// while it runs and is full only at `Written`, once the files are complete:
+// the save and the PDF copy take seconds of their own.
+enum class RunStage {
+  Setup = 1,       // the title, setup block and excursion section
+  Histogram,       // the histogram section
+  HistogramChart,  // the histogram's chart, its table written
+  Graph,           // the temperature graph section
+  SampleTable,     // the graph's series built: its data, chart and sample table
+  Saving,          // the protocol saved under its hidden name
+  PdfCopy,         // the PDF copy
+  Written,         // both files under their final names
+};
+
+inline constexpr int kRunStageCount = static_cast<int>(RunStage::Written);
+
+// The stage's place on the stage gauge, 1 to kRunStageCount.
+constexpr int stageNumber(RunStage stage) { return static_cast<int>(stage); }
+
+// The two progress gauges of the window: the stages of a run and the rows of
+// a long step. A new stage starts its rows over.
 class ProgressGauges {
  public:
   virtual ~ProgressGauges() = default;
-  virtual void setStage(int stage) = 0;
+  virtual void setStage(RunStage stage) = 0;
   virtual void setRowMaximum(int maximum) = 0;
   virtual void setRow(int position) = 0;
 };
@@ -40,7 +60,7 @@ class WindowEffects {
 // Gauges and window effects that go nowhere: a run without a window.
 class NoGauges : public ProgressGauges {
  public:
-  void setStage(int) override {}
+  void setStage(RunStage) override {}
   void setRowMaximum(int) override {}
   void setRow(int) override {}
 };

@@ -32,7 +32,7 @@ void writeSections(excel_protocol::ExcelSheetWriter& writer) {
   writeSetupBlock(writer);
   content.excursions = excursionContent(loaded, options);
   writeExcursionSection(writer, content.excursions);
-  writer.run.gauges.setStage(3);
+  writer.run.gauges.setStage(RunStage::Histogram);
   if (options.showHistogram) content.histogram = histogramContent(loaded, options);
   writeHistogramSection(writer, content.histogram);
   if (options.showGraph) {
@@ -52,7 +52,7 @@ ExcelHost defaultExcelHost() {
 
 ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) {
   const ReportOptions& options = run.options;
-  run.gauges.setStage(1);
+  run.gauges.setStage(RunStage::Setup);
 
   // The protocol is shown once, from its final name, by this run; the
   // application itself opens nothing when it is released.
@@ -80,10 +80,12 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   if (options.pdfCopy) extensions.push_back(kPdfExtension);
   OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions,
                     run.now.value_or(std::chrono::system_clock::now()));
+  run.gauges.setStage(RunStage::Saving);
   workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
   ProtocolFiles files;
   files.protocol = claim.finalPath(kWorkbookExtension);
   if (options.pdfCopy) {
+    run.gauges.setStage(RunStage::PdfCopy);
     writer.protocolSheet().ExportAsFixedFormat(excel::xlTypePDF, claim.stagingBase().string(),
                                                std::nullopt, true, false);
     files.pdf = claim.finalPath(kPdfExtension);
@@ -93,6 +95,7 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   // leaves no protocol under its final name.
   claim.publish(kWorkbookExtension);
   if (options.pdfCopy) claim.publish(kPdfExtension);
+  run.gauges.setStage(RunStage::Written);
 
   const bool open = options.openWhenDone && run.mayOpen;
   if (!open) {

@@ -105,7 +105,7 @@ void writeGraphData(ExcelSheetWriter& writer, const report::GraphSeries& graph, 
 void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
   const ReportOptions& o = writer.options;
   ProgressGauges& gauges = writer.run.gauges;
-  gauges.setStage(5);
+  gauges.setStage(RunStage::Graph);
   writer.startSectionPage();
   writer.writeTextCell("A", ++writer.row, "График температуры", kHeading);
   const int anchor = ++writer.row;
@@ -128,7 +128,7 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
     writeGraphData(writer, graph, firstRow);
     dataRow = firstRow + static_cast<int>(n);
   }
-  gauges.setStage(6);
+  gauges.setStage(RunStage::SampleTable);
 
   writeSampleTable(writer, content);
 

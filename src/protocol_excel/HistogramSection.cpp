@@ -105,7 +105,7 @@ void writeHistogramSection(ExcelSheetWriter& writer,
   writer.writeTextCell("A", skipRow, histogram->skipText);
   if (selection.bins.empty()) {
     writer.writeTextCell("A", ++writer.row, kNoValuesText, {.size = 11, .bold = true});
-    writer.run.gauges.setStage(4);
+    writer.run.gauges.setStage(RunStage::HistogramChart);
     return;
   }
 
@@ -153,7 +153,7 @@ void writeHistogramSection(ExcelSheetWriter& writer,
     value.HorizontalAlignment(excel::xlCenter);
     if (!share && longRows) value.NumberFormat("[ч]:мм:сс");
   }
-  writer.run.gauges.setStage(4);
+  writer.run.gauges.setStage(RunStage::HistogramChart);
 
   const bool pie = o.histogramChart == HistogramChart::Pie;
   excel::Chart& chart = writer.placeChart(

@@ -162,7 +162,7 @@ bool writeExcursionSection(CalcSheetWriter& writer, const ExcursionContent& cont
     writer.putColumn(A, row + 1, {lines.begin(), lines.end()}, kText);
     row += static_cast<int>(lines.size()) + 1;
   }
-  writer.run.gauges.setStage(3);
+  writer.run.gauges.setStage(RunStage::Histogram);
   return drawn;
 }
 

@@ -117,7 +117,7 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow) {
 void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   const report::GraphSeries& graph = content.series;
   ProgressGauges& gauges = writer.run.gauges;
-  gauges.setStage(5);
+  gauges.setStage(RunStage::Graph);
   writer.startSectionPage(SectionStart::Later);
   const int first = writer.row - 1;  // the page header's first row
   writer.put(A, first + 2, "График температуры", kHeading);
@@ -133,7 +133,7 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   writer.putDataRow(A, dataRow, {"Время", "Темпер.,°C"}, kDataTitle);
   const int firstDataRow = dataRow + 1;
 
-  gauges.setStage(6);
+  gauges.setStage(RunStage::SampleTable);
   gauges.setRowMaximum(static_cast<int>(graph.windowSeries.size()));
   if (!graph.windowSeries.empty()) writeChartData(writer, graph, firstDataRow);
 

@@ -42,8 +42,8 @@ class RunDocument {
   bool open_ = true;
 };
 
-// The PDF first (the printed protocol only: the chart data's sheet is hidden
-// meanwhile), then the spreadsheet with both sheets shown. Both files take
+// The spreadsheet with both sheets shown, then the PDF (the printed protocol
+// only: the chart data's sheet is hidden for it). Both files take
 // their final names only once both are written: a run that fails on the way
 // leaves neither.
 ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
@@ -57,12 +57,13 @@ ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
                     run.now.value_or(std::chrono::system_clock::now()));
   const std::string staging = claim.stagingBase().string();
 
+  run.gauges.setStage(RunStage::Saving);
+  writer.OC.SaveDocument(staging, ".ods");
   if (o.pdfCopy) {
+    run.gauges.setStage(RunStage::PdfCopy);
     writer.chartDataSheet().Visible(false);
     writer.OC.ExportToPDF(staging);
-    writer.chartDataSheet().Visible(true);
   }
-  writer.OC.SaveDocument(staging, ".ods");
   document.close();
 
   ProtocolFiles files;
@@ -72,13 +73,14 @@ ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
   }
   claim.publish(".ods");
   files.protocol = claim.finalPath(".ods");
+  run.gauges.setStage(RunStage::Written);
   return files;
 }
 
 }  // namespace
 
 ProtocolFiles writeOpenOfficeProtocol(uoo::TOOCalc& OC, const RunInputs& run) {
-  run.gauges.setStage(1);
+  run.gauges.setStage(RunStage::Setup);
   // All of it before the document is touched, in section order: a section
   // that cannot be computed ends the run with its message before the office
   // has done any work.

@@ -61,19 +61,24 @@ TEST_F(ExportFile, ReadsTheSmallFixture) {
 
 TEST_F(ExportFile, LineEndsOfAnyKindAndNoFinalLineEnd) {
   for (const std::string sep : {"\r\n", "\n", "\r"}) {
-    const LoggerExport e = readLoggerExport(
-        write("\xDF\xF0\xEB\xFB\xEA" + sep + "label one" + sep + "label two"));  // "Ярлык"
+    // "Устройство - 1", then "Ярлык" and two labels.
+    const LoggerExport e =
+        readLoggerExport(write("\xD3\xF1\xF2\xF0\xEE\xE9\xF1\xF2\xE2\xEE - 1" + sep +
+                               "\xDF\xF0\xEB\xFB\xEA" + sep + "label one" + sep + "label two"));
     EXPECT_EQ(e.labelLines, (std::vector<std::string>{"label one", "label two"}));
   }
 }
 
-TEST_F(ExportFile, NeverRejectsStrangeContent) {
-  EXPECT_TRUE(readLoggerExport(write("")).sampleLines.empty());
-
+TEST_F(ExportFile, StrangeContentIsRefusedAsNoExportWithoutACrash) {
+  // Neither a device line nor a sample line: whatever it is, no export.
+  EXPECT_THROW(readLoggerExport(write("")), NotAnExportError);
   std::string binary;
   for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 7919) & 0xFF));
-  const LoggerExport b = readLoggerExport(write(binary));
-  EXPECT_TRUE(b.deviceLine.empty());
+  EXPECT_THROW(readLoggerExport(write(binary)), NotAnExportError);
+  EXPECT_TRUE(parseLoggerExport({binary}).deviceLine.empty()) << "parsing itself rejects nothing";
+  // Either line alone makes an export.
+  EXPECT_FALSE(readLoggerExport(write("\xD3\xF1\xF2\xF0\xEE\xE9\xF1\xF2\xE2\xEE - 1\r\n"))
+                   .deviceLine.empty());
 
   const std::string huge(1 << 20, '7');
   const LoggerExport h = readLoggerExport(

@@ -41,10 +41,10 @@ ReportOptions optionsFor(const LoggerExport& loaded, const std::filesystem::path
 
 class RecordingGauges : public ProgressGauges {
  public:
-  void setStage(int stage) override { stages.push_back(stage); }
+  void setStage(RunStage stage) override { stages.push_back(stage); }
   void setRowMaximum(int maximum) override { maxima.push_back(maximum); }
   void setRow(int position) override { lastRow = position; }
-  std::vector<int> stages;
+  std::vector<RunStage> stages;
   std::vector<int> maxima;
   int lastRow = -1;
 };

@@ -40,7 +40,10 @@ TEST_F(RunTest, NamesDirectoryBoxAndGauges) {
   EXPECT_EQ(first.files.protocol, dir_.path() / "5C000000A1B2C321.xlsx");
   EXPECT_FALSE(first.files.pdf);
   EXPECT_EQ(first.window.directories, std::vector<std::string>{dir_.path().string() + "/"});
-  EXPECT_EQ(first.gauges.stages, (std::vector<int>{1, 3, 4, 5, 6}));
+  EXPECT_EQ(first.gauges.stages,
+            (std::vector<RunStage>{RunStage::Setup, RunStage::Histogram, RunStage::HistogramChart,
+                                   RunStage::Graph, RunStage::SampleTable, RunStage::Saving,
+                                   RunStage::Written}));
   // Bins, sample lines, window samples.
   EXPECT_EQ(first.gauges.maxima, (std::vector<int>{8, 2048, 2048}));
 
@@ -147,14 +150,14 @@ TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
 // Gauges that do something to the world when the run reaches a stage.
 class ActionAtStage : public NoGauges {
  public:
-  ActionAtStage(int stage, std::function<void()> action)
+  ActionAtStage(RunStage stage, std::function<void()> action)
       : stage_(stage), action_(std::move(action)) {}
-  void setStage(int stage) override {
+  void setStage(RunStage stage) override {
     if (stage == stage_) action_();
   }
 
  private:
-  int stage_;
+  RunStage stage_;
   std::function<void()> action_;
 };
 
@@ -173,7 +176,7 @@ TEST_F(RunTest, AnOutputFolderThatGoesAwayMidRunFailsNamingItAndKeepsNothing) {
     std::filesystem::create_directory(folder);
     korvald::testing::ReadOnlyFolder readOnly(folder);
     ProtocolRun run(exportWith({}), folder);
-    ActionAtStage gauges(3, [&] {
+    ActionAtStage gauges(RunStage::Histogram, [&] {
       if (removed)
         std::filesystem::remove_all(folder);
       else

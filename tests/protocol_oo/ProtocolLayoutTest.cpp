@@ -254,7 +254,7 @@ TEST_F(ProtocolLayout, PdfIsWrittenFirstAndPrintsOnePagePerHeaderWithoutChartDat
   ASSERT_TRUE(run_->files.pdf);
   EXPECT_EQ(run_->files.pdf->stem(), run_->files.protocol.stem());
   EXPECT_EQ(run_->files.protocol.filename(), "2A0000001234AB21.ods");
-  EXPECT_LE(modified(*run_->files.pdf), modified(run_->files.protocol));
+  EXPECT_GE(modified(*run_->files.pdf), modified(run_->files.protocol));
   const int pages = pdfPageCount(*run_->files.pdf);
   if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
   EXPECT_EQ(pages, 4) << "the chart data's sheet is not printed";
@@ -264,7 +264,9 @@ TEST_F(ProtocolLayout, PdfIsWrittenFirstAndPrintsOnePagePerHeaderWithoutChartDat
 
 TEST_F(ProtocolLayout, GaugesRunThroughTheStages) {
   const auto& stages = run_->gauges.stages;
-  EXPECT_EQ(stages, (std::vector<int>{1, 3, 5, 6}));
+  EXPECT_EQ(stages, (std::vector<RunStage>{RunStage::Setup, RunStage::Histogram, RunStage::Graph,
+                                           RunStage::SampleTable, RunStage::Saving,
+                                           RunStage::PdfCopy, RunStage::Written}));
   EXPECT_EQ(run_->gauges.rows.back(), 30) << "the last window sample";
 }
 

@@ -35,10 +35,11 @@ class ProtocolOffice : public ::testing::Environment {
 // The gauges' calls, in order.
 class RecordingGauges : public ProgressGauges {
  public:
-  void setStage(int stage) override { stages.push_back(stage); }
+  void setStage(RunStage stage) override { stages.push_back(stage); }
   void setRowMaximum(int maximum) override { maxima.push_back(maximum); }
   void setRow(int position) override { rows.push_back(position); }
-  std::vector<int> stages, maxima, rows;
+  std::vector<RunStage> stages;
+  std::vector<int> maxima, rows;
 };
 
 LoggerExport loadFixture(const std::string& name);

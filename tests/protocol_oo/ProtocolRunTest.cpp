@@ -32,13 +32,14 @@ std::vector<std::string> filesIn(const std::filesystem::path& folder) {
 // of a run would.
 class FailingGauges : public RecordingGauges {
  public:
-  explicit FailingGauges(int stage) : stage_(stage) {}
-  void setStage(int stage) override {
-    if (stage == stage_) throw std::runtime_error("stopped at stage " + std::to_string(stage));
+  explicit FailingGauges(RunStage stage) : stage_(stage) {}
+  void setStage(RunStage stage) override {
+    if (stage == stage_)
+      throw std::runtime_error("stopped at stage " + std::to_string(stageNumber(stage)));
   }
 
  private:
-  int stage_;
+  RunStage stage_;
 };
 
 TEST(ProtocolRun, SecondProtocolOfADeviceIsTimeStampedInAFolderTypedWithoutSeparator) {
@@ -83,11 +84,11 @@ TEST(ProtocolRun, AFailedRunClosesItsDocumentAndLeavesNoFile) {
   const auto folder = ProtocolOffice::Folder("failed");
   ReportOptions options = optionsFor(loaded, folder);
   options.pdfCopy = true;
-  for (int stage : {6, 3}) {
+  for (RunStage stage : {RunStage::SampleTable, RunStage::Histogram}) {
     FailingGauges gauges(stage);
     NoWindow window;
     const RunInputs inputs{loaded, options, ChartOptions{}, gauges, window, std::nullopt, false};
-    EXPECT_THROW(writeOpenOfficeProtocol(calc, inputs), std::runtime_error) << stage;
+    EXPECT_THROW(writeOpenOfficeProtocol(calc, inputs), std::runtime_error) << stageNumber(stage);
   }
   // A missing folder fails once the document is written.
   ReportOptions missing = options;
@@ -110,14 +111,14 @@ TEST(ProtocolRun, AFailedRunClosesItsDocumentAndLeavesNoFile) {
 // Gauges that do something to the world when the run reaches a stage.
 class ActionAtStage : public RecordingGauges {
  public:
-  ActionAtStage(int stage, std::function<void()> action)
+  ActionAtStage(RunStage stage, std::function<void()> action)
       : stage_(stage), action_(std::move(action)) {}
-  void setStage(int stage) override {
+  void setStage(RunStage stage) override {
     if (stage == stage_) action_();
   }
 
  private:
-  int stage_;
+  RunStage stage_;
   std::function<void()> action_;
 };
 
@@ -139,7 +140,7 @@ TEST(ProtocolRun, AnOutputFolderThatGoesAwayMidRunFailsNamingItAndKeepsNothing) 
     korvald::testing::ReadOnlyFolder readOnly(folder);
     ReportOptions options = optionsFor(loaded, folder);
     options.pdfCopy = true;
-    ActionAtStage gauges(3, [&] {
+    ActionAtStage gauges(RunStage::Histogram, [&] {
       if (removed)
         std::filesystem::remove_all(folder);
       else

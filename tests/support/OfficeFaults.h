@@ -38,9 +38,10 @@ inline void killOffice(pid_t office) {
 // Forwards to the run's gauges and runs an action when a stage begins.
 class GaugesWithAction : public protocol::ProgressGauges {
  public:
-  GaugesWithAction(protocol::ProgressGauges& inner, int stage, std::function<void()> action)
+  GaugesWithAction(protocol::ProgressGauges& inner, protocol::RunStage stage,
+                   std::function<void()> action)
       : inner_(inner), stage_(stage), action_(std::move(action)) {}
-  void setStage(int stage) override {
+  void setStage(protocol::RunStage stage) override {
     inner_.setStage(stage);
     if (stage == stage_ && action_) action_();
   }
@@ -49,7 +50,7 @@ class GaugesWithAction : public protocol::ProgressGauges {
 
  private:
   protocol::ProgressGauges& inner_;
-  int stage_;
+  protocol::RunStage stage_;
   std::function<void()> action_;
 };
 

@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "export/ExportReader.h"
 #include "shell/cli/TerminalProgress.h"
+#include "shell/launch/FieldNames.h"
 #include "options/MainWindowModel.h"
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
@@ -52,7 +54,7 @@ class StoppableProgress : public protocol::ProgressGauges {
  public:
   StoppableProgress(protocol::ProgressGauges& inner, const std::function<bool()>& stopRequested)
       : inner_(inner), stopRequested_(stopRequested) {}
-  void setStage(int stage) override {
+  void setStage(protocol::RunStage stage) override {
     check();
     inner_.setStage(stage);
   }
@@ -90,6 +92,9 @@ protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequ
   prepareWindow(window, request);
   window.setSourcePath(exportPath);
   window.PuskFile(exportPath);
+  // As in the window: an export without samples gets no protocol.
+  if (window.loadedExport().sampleLines.empty())
+    throw std::runtime_error(noSamplesMessage(exportPath));
   if (request.generator == protocol::kOpenOfficeGenerator &&
       !(environment.connectOffice && environment.connectOffice()))
     throw std::runtime_error("Error! Not connected!");
@@ -102,7 +107,7 @@ protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequ
                                 noWindow,
                                 std::nullopt,
                                 request.open};
-  return generator(run);
+  return launch::namingFields(run.options, [&] { return generator(run); });
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ void TerminalProgress::endFile() {
   lineOpen_ = false;
 }
 
-void TerminalProgress::setStage(int stage) {
-  stage_ = stage;
+void TerminalProgress::setStage(protocol::RunStage stage) {
+  stage_ = protocol::stageNumber(stage);
+  row_ = 0;
   show(true);
 }
 
@@ -44,7 +45,8 @@ void TerminalProgress::show(bool force) {
   if (!force && now - shown_ < kRowInterval) return;
   shown_ = now;
   // "\x1b[K" clears what a longer earlier text left on the line.
-  err_ << '\r' << "[" << file_ << "/" << files_ << "] " << name_ << ": stage " << stage_ << "/6";
+  err_ << '\r' << "[" << file_ << "/" << files_ << "] " << name_ << ": stage " << stage_ << "/"
+       << protocol::kRunStageCount;
   if (rows_ > 0) err_ << ", rows " << row_ << "/" << rows_;
   err_ << "\x1b[K" << std::flush;
   lineOpen_ = true;

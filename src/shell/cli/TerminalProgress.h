@@ -19,7 +19,7 @@ class TerminalProgress : public protocol::ProgressGauges {
   // Ends the file's line.
   void endFile();
 
-  void setStage(int stage) override;
+  void setStage(protocol::RunStage stage) override;
   void setRowMaximum(int maximum) override;
   void setRow(int position) override;
 

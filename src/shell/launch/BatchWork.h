@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/launch/RunFrame.h"
+#include "shell/launch/RunWord.h"
 
 namespace korvald::launch {
 
@@ -18,8 +19,10 @@ inline constexpr const char* kBatchExcel = "Excel";
 // `batchMode` names ("open" or "Excel"; empty does nothing). An OpenOffice
 // run without an office says so and the batch goes on; a file that cannot be
 // read, or any error of a run, ends the batch by leaving this call. Returns
-// the number of protocols written.
+// the number of protocols written. `record`, when given, gets the files
+// written and the failures by file, also when an error ends the batch.
 int runBatch(RunFrame& frame, options::MainWindowModel& window,
-             const std::vector<std::filesystem::path>& files, const std::string& batchMode);
+             const std::vector<std::filesystem::path>& files, const std::string& batchMode,
+             RunRecord* record = nullptr);
 
 }  // namespace korvald::launch

@@ -32,6 +32,14 @@ bool readsAsNumber(const std::string& text) {
 
 }  // namespace
 
+std::string outputFolderMessage(const std::string& folder) {
+  return "Директория сохранения задана не верно: «" + folder + "»";
+}
+
+std::string readOnlyFolderMessage(const std::string& folder) {
+  return "В директорию сохранения «" + folder + "» нельзя записать файлы: нет прав на запись.";
+}
+
 bool checkBeforeExcelRun(const ReportOptions& o, const MessageSink& show) {
   const auto start = windowTime(o.windowStartDate, o.windowStartHour, o.windowStartMinute);
   const auto end = windowTime(o.windowEndDate, o.windowEndHour, o.windowEndMinute);
@@ -47,7 +55,7 @@ bool checkBeforeExcelRun(const ReportOptions& o, const MessageSink& show) {
   }
   std::error_code ignored;
   if (!std::filesystem::is_directory(o.outputDirectory, ignored)) {
-    show("Директория сохранения задана не верно");
+    show(outputFolderMessage(o.outputDirectory));
     return false;
   }
   if (!std::filesystem::is_regular_file(o.sourceFile, ignored)) {

@@ -1,6 +1,8 @@
 // The checks made before a Microsoft Office run.
 #pragma once
 
+#include <string>
+
 #include "report/ReportOptions.h"
 #include "shell/launch/MessageSink.h"
 
@@ -11,6 +13,12 @@ namespace korvald::launch {
 // then the five numeric fields (each that fails says so). Every failure is
 // shown through `show`; returns true when the run may start. A time or range
 // text that cannot be read at all throws text::ConversionError.
+// "Директория сохранения задана не верно", followed by the folder it is about.
+std::string outputFolderMessage(const std::string& folder);
+
+// A folder the program may not write into.
+std::string readOnlyFolderMessage(const std::string& folder);
+
 bool checkBeforeExcelRun(const ReportOptions& options, const MessageSink& show);
 
 }  // namespace korvald::launch

@@ -19,7 +19,8 @@ class KeptOffice {
       // by another of its users) is found or started again.
       calc_.Connect(true);
       if (!calc_.Connect()) {
-        throw excel::AutomationError("Cannot export a PDF: the office does not answer");
+        throw excel::AutomationError("PDF-копия «" + pdf.string() +
+                                     "» не сделана: офис не отвечает.");
       }
       // The workbook stands for a Russian-locale Excel and is printed as the
       // fresh office's ru-RU profile prints it ("26,25", "12,50%"); the
@@ -38,7 +39,8 @@ class KeptOffice {
     } catch (const std::exception& error) {
       calc_.Connect(false);
       throw excel::AutomationError(
-          std::string("The office could not convert the workbook to PDF: ") + error.what());
+          "Офис не смог сделать PDF-копию «" + pdf.string() + "» из «" + workbook.string() +
+          "»: " + error.what());
     }
   }
 

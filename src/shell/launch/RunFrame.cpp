@@ -1,9 +1,13 @@
 #include "shell/launch/RunFrame.h"
 
+#include <unistd.h>
+
 #include <exception>
 #include <stdexcept>
 #include <utility>
 
+#include "export/ExportReader.h"
+#include "shell/launch/FieldNames.h"
 #include "shell/launch/LaunchChecks.h"
 
 namespace korvald::launch {
@@ -35,14 +39,43 @@ RunFrame::RunFrame(options::MainWindowModel& window, const protocol::GeneratorRe
 
 RunOutcome RunFrame::microsoftOfficeRun() {
   if (running_) return RunOutcome::Refused;
-  if (!checkBeforeExcelRun(window_.reportOptions(), show_)) return RunOutcome::Refused;
+  lastRefusal_.clear();
+  const ReportOptions options = window_.reportOptions();
+  if (window_.loadedExport().sampleLines.empty()) return run(protocol::kExcelGenerator);
+  const bool passed = namingFields(options, [&] { return checkBeforeExcelRun(options, show_); });
+  if (!passed) return RunOutcome::Refused;
   return run(protocol::kExcelGenerator);
+}
+
+bool RunFrame::mayStart() {
+  const LoggerExport& loaded = window_.loadedExport();
+  if (loaded.sampleLines.empty()) {
+    lastRefusal_ = noSamplesMessage(loaded.sourcePath);
+    show_(lastRefusal_);
+    return false;
+  }
+  const std::string folder = window_.reportOptions().outputDirectory;
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(folder, ignored)) {
+    lastRefusal_ = outputFolderMessage(folder);
+    show_(lastRefusal_);
+    return false;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    lastRefusal_ = readOnlyFolderMessage(folder);
+    show_(lastRefusal_);
+    return false;
+  }
+  return true;
 }
 
 RunOutcome RunFrame::run(const std::string& generatorName) {
   if (running_) return RunOutcome::Refused;
   const protocol::Generator* generator = generators_.find(generatorName);
   if (!generator) throw std::logic_error("No protocol generator \"" + generatorName + "\"");
+  lastRefusal_.clear();
+  if (!mayStart()) return RunOutcome::Refused;
+  lastFiles_.reset();
   const RunningMark mark(running_);
   effects_.lockForRun();
   try {
@@ -57,13 +90,14 @@ RunOutcome RunFrame::run(const std::string& generatorName) {
                                      gauges_,
                                      effects_,
                                      std::nullopt,
-                                     true};
-    lastFiles_ = (*generator)(inputs);
+                                     !opener_};
+    lastFiles_ = namingFields(inputs.options, [&] { return (*generator)(inputs); });
   } catch (...) {
     restore();
     throw;
   }
   restore();
+  if (opener_ && window_.reportOptions().openWhenDone) opener_(lastFiles_->protocol);
   return RunOutcome::Written;
 }
 

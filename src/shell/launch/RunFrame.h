@@ -4,14 +4,15 @@
 // again so that "Open Office" is enabled when it answers.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "options/MainWindowModel.h"
 #include "protocol/GeneratorRegistry.h"
 #include "shell/launch/MessageSink.h"
 #include "shell/launch/WindowRunEffects.h"
-#include "options/MainWindowModel.h"
 
 namespace korvald::launch {
 
@@ -25,6 +26,9 @@ class RunFrame {
  public:
   // Sets Connect to true and reads it back.
   using OfficeConnect = std::function<bool()>;
+  // Opens a finished protocol with the desktop's program and tells the user
+  // when that fails.
+  using FileOpener = std::function<void(const std::filesystem::path&)>;
 
   RunFrame(options::MainWindowModel& window, const protocol::GeneratorRegistry& generators,
            OfficeConnect connect, MessageSink show);
@@ -38,17 +42,28 @@ class RunFrame {
   // window has been restored.
   RunOutcome run(const std::string& generator);
 
+  // From now on "Открыть файл по окончанию работы." opens through `opener`
+  // once the run is over, instead of inside the generator.
+  void setOpener(FileOpener opener) { opener_ = std::move(opener); }
+
   bool running() const { return running_; }
+  // Why the last refused run did not start, as the user was told.
+  const std::string& lastRefusal() const { return lastRefusal_; }
   // The files of the last run that finished.
   const std::optional<protocol::ProtocolFiles>& lastFiles() const { return lastFiles_; }
 
  private:
   void restore();
+  // An export without samples, or an output folder that is not there, starts
+  // nothing: each says so naming its file or folder.
+  bool mayStart();
 
   options::MainWindowModel& window_;
   const protocol::GeneratorRegistry& generators_;
   OfficeConnect connect_;
   MessageSink show_;
+  FileOpener opener_;
+  std::string lastRefusal_;
   WindowGauges gauges_;
   WindowRunEffects effects_;
   bool running_ = false;

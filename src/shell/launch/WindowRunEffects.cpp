@@ -5,11 +5,17 @@ namespace korvald::launch {
 using options::MainControl;
 
 namespace {
-constexpr int kStages = 6;
+constexpr int kStages = protocol::kRunStageCount;
 }
 
-void WindowGauges::setStage(int stage) {
-  window_.setProgress(MainControl::stageGauge, stage, kStages);
+void WindowGauges::setStage(protocol::RunStage stage) {
+  window_.setProgress(MainControl::stageGauge, protocol::stageNumber(stage), kStages);
+  // Both gauges are full only once the files are written.
+  if (stage == protocol::RunStage::Written) {
+    window_.setProgress(MainControl::stepGauge, 1, 1);
+    return;
+  }
+  window_.setProgress(MainControl::stepGauge, 0, window_.control(MainControl::stepGauge).maximum);
 }
 
 void WindowGauges::setRowMaximum(int maximum) {

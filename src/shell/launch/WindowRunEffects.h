@@ -1,16 +1,16 @@
 // The gauges and window effects of a run, shown by the main window's model.
 #pragma once
 
-#include "protocol/RunInputs.h"
 #include "options/MainWindowModel.h"
+#include "protocol/RunInputs.h"
 
 namespace korvald::launch {
 
-// The stage gauge (0 to 6) and the row gauge of the window.
+// The stage gauge and the row gauge of the window.
 class WindowGauges : public protocol::ProgressGauges {
  public:
   explicit WindowGauges(options::MainWindowModel& window) : window_(window) {}
-  void setStage(int stage) override;
+  void setStage(protocol::RunStage stage) override;
   void setRowMaximum(int maximum) override;
   void setRow(int position) override;
 

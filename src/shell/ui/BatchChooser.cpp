@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/launch/BatchWork.h"
+#include "shell/ui/Dialogs.h"
 
 namespace korvald::ui {
 
@@ -19,6 +20,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   text->setWordWrap(true);
   text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 48);
   column->addWidget(text);
+  count_ = new QLabel;
+  count_->setObjectName(QStringLiteral("fileCount"));
+  column->addWidget(count_);
   auto* buttons = new QHBoxLayout;
   openOffice_ = new QPushButton(QStringLiteral("Open Office"));
   microsoftOffice_ = new QPushButton(QStringLiteral("Microsoft Office"));
@@ -27,7 +31,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     button->setAutoDefault(false);
     buttons->addWidget(button);
   }
+  cancel_ = new QPushButton(QStringLiteral("Отмена"));
+  cancel_->setAutoDefault(false);
+  buttons->addStretch();
+  buttons->addWidget(cancel_);
   column->addLayout(buttons);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(openOffice_, &QPushButton::clicked, this, [this] {
     batchMode_ = launch::kBatchOpenOffice;
     accept();
@@ -40,8 +49,14 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 
 std::string TForm4::ask() {
   batchMode_.clear();
+  placeOverParent(*this);
   exec();
   return batchMode_;
+}
+
+std::string TForm4::ask(int fileCount) {
+  count_->setText(QStringLiteral("Выбрано файлов: %1.").arg(fileCount));
+  return ask();
 }
 
 }  // namespace korvald::ui

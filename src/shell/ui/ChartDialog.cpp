@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "options/ChartDialogModel.h"
+#include "report/ChartOptions.h"
 #include "shell/ui/ControlBinder.h"
 #include "shell/ui/MarkerPictures.h"
 #include "shell/ui/UserMessages.h"
@@ -87,11 +88,13 @@ QAbstractButton* TForm3::timeKindButton(int kind) const { return timeKinds_->but
 
 int TForm3::execute() {
   model_.show();
+  placeOverParent(*this);
   return exec();
 }
 
 void TForm3::present() {
   model_.show();
+  placeOverParent(*this);
   show();
 }
 
@@ -132,6 +135,14 @@ void TForm3::buildWidgets() {
   swatchButton->setFixedSize(48, swatchButton->fontMetrics().height() + 6);
   swatchButton->setFocusPolicy(Qt::StrongFocus);
   colorRow->addWidget(swatchButton);
+  // Back to no colour, which the colour dialog cannot choose.
+  noColor_ = new QPushButton(QStringLiteral("Без цвета"));
+  noColor_->setObjectName(QStringLiteral("noColor"));
+  noColor_->setToolTip(QStringLiteral("Цвет не выбран («нет»): линия графика чёрная"));
+  noColor_->setAutoDefault(false);
+  connect(noColor_, &QPushButton::clicked, this,
+          [this] { runReported(this, [&] { model_.chooseColor(ChartOptions::kNoColor); }); });
+  colorRow->addWidget(noColor_);
   colorRow->addStretch();
 
   auto* bounds = make(boundsGroup, new QGroupBox);

@@ -37,10 +37,12 @@ class TForm3 : public QDialog {
   QWidget* widget(options::ChartControl id) const;
   QAbstractButton* markerButton(int item) const;
   QAbstractButton* timeKindButton(int kind) const;
+  QPushButton* noColorButton() const { return noColor_; }
 
   void done(int result) override;
 
  private:
+  QPushButton* noColor_ = nullptr;
   using Binder = ControlBinder<options::ChartDialogModel, options::ChartControl>;
 
   void buildWidgets();

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "options/ProgramFolders.h"
+
 namespace korvald::ui {
 
 namespace {
@@ -22,6 +24,22 @@ std::optional<std::filesystem::path> askTemplate(QWidget* parent, bool saving) {
 }
 
 }  // namespace
+
+void placeOverParent(QWidget& dialog) {
+  const QWidget* parent = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+  if (!parent || !parent->isVisible()) return;
+  dialog.adjustSize();
+  QRect frame = dialog.frameGeometry();
+  if (frame == dialog.geometry()) {
+    // Never shown yet, so no frame known: the parent's frame is the best guess.
+    const QRect outer = parent->frameGeometry();
+    const QRect inner = parent->geometry();
+    frame.adjust(outer.left() - inner.left(), outer.top() - inner.top(),
+                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  frame.moveCenter(parent->frameGeometry().center());
+  dialog.move(frame.topLeft());
+}
 
 void setUpExportOpenDialog(QFileDialog& dialog, const QString& initial) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -53,6 +71,9 @@ void setUpTemplateDialog(QFileDialog& dialog, bool saving) {
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilters({QStringLiteral("Korvald (*.ini)")});
+  // Templates live in the program's folder: the dialog starts there, not
+  // wherever a dialog was last used.
+  dialog.setDirectory(QString::fromStdString(options::programFolders().templates.string()));
   // The name is taken as typed: the save adds ".ini" itself, always.
   dialog.setDefaultSuffix(QString());
 }

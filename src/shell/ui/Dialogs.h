@@ -30,6 +30,11 @@ struct Dialogs {
 
 Dialogs platformDialogs();
 
+// Centres a dialog over its parent's window before it is shown. Every showing
+// computes the place afresh: a place kept from the last showing came back
+// shifted by the window manager's frame each time.
+void placeOverParent(QWidget& dialog);
+
 // The set-up of the platform dialogs, shared by platformDialogs() and tests.
 void setUpExportOpenDialog(QFileDialog& dialog, const QString& initial);
 void setUpDirectoryDialog(QFileDialog& dialog, const QString& start);

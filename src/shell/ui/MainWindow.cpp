@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -371,6 +372,7 @@ void TForm1::buildWidgets() {
   auto* gauges = new QVBoxLayout;
   gauges->addWidget(make(stageGauge, new QProgressBar));
   gauges->addWidget(make(stepGauge, new QProgressBar));
+
   auto* actions = new QHBoxLayout;
   for (MainControl id : {about, openOffice, microsoftOffice, exit}) actions->addWidget(button(id));
   for (MainControl id : {about, openOffice, microsoftOffice, exit}) sameRoomyWidth(*this, {id});
@@ -381,6 +383,15 @@ void TForm1::buildWidgets() {
   bottom->addLayout(actions);
   root->addLayout(bottom);
   compactLayouts(central);
+
+  // The status line says what the last run or batch wrote. One line: a long
+  // list of files is cut at the window's edge, the tooltip holds all of it.
+  runWord_ = new QLabel;
+  runWord_->setObjectName(QStringLiteral("runWord"));
+  runWord_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  runWord_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(runWord_, 1);
+  statusBar()->setSizeGripEnabled(false);
 }
 
 void TForm1::bindWidgets() {
@@ -439,6 +450,11 @@ void TForm1::bindWidgets() {
   }
   button(loadTemplateFile, [this] { slots_->Gen2("6"); });
   button(saveTemplateFile, [this] { slots_->Gen("6"); });
+}
+
+void TForm1::setRunWord(const QString& text) {
+  runWord_->setText(text);
+  runWord_->setToolTip(text);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace uoo {
@@ -76,6 +77,10 @@ class TForm1 : public QMainWindow {
   void setRunning(bool running) { running_ = running; }
   bool running() const { return running_; }
 
+  // The line under the gauges that tells what the last run or batch wrote.
+  void setRunWord(const QString& text);
+  QLabel* runWord() const { return runWord_; }
+
   // The widget that shows a control, for tests and for the run frame.
   QWidget* widget(options::MainControl id) const;
 
@@ -110,6 +115,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<options::TemplateSlots> slots_;
   std::unique_ptr<Binder> binder_;
   TForm3* chartDialog_ = nullptr;
+  QLabel* runWord_ = nullptr;
   std::map<options::MainControl, QWidget*> widgets_;
   bool shownOnce_ = false;
   bool startingUp_ = false;

@@ -1,12 +1,17 @@
 #include "shell/ui/ReportLaunch.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
 #include <filesystem>
 #include <vector>
 
+#include "protocol/DesktopOpen.h"
 #include "shell/launch/BatchWork.h"
+#include "shell/launch/RunWord.h"
 #include "shell/ui/BatchChooser.h"
 #include "shell/ui/ErrorReport.h"
+#include "shell/ui/InputDuringRun.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/UserMessages.h"
 #include "shell/ui/WidgetPaint.h"
@@ -33,40 +38,105 @@ class BusyWindow {
 
 }  // namespace
 
-ReportLaunch::ReportLaunch(TForm1& window, protocol::GeneratorRegistry generators)
+ReportLaunch::ReportLaunch(TForm1& window, protocol::GeneratorRegistry generators,
+                           std::string opener)
     : window_(window),
       generators_(std::move(generators)),
       frame_(
           window.model(), generators_, [&window] { return window.connectOffice(); },
           [&window](const std::string& message) { showMessage(&window, qtText(message)); }),
-      chooser_(new TForm4(&window)) {
+      chooser_(new TForm4(&window)),
+      opener_(std::move(opener)) {
   gaugeWatch_ = window.model().observe([this](MainControl id) {
     if (id == MainControl::stageGauge || id == MainControl::stepGauge)
       paintGauges(id == MainControl::stageGauge);
   });
   window.setRuns({[this] { openOffice(); }, [this] { microsoftOffice(); },
                   [this](const QStringList& files) { batch(files); }});
+  frame_.setOpener([this](const std::filesystem::path& file) { openFinished(file); });
 }
 
-ReportLaunch::~ReportLaunch() { window_.setRuns({}); }
+ReportLaunch::~ReportLaunch() {
+  *alive_ = false;
+  window_.setRuns({});
+}
 
 void ReportLaunch::openOffice() {
-  whileBusy([this] { frame_.openOfficeRun(); });
+  single([this] { return frame_.openOfficeRun(); });
 }
 
 void ReportLaunch::microsoftOffice() {
-  whileBusy([this] { frame_.microsoftOfficeRun(); });
+  single([this] { return frame_.microsoftOfficeRun(); });
+}
+
+void ReportLaunch::single(const std::function<launch::RunOutcome()>& start) {
+  launch::RunRecord record;
+  const std::string source = window_.model().loadedExport().sourcePath;
+  bool said = true;
+  whileBusy([&] {
+    try {
+      switch (start()) {
+        case launch::RunOutcome::Written:
+          record.written.push_back(*frame_.lastFiles());
+          break;
+        case launch::RunOutcome::NotConnected:
+          record.failed.push_back({source, "Error! Not connected!"});
+          break;
+        case launch::RunOutcome::Refused:
+          // The checks have said what is wrong; a refusal of the frame is
+          // also noted on the line.
+          said = !frame_.lastRefusal().empty();
+          if (said) record.failed.push_back({source, frame_.lastRefusal()});
+          break;
+      }
+    } catch (const std::exception& error) {
+      record.failed.push_back({source, error.what()});
+      throw;
+    }
+  });
+  if (said) window_.setRunWord(qtText(launch::runWordText(record)));
+}
+
+void ReportLaunch::openFinished(const std::filesystem::path& file) {
+  const QString failed =
+      QStringLiteral("Не удалось открыть файл «%1»: ").arg(qtText(file.string()));
+  QPointer<TForm1> window(&window_);
+  auto tell = [window](const QString& text) {
+    if (!window) return;
+    window->setRunWord(window->runWord()->text() + QLatin1Char(' ') + text);
+    showMessage(window, text);
+  };
+  try {
+    const QString opener = qtText(opener_);
+    protocol::openWith(opener_, file, [alive = alive_, failed, tell, opener](int status) {
+      // The opener may end long after the program (a viewer it waited for).
+      if (status == 0 || !*alive) return;
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [failed, tell, status, opener] {
+            tell(failed + QStringLiteral("на рабочем столе нет программы для него (%1: код %2).")
+                              .arg(opener)
+                              .arg(status));
+          },
+          Qt::QueuedConnection);
+    });
+  } catch (const std::exception& error) {
+    tell(failed + QString::fromUtf8(error.what()));
+  }
 }
 
 void ReportLaunch::batch(const QStringList& files) {
-  const std::string mode = chooser_->ask();
+  const std::string mode = chooser_->ask(static_cast<int>(files.size()));
   if (mode.empty()) return;
   std::vector<std::filesystem::path> paths;
   for (const QString& file : files) paths.emplace_back(file.toStdString());
-  whileBusy([&] { launch::runBatch(frame_, window_.model(), paths, mode); });
+  launch::RunRecord record;
+  whileBusy([&] { launch::runBatch(frame_, window_.model(), paths, mode, &record); });
+  window_.setRunWord(qtText(launch::runWordText(record)));
 }
 
 void ReportLaunch::whileBusy(const std::function<void()>& action) {
+  const InputDuringRun dropped(window_);
   const BusyWindow busy(window_);
   sincePaint_.start();
   runReported(&window_, action);

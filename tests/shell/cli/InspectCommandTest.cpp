@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "export/ExportReader.h"
 #include "shell/cli/InspectCommand.h"
+#include "support/TempFolder.h"
 
 namespace korvald::cli {
 namespace {
@@ -32,6 +35,16 @@ TEST(Inspect, AnUnreadableExportNamesThePathAndPrintsNothing) {
   EXPECT_EQ(runInspect({"/nonexistent/export.txt", "", Generator::Excel}, out, err), 2);
   EXPECT_TRUE(out.str().empty());
   EXPECT_NE(err.str().find("/nonexistent/export.txt"), std::string::npos);
+}
+
+TEST(Inspect, AFileThatIsNoExportSaysSoAndPrintsNothing) {
+  korvald::testing::TempFolder folder;
+  const auto notes = folder / "notes.txt";
+  std::ofstream(notes) << "shopping list\r\n";
+  std::ostringstream out, err;
+  EXPECT_EQ(runInspect({notes.string(), "", Generator::Excel}, out, err), 2);
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_EQ(err.str(), std::string("korvald inspect: ") + NotAnExportError(notes).what() + "\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "export/ExportReader.h"
 #include "protocol/OutputName.h"
 #include "shell/cli/CommandLine.h"
 #include "shell/cli/ReportCommand.h"
@@ -49,7 +50,7 @@ struct FakeGenerator {
   protocol::ProtocolFiles write(const protocol::RunInputs& run) {
     seen.push_back(run.options);
     mayOpen.push_back(run.mayOpen);
-    run.gauges.setStage(3);
+    run.gauges.setStage(protocol::RunStage::Histogram);
     if (run.loggerExport.sourcePath == failFor) throw std::runtime_error("'x' is not a number");
     std::vector<std::string> extensions{".xlsx"};
     if (run.options.pdfCopy) extensions.push_back(".pdf");
@@ -118,6 +119,20 @@ TEST_F(ReportCommand, EveryExportIsProcessedAndAFailureIsReportedPerFile) {
   EXPECT_EQ(messages[0].rfind(missing + ": ", 0), 0u) << messages[0];
   EXPECT_EQ(messages[1], kOtherExport.string() + ": 'x' is not a number");
   EXPECT_EQ(messages[2], "2 protocols written, 2 failed");
+}
+
+TEST_F(ReportCommand, AFileThatIsNoExportAndOneWithoutSamplesFailWithTheWindowsMessages) {
+  const fs::path noSamples = fs::path(KORVALD_TEST_DATA) / "options-export-nosamples.txt";
+  const fs::path notes = folder / "notes.txt";
+  std::ofstream(notes) << "shopping list\r\n";
+  const int status = run(request({notes.string(), noSamples.string(), kExport.string()}));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(lines(out.str()),
+            std::vector<std::string>{(folder / "5C000000A1B2C321.xlsx").string()});
+  EXPECT_EQ(lines(err.str()),
+            (std::vector<std::string>{notes.string() + ": " + NotAnExportError(notes).what(),
+                                      noSamples.string() + ": " + noSamplesMessage(noSamples),
+                                      "1 protocols written, 2 failed"}));
 }
 
 TEST_F(ReportCommand, AllWrittenIsStatusZeroWithTheProtocolThenItsPdf) {
@@ -241,7 +256,7 @@ TEST_F(ReportCommand, ProgressGoesToTheTerminalOnly) {
   EXPECT_EQ(quiet.str(), "1 protocols written, 0 failed\n");
   std::ostringstream terminal;
   runReport(r, {generator.registry, {}, out, terminal, true});
-  EXPECT_NE(terminal.str().find("[1/1] " + kExport.string() + ": stage 3/6"), std::string::npos);
+  EXPECT_NE(terminal.str().find("[1/1] " + kExport.string() + ": stage 2/8"), std::string::npos);
 }
 
 // Two report commands write the same device into one folder at once.

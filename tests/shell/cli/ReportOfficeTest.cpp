@@ -50,14 +50,15 @@ TEST(ReportOffice, TheExportsAfterADeadOfficeStartANewOne) {
     GTEST_SKIP() << "no office at " << settings.binary << " (the test runs under CI=true)";
   struct Case {
     const char* what;
-    int killedStage;  // 0: once the first export is written, 3: in the second export's run
+    bool killedInRun;  // false: once the first export is written; true: in the second export's run
     int status;
     std::size_t written;
   };
-  for (const Case c : {Case{"between two exports", 0, 0, 3}, Case{"during an export", 3, 1, 2}}) {
+  for (const Case c :
+       {Case{"between two exports", false, 0, 3}, Case{"during an export", true, 1, 2}}) {
     SCOPED_TRACE(c.what);
     settings.pipeName = uoo::OfficeSettings::FromEnvironment().pipeName + "_report_" +
-                        std::to_string(::getpid()) + "_" + std::to_string(c.killedStage);
+                        std::to_string(::getpid()) + "_" + std::to_string(int{c.killedInRun});
     // A busy machine may take long to start an office.
     settings.answerTimeout = 120s;
     uoo::TOOCalc OC(settings);
@@ -67,13 +68,13 @@ TEST(ReportOffice, TheExportsAfterADeadOfficeStartANewOne) {
     protocol::GeneratorRegistry generators;
     generators.add(protocol::kOpenOfficeGenerator, [&](const protocol::RunInputs& run) {
       ++file;
-      testing::GaugesWithAction gauges(run.gauges, c.killedStage, [&] {
-        if (file == 2) killOfficeOf(OC);
+      testing::GaugesWithAction gauges(run.gauges, protocol::RunStage::Histogram, [&] {
+        if (c.killedInRun && file == 2) killOfficeOf(OC);
       });
       const protocol::RunInputs inputs{run.loggerExport, run.options, run.chart,  gauges,
                                        run.window,       run.now,     run.mayOpen};
       protocol::ProtocolFiles files = (*standard.find(protocol::kOpenOfficeGenerator))(inputs);
-      if (file == 1 && c.killedStage == 0) killOfficeOf(OC);
+      if (file == 1 && !c.killedInRun) killOfficeOf(OC);
       return files;
     });
     korvald::testing::TempFolder folder;

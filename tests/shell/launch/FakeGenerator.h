@@ -56,7 +56,7 @@ class FakeGenerators {
     seen.gaugesShown = window_.control(stageGauge).visible && window_.control(stepGauge).visible;
     seen.stage = window_.control(stageGauge).position;
     runs.push_back(seen);
-    run.gauges.setStage(3);
+    run.gauges.setStage(protocol::RunStage::Histogram);
     protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,
                                 {".txt"}, std::chrono::system_clock::now());
     std::ofstream(claim.stagingPath(".txt")) << run.loggerExport.sourcePath;

@@ -92,14 +92,15 @@ TEST_F(LaunchChecks, TheFirstFourStopAtTheirFailure) {
        },
        kBadRange},
       {"missing directory",
-       [this](ReportOptions& o) { o.outputDirectory = (folder / "no").string(); }, kBadDirectory},
-      {"empty directory", [](ReportOptions& o) { o.outputDirectory = ""; }, kBadDirectory},
+       [this](ReportOptions& o) { o.outputDirectory = (folder / "no").string(); },
+       kBadDirectory + ": «" + (folder / "no").string() + "»"},
+      {"empty directory", [](ReportOptions& o) { o.outputDirectory = ""; }, kBadDirectory + ": «»"},
       {"directory and file missing: the directory's message only",
        [this](ReportOptions& o) {
          o.outputDirectory = (folder / "no").string();
          o.sourceFile = (folder / "none.txt").string();
        },
-       kBadDirectory},
+       kBadDirectory + ": «" + (folder / "no").string() + "»"},
       {"missing file", [this](ReportOptions& o) { o.sourceFile = (folder / "none.txt").string(); },
        "Файл - " + (folder / "none.txt").string() + " - не существует."},
       {"a folder is no file", [this](ReportOptions& o) { o.sourceFile = folder.path().string(); },

@@ -61,7 +61,7 @@ TEST(OfficeCrashRun, TheRunFailsTheWindowComesBackAndTheNextRunStartsANewOffice)
   pid_t killed = 0;
   protocol::GeneratorRegistry generators;
   generators.add(protocol::kOpenOfficeGenerator, [&](const protocol::RunInputs& run) {
-    GaugesWithAction gauges(run.gauges, 3, [&] {
+    GaugesWithAction gauges(run.gauges, protocol::RunStage::Histogram, [&] {
       if (!killAtStage3) return;
       killed = startedOfficePid(OC);
       ASSERT_GT(killed, 0);

@@ -132,8 +132,8 @@ TEST_F(RunFrameTest, NoSecondRunStartsWhileOneIsUnderWay) {
 
 TEST_F(RunFrameTest, GaugesFollowTheGenerator) {
   generators.during = [&](const protocol::RunInputs& run) {
-    EXPECT_EQ(window.control(stageGauge).position, 3);
-    EXPECT_EQ(window.control(stageGauge).maximum, 6);
+    EXPECT_EQ(window.control(stageGauge).position, 2);
+    EXPECT_EQ(window.control(stageGauge).maximum, 8);
     run.gauges.setRowMaximum(40);
     run.gauges.setRow(7);
     EXPECT_EQ(window.control(stepGauge).position, 7);

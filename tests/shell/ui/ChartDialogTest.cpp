@@ -167,6 +167,10 @@ TEST_F(ChartDialog, TheSwatchShowsAChosenColourAndCancellingKeepsIt) {
   colorAnswer.reset();
   click(part(swatch));
   EXPECT_EQ(chart().lineColor, 10 | (20 << 8) | (30 << 16));
+  // "Без цвета" beside the swatch takes the colour back to "нет".
+  click(dialog.noColorButton());
+  EXPECT_EQ(chart().lineColor, ChartOptions::kNoColor);
+  EXPECT_EQ(part<QPushButton>(swatch)->text(), "нет");
 
   click(part(grid));
   closeBox();

@@ -1,4 +1,7 @@
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -33,7 +36,7 @@ class Launch : public UiTest {
         stageShown = window->widget(stageGauge)->isVisible() &&
                      window->widget(stepGauge)->isVisible() &&
                      !window->widget(microsoftOffice)->isVisible();
-        run.gauges.setStage(4);
+        run.gauges.setStage(protocol::RunStage::HistogramChart);
         if (during) during();
         protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,
                                     {".txt"}, std::chrono::system_clock::now());
@@ -41,7 +44,9 @@ class Launch : public UiTest {
         claim.publish(".txt");
         return protocol::ProtocolFiles{claim.finalPath(".txt"), std::nullopt};
       });
-    launch = std::make_unique<ReportLaunch>(*window, std::move(registry));
+    // "Открыть файл по окончанию работы." is on: the opener that stands
+    // for the desktop's opens nothing and says it did.
+    launch = std::make_unique<ReportLaunch>(*window, std::move(registry), "true");
   }
 
   // Answers the batch chooser when it comes up: a button, or its close box.
@@ -138,16 +143,179 @@ TEST_F(Launch, TheWindowPaintsItsGaugesButStaysShutWhileARunWorks) {
   int paintedValue = -1;
   int paintsWhileRunning = 0;
   during = [&] {
-    paintsWhileRunning = counter.paints;  // the generator has set stage 4
+    paintsWhileRunning = counter.paints;  // the generator has begun the histogram's chart
     paintedValue = gauge->value();
     window->close();  // the close box does nothing now
     EXPECT_TRUE(window->isVisible());
   };
   click(window->widget(microsoftOffice));
   EXPECT_GT(paintsWhileRunning, 0);
-  EXPECT_EQ(paintedValue, 4);
+  EXPECT_EQ(paintedValue, protocol::stageNumber(protocol::RunStage::HistogramChart));
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->running());
+}
+
+// What a user does to the window while it is busy, as the window system
+// would hand it over: posted, so that it waits for the event loop.
+void postClick(QWidget& window, QWidget* target) {
+  const QPointF at = target->mapTo(&window, target->rect().center());
+  const QPointF global = window.mapToGlobal(at);
+  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QCoreApplication::postEvent(
+        window.windowHandle(),
+        new QMouseEvent(type, at, at, global, Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier));
+}
+
+void postSpaceKey(QWidget* target) {
+  for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+    QCoreApplication::postEvent(
+        target, new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+}
+
+TEST_F(Launch, ClicksAndKeysDuringARunAreDroppedNotKeptForLater) {
+  window->model().PuskFile(kExport);
+  QWidget* excel = window->widget(microsoftOffice);
+  QWidget* office = window->widget(openOffice);
+  // Where the report buttons stand before the run hides them.
+  during = [&] {
+    // Some input is delivered while a later stage paints the gauges, some
+    // is still waiting when the run ends.
+    postClick(*window, excel);
+    postSpaceKey(excel);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    postClick(*window, excel);
+    postClick(*window, office);
+    postSpaceKey(excel);
+  };
+  click(excel);
+  for (int i = 0; i < 10; ++i) QTest::qWait(10);
+  EXPECT_EQ(generatorsRun, std::vector<std::string>{"excel"});
+  EXPECT_EQ(filesWritten(), 1u);
+
+  // The same input once the window is idle starts a run each: it was the
+  // run that dropped it.
+  during = {};
+  postClick(*window, office);
+  for (int i = 0; i < 10; ++i) QTest::qWait(10);
+  EXPECT_EQ(generatorsRun, (std::vector<std::string>{"excel", "openoffice"}));
+  postSpaceKey(excel);
+  for (int i = 0; i < 10; ++i) QTest::qWait(10);
+  EXPECT_EQ(generatorsRun.size(), 3u);
+}
+
+TEST_F(Launch, TheCloseBoxDuringARunIsIgnoredAndDoesNotActLater) {
+  window->model().PuskFile(kExport);
+  // Pressed in the middle of the run, and once more as the run gives the
+  // window back: the last thing a run does is asking the office.
+  auto closeBox = [&] { QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent); };
+  during = closeBox;
+  bool inRun = false;
+  onOfficeAsked = [&] {
+    if (inRun) closeBox();
+  };
+  inRun = true;
+  click(window->widget(openOffice));
+  inRun = false;
+  for (int i = 0; i < 10; ++i) QTest::qWait(10);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(generatorsRun.size(), 1u);
+  // Idle, the close box closes the window.
+  QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+  for (int i = 0; i < 10 && window->isVisible(); ++i) QTest::qWait(10);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Launch, AfterARunTheWindowSaysWhatItWroteAndWhere) {
+  window->model().PuskFile(kExport);
+  click(window->widget(microsoftOffice));
+  const std::string serial = window->model().loadedExport().deviceSerial;
+  EXPECT_EQ(window->runWord()->text().toStdString(),
+            "Записано в папку «" + folder.path().string() + "/»: " + serial + ".txt.");
+  EXPECT_TRUE(window->runWord()->isVisible());
+
+  during = [] { throw std::runtime_error("Excel refused to save"); };
+  click(window->widget(microsoftOffice));
+  EXPECT_EQ(window->runWord()->text().toStdString(),
+            "Протокол файла «ui-export.txt» не записан: Excel refused to save");
+}
+
+TEST_F(Launch, ABatchEndsWithTheCountTheFilesAndTheFailuresByFile) {
+  const auto empty = folder / "empty.txt";
+  {
+    std::ofstream out(empty);
+    out << "\xd3\xf1\xf2\xf0\xee\xe9\xf1\xf2\xe2\xee - 0B00000012345621  DS1921G-F5:\r\n";
+  }
+  const QString good = QString::fromStdString(kExport.string());
+  openAnswer = {good, QString::fromStdString(empty.string()), good};
+  answerChooser(&TForm4::microsoftOfficeButton);
+  click(window->widget(sourceBrowse));
+  EXPECT_EQ(generatorsRun.size(), 2u);
+  const std::string word = window->runWord()->text().toStdString();
+  EXPECT_NE(word.find("Записано протоколов: 2 из 3, в папку «" + folder.path().string() + "/»"),
+            std::string::npos)
+      << word;
+  EXPECT_NE(word.find("Протокол файла «empty.txt» не записан: В выгрузке «" + empty.string() +
+                      "» нет значений температуры"),
+            std::string::npos)
+      << word;
+}
+
+TEST_F(Launch, AProtocolTheDesktopCannotOpenIsSaid) {
+  launch.reset();
+  protocol::GeneratorRegistry registry;
+  registry.add("excel", [this](const protocol::RunInputs& run) {
+    protocol::OutputClaim claim(run.options.outputDirectory, "P", {".txt"},
+                                std::chrono::system_clock::now());
+    std::ofstream(claim.stagingPath(".txt")) << "p";
+    claim.publish(".txt");
+    return protocol::ProtocolFiles{claim.finalPath(".txt"), std::nullopt};
+  });
+  // "false" stands for an opener that finds no program for the file.
+  launch = std::make_unique<ReportLaunch>(*window, std::move(registry), "false");
+  window->model().PuskFile(kExport);
+  click(window->widget(microsoftOffice));
+  for (int i = 0; i < 200 && messages.empty(); ++i) QTest::qWait(10);
+  const std::string expected = "Не удалось открыть файл «" + folder.path().string() +
+                               "/P.txt»: на рабочем столе нет программы для него (false: код 1).";
+  EXPECT_EQ(messages, std::vector<QString>{QString::fromStdString(expected)});
+  EXPECT_NE(window->runWord()->text().toStdString().find(expected), std::string::npos);
+}
+
+TEST_F(Launch, AFileThatIsNoExportIsRefusedAndTheWindowStaysAsItWas) {
+  window->model().PuskFile(kExport);
+  const QString caption = window->windowTitle();
+  const std::string upper = window->model().control(excursionsUpper).caption;
+  const auto random = folder / "notes.txt";
+  std::ofstream(random) << "just some text\r\nand more of it\r\n";
+  openAnswer = {QString::fromStdString(random.string())};
+  click(window->widget(sourceBrowse));
+  EXPECT_EQ(errors, std::vector<QString>{QString::fromStdString(
+                        "Файл «" + random.string() +
+                        "» не является выгрузкой логгера: в нём нет ни строки «Устройство -», "
+                        "ни значений температуры.")});
+  EXPECT_EQ(window->windowTitle(), caption);
+  EXPECT_EQ(window->model().control(excursionsUpper).caption, upper);
+  EXPECT_EQ(window->model().control(sourceFile).text, kExport.string());
+  EXPECT_TRUE(window->widget(microsoftOffice)->isEnabled());
+  EXPECT_EQ(window->model().loadedExport().sourcePath, kExport.string());
+}
+
+TEST_F(Launch, TheBatchChooserCountsTheFilesAndCanBeCancelled) {
+  openAnswer = {QString::fromStdString(kExport.string()), QString::fromStdString(kExport.string()),
+                QString::fromStdString(kExport.string())};
+  QString count;
+  QTimer::singleShot(0, [&] {
+    auto* chooser = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+    if (!chooser) return;
+    count = chooser->countLabel()->text();
+    chooser->cancelButton()->click();
+  });
+  click(window->widget(sourceBrowse));
+  EXPECT_EQ(count, "Выбрано файлов: 3.");
+  EXPECT_TRUE(generatorsRun.empty());
+  EXPECT_EQ(launch->batchChooser().batchMode(), "");
 }
 
 TEST_F(Launch, SeveralFilesAskTheBatchChooserAndEachGetsItsProtocol) {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,6 +75,7 @@ class UiTest : public ::testing::Test {
     s.connect = [this](uoo::TOOCalc& oc) {
       connectedWith = &oc;
       ++officeAsked;
+      if (onOfficeAsked) onOfficeAsked();
       return officeAnswers;
     };
     s.dialogs.openExports = [this](QWidget*, const QString& initial) {
@@ -111,6 +113,8 @@ class UiTest : public ::testing::Test {
   std::vector<QString> errors;
   std::vector<QString> messages;
   bool officeAnswers = true;
+  // Called whenever the office is asked, as at the very end of a run.
+  std::function<void()> onOfficeAsked;
   int officeAsked = 0;
   uoo::TOOCalc* connectedWith = nullptr;
   QStringList openAnswer;

@@ -1,0 +1,28 @@
+// What the window says once a run or a batch has ended: which files were
+// written, into which folder, and which exports got no protocol and why.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "protocol/RunInputs.h"
+
+namespace korvald::launch {
+
+struct RunRecord {
+  struct Failure {
+    std::string exportPath;
+    std::string message;
+  };
+  std::vector<protocol::ProtocolFiles> written;
+  std::vector<Failure> failed;
+  // Exports of a batch that an error ended before their turn.
+  std::vector<std::string> notReached;
+};
+
+// One line for the window's status line, in Russian: "Записано в папку
+// «/out/»: A.xlsx, A.pdf." and, after a batch, the failures by file.
+std::string runWordText(const RunRecord& record);
+
+}  // namespace korvald::launch

@@ -1,0 +1,209 @@
+// The messages Korvald adds to what the system defines: each in Russian,
+// each naming the file, folder or field it is about.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakeGenerator.h"
+#include "export/ExportReader.h"
+#include "shell/launch/BatchWork.h"
+#include "shell/launch/FieldNames.h"
+#include "shell/launch/LaunchChecks.h"
+#include "shell/launch/RunFrame.h"
+#include "shell/launch/RunWord.h"
+#include "shell/launch/WindowRunEffects.h"
+#include "support/ReadOnlyFolder.h"
+#include "text/NumberText.h"
+
+namespace korvald::launch {
+namespace {
+
+using namespace testing;
+using enum options::MainControl;
+
+const std::filesystem::path kNoSamples =
+    std::filesystem::path(KORVALD_TEST_DATA) / "options-export-nosamples.txt";
+
+TEST(RunMessages, EachAddedMessageReadsAsTheUserSeesIt) {
+  ReportOptions o;
+  o.coefB = "x";
+  o.rangeTo = "1.5a";
+  o.windowStartDate = "";
+  o.windowStartHour = "0";
+  o.windowStartMinute = "00";
+  o.activationEnergy = "83.1 4z";
+  protocol::ProtocolFiles one{"/out/A.xlsx", std::filesystem::path("/out/A.pdf")};
+  protocol::ProtocolFiles two{"/out/B.xlsx", std::nullopt};
+  struct Case {
+    const char* what;
+    std::string message;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"no export", NotAnExportError("/d/notes.txt").what(),
+       "Файл «/d/notes.txt» не является выгрузкой логгера: в нём нет ни строки «Устройство -», "
+       "ни значений температуры."},
+      {"no samples", noSamplesMessage("/d/e.txt"),
+       "В выгрузке «/d/e.txt» нет значений температуры: протокол по ней не составить."},
+      {"output folder", outputFolderMessage("/tmp/x/"),
+       "Директория сохранения задана не верно: «/tmp/x/»"},
+      {"read-only folder", readOnlyFolderMessage("/tmp/x/"),
+       "В директорию сохранения «/tmp/x/» нельзя записать файлы: нет прав на запись."},
+      {"a field's conversion", withFieldName(o, "'x' is not a valid floating point value"),
+       "Коэффициент b: 'x' is not a valid floating point value"},
+      {"a field read with a comma", withFieldName(o, "'1,5a' is not a valid floating point value"),
+       "Диапазон температур, до: '1,5a' is not a valid floating point value"},
+      {"blanks removed before reading",
+       withFieldName(o, "'83,14z' is not a valid floating point value"),
+       "Ср. кинетическая T ΔH: '83,14z' is not a valid floating point value"},
+      {"the graph window", withFieldName(o, "' 0:00' is not a valid date and time"),
+       "Отобразить на графике данные, с: ' 0:00' is not a valid date and time"},
+      {"a text no field holds", withFieldName(o, "'y' is not a valid integer value"),
+       "'y' is not a valid integer value"},
+      {"the office's own text", withFieldName(o, "Cannot connect"), "Cannot connect"},
+      {"one protocol", runWordText({{one}, {}, {}}), "Записано в папку «/out/»: A.xlsx, A.pdf."},
+      {"a batch",
+       runWordText({{one, two}, {{"/in/c.txt", "Error! Not connected!"}}, {"/in/d.txt"}}),
+       "Записано протоколов: 2 из 4, в папку «/out/»: A.xlsx, A.pdf, B.xlsx. Протокол файла "
+       "«c.txt» не записан: Error! Not connected! Не обработаны: «d.txt»."},
+      {"nothing written", runWordText({{}, {{"/in/c.txt", "Error! Not connected!"}}, {}}),
+       "Протокол файла «c.txt» не записан: Error! Not connected!"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.message, c.expected) << c.what;
+}
+
+TEST(RunMessages, ARunsConversionErrorNamesItsField) {
+  TempFolder folder;
+  options::MainWindowModel window;
+  window.PuskFile(kExport);
+  window.setText(outputDirectory, folder.path().string() + "/");
+  window.setText(coefB, "x");
+  FakeGenerators generators{window};
+  generators.during = [](const protocol::RunInputs& run) {
+    text::readNumberText(run.options.coefB);
+  };
+  std::vector<std::string> messages;
+  RunFrame frame{window, generators.registry, [] { return true; },
+                 [&](const std::string& m) { messages.push_back(m); }};
+  try {
+    frame.openOfficeRun();
+    ADD_FAILURE() << "the run went through";
+  } catch (const text::ConversionError& error) {
+    EXPECT_STREQ(error.what(), "Коэффициент b: 'x' is not a valid floating point value");
+  }
+  // The checks before a Microsoft Office run say which box the time is in.
+  window.setText(coefB, "1");
+  window.setText(windowEndHour, "2x");
+  try {
+    frame.microsoftOfficeRun();
+    ADD_FAILURE() << "the checks passed";
+  } catch (const text::ConversionError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("Отобразить на графике данные, по: '", 0), 0u)
+        << error.what();
+  }
+}
+
+TEST(RunMessages, AnExportWithoutSamplesStartsNoRunAndSaysSo) {
+  TempFolder folder;
+  options::MainWindowModel window;
+  window.PuskFile(kNoSamples);
+  window.setText(outputDirectory, folder.path().string() + "/");
+  FakeGenerators generators{window};
+  std::vector<std::string> messages;
+  RunFrame frame{window, generators.registry, [] { return true; },
+                 [&](const std::string& m) { messages.push_back(m); }};
+  for (const std::function<RunOutcome()>& start :
+       {std::function<RunOutcome()>([&] { return frame.microsoftOfficeRun(); }),
+        std::function<RunOutcome()>([&] { return frame.openOfficeRun(); })}) {
+    messages.clear();
+    EXPECT_EQ(start(), RunOutcome::Refused);
+    EXPECT_EQ(messages, std::vector<std::string>{noSamplesMessage(kNoSamples.string())});
+    EXPECT_EQ(frame.lastRefusal(), noSamplesMessage(kNoSamples.string()));
+  }
+  EXPECT_TRUE(generators.runs.empty());
+  EXPECT_TRUE(window.control(microsoftOffice).visible);
+}
+
+TEST(RunMessages, AnOpenOfficeRunIntoAMissingFolderStartsNothingAndNamesIt) {
+  TempFolder folder;
+  options::MainWindowModel window;
+  window.PuskFile(kExport);
+  const std::string missing = (folder / "gone").string() + "/";
+  window.setText(outputDirectory, missing);
+  FakeGenerators generators{window};
+  std::vector<std::string> messages;
+  RunFrame frame{window, generators.registry, [] { return true; },
+                 [&](const std::string& m) { messages.push_back(m); }};
+  EXPECT_EQ(frame.openOfficeRun(), RunOutcome::Refused);
+  EXPECT_EQ(messages, std::vector<std::string>{outputFolderMessage(missing)});
+  EXPECT_TRUE(generators.runs.empty());
+}
+
+TEST(RunMessages, ARunIntoAFolderThatTakesNoFilesStartsNothingAndNamesIt) {
+  if (const auto reason = korvald::testing::ReadOnlyFolder::unsupportedReason(); !reason.empty())
+    GTEST_SKIP() << reason;
+  TempFolder folder;
+  options::MainWindowModel window;
+  window.PuskFile(kExport);
+  const std::string shut = folder.path().string() + "/";
+  window.setText(outputDirectory, shut);
+  FakeGenerators generators{window};
+  std::vector<std::string> messages;
+  RunFrame frame{window, generators.registry, [] { return true; },
+                 [&](const std::string& m) { messages.push_back(m); }};
+  korvald::testing::ReadOnlyFolder readOnly(folder.path());
+  ASSERT_TRUE(readOnly.engage());
+  EXPECT_EQ(frame.openOfficeRun(), RunOutcome::Refused);
+  EXPECT_EQ(messages, std::vector<std::string>{readOnlyFolderMessage(shut)});
+  EXPECT_TRUE(generators.runs.empty());
+}
+
+TEST(RunGauges, BothGaugesAreFullOnlyOnceTheFilesAreWritten) {
+  options::MainWindowModel window;
+  WindowGauges gauges(window);
+  using protocol::RunStage;
+  auto full = [&](MainControl gauge) {
+    const auto& c = window.control(gauge);
+    return c.maximum > 0 && c.position == c.maximum;
+  };
+  gauges.setStage(RunStage::SampleTable);
+  gauges.setRowMaximum(30);
+  gauges.setRow(30);
+  EXPECT_TRUE(full(stepGauge));
+  for (RunStage stage : {RunStage::Saving, RunStage::PdfCopy}) {
+    gauges.setStage(stage);
+    EXPECT_FALSE(full(stageGauge)) << protocol::stageNumber(stage);
+    EXPECT_EQ(window.control(stepGauge).position, 0) << "a new stage starts its rows over";
+  }
+  gauges.setStage(RunStage::Written);
+  EXPECT_TRUE(full(stageGauge));
+  EXPECT_TRUE(full(stepGauge));
+}
+
+TEST(RunRecordOfABatch, FailuresByFileAndTheFilesAnErrorLeftOut) {
+  TempFolder folder;
+  options::MainWindowModel window;
+  window.setText(outputDirectory, folder.path().string() + "/");
+  FakeGenerators generators{window};
+  std::vector<std::string> messages;
+  RunFrame frame{window, generators.registry, [] { return true; },
+                 [&](const std::string& m) { messages.push_back(m); }};
+  const auto notes = folder / "notes.txt";
+  std::ofstream(notes) << "no export\r\n";
+  RunRecord record;
+  EXPECT_THROW(runBatch(frame, window, {kExport, kNoSamples, notes, kExport}, kBatchExcel, &record),
+               NotAnExportError);
+  ASSERT_EQ(record.written.size(), 1u);
+  ASSERT_EQ(record.failed.size(), 2u);
+  EXPECT_EQ(record.failed[0].exportPath, kNoSamples.string());
+  EXPECT_EQ(record.failed[0].message, noSamplesMessage(kNoSamples.string()));
+  EXPECT_EQ(record.failed[1].exportPath, notes.string());
+  EXPECT_EQ(record.failed[1].message, NotAnExportError(notes).what());
+  EXPECT_EQ(record.notReached, std::vector<std::string>{kExport.string()});
+}
+
+}  // namespace
+}  // namespace korvald::launch
