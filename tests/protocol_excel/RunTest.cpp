@@ -116,10 +116,12 @@ TEST_F(RunTest, AConversionErrorLeavesNoFile) {
 TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
   struct Case {
     const char* section;
-    std::vector<int> stages;
+    std::vector<RunStage> stages;
   };
-  for (const Case& c :
-       {Case{"excursions", {1}}, Case{"histogram", {1, 3}}, Case{"graph", {1, 3, 4}}}) {
+  for (const Case& c : {Case{"excursions", {RunStage::Setup}},
+                        Case{"histogram", {RunStage::Setup, RunStage::Histogram}},
+                        Case{"graph", {RunStage::Setup, RunStage::Histogram,
+                                       RunStage::HistogramChart}}}) {
     const std::string section = c.section;
     ExportParts parts;
     if (section == "excursions") {
