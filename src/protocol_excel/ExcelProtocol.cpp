@@ -64,18 +64,17 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions,
                     run.now.value_or(std::chrono::system_clock::now()));
   workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
-  ProtocolFiles files;
-  files.protocol = claim.finalPath(kWorkbookExtension);
   if (options.pdfCopy) {
     frame.protocolSheet().ExportAsFixedFormat(excel::xlTypePDF, claim.stagingBase().string(),
                                               std::nullopt, true, false);
-    files.pdf = claim.finalPath(kPdfExtension);
   }
   application.ScreenUpdating(true);
   // Both files are published only once both are complete: a run that fails
   // leaves no protocol under its final name.
-  claim.publish(kWorkbookExtension);
-  if (options.pdfCopy) claim.publish(kPdfExtension);
+  claim.publish();
+  ProtocolFiles files;
+  files.protocol = claim.finalPath(kWorkbookExtension);
+  if (options.pdfCopy) files.pdf = claim.finalPath(kPdfExtension);
 
   const bool open = options.openWhenDone && run.mayOpen;
   if (!open) {

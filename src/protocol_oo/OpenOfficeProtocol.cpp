@@ -65,12 +65,9 @@ ProtocolFiles saveFiles(ProtocolFrame& frame, RunDocument& document) {
   frame.OC.SaveDocument(staging, ".ods");
   document.close();
 
+  claim.publish();
   ProtocolFiles files;
-  if (o.pdfCopy) {
-    claim.publish(".pdf");
-    files.pdf = claim.finalPath(".pdf");
-  }
-  claim.publish(".ods");
+  if (o.pdfCopy) files.pdf = claim.finalPath(".pdf");
   files.protocol = claim.finalPath(".ods");
   return files;
 }

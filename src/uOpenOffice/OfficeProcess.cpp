@@ -167,12 +167,15 @@ namespace {
 
 // Waits for a line on standard input. "done": the office was stopped by its
 // owner. Anything else, the end of the input above all, means the owner is
-// gone: the office's process group ($1) is ended, by SIGKILL when SIGTERM has
-// not ended it within 5 seconds, and its run folder and pipes ($2...) removed.
+// gone: its accept pipe ($3) goes first, so that no client finds an office
+// that is going away; the office's process group ($1) is ended, by SIGKILL
+// when SIGTERM has not ended it within 5 seconds, and its run folder and
+// pipes ($2...) removed.
 // Signals meant for the owner's terminal do not stop the watch.
 constexpr const char* kWatchScript = R"(trap '' HUP INT QUIT TERM PIPE
 IFS= read -r word
 [ "$word" = done ] && exit 0
+rm -f -- "$3"
 kill -s TERM -- "-$1" 2>/dev/null
 i=0
 while [ $i -lt 50 ] && kill -s 0 -- "-$1" 2>/dev/null; do sleep 0.1; i=$((i + 1)); done
@@ -231,6 +234,11 @@ fs::path OfficeProcess::SingleInstancePipe(const fs::path& runFolder) {
 }
 
 bool OfficeProcess::HasExited() {
+  const std::lock_guard lock(mutex_);
+  return HasExitedLocked();
+}
+
+bool OfficeProcess::HasExitedLocked() {
   if (reaped_) return true;
   int status = 0;
   const pid_t result = ::waitpid(launcher_, &status, WNOHANG);
@@ -239,8 +247,13 @@ bool OfficeProcess::HasExited() {
 }
 
 bool OfficeProcess::WaitForExit(std::chrono::milliseconds timeout) {
+  const std::lock_guard lock(mutex_);
+  return WaitForExitLocked(timeout);
+}
+
+bool OfficeProcess::WaitForExitLocked(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!HasExited()) {
+  while (!HasExitedLocked()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(20ms);
   }
@@ -262,14 +275,23 @@ void OfficeProcess::SignalAll(int signal) const {
   ::kill(-launcher_, signal);
 }
 
+void OfficeProcess::CloseAcceptPipe() {
+  const std::lock_guard lock(mutex_);
+  if (HasExitedLocked()) return;
+  std::error_code ignored;
+  fs::remove(AcceptPipe(pipeName_), ignored);
+}
+
 void OfficeProcess::Stop() {
+  const std::lock_guard lock(mutex_);
   if (stopped_) return;
   stopped_ = true;
-  if (!HasExited()) {
+  if (!HasExitedLocked()) {
+    CloseAcceptPipe();
     SignalAll(SIGTERM);
-    if (!WaitForExit(5s)) {
+    if (!WaitForExitLocked(5s)) {
       SignalAll(SIGKILL);
-      WaitForExit(5s);
+      WaitForExitLocked(5s);
     }
   }
   // An office ended by a signal cannot remove its pipes.

@@ -38,7 +38,7 @@ class Launch : public UiTest {
         protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,
                                     {".txt"}, std::chrono::system_clock::now());
         std::ofstream(claim.stagingPath(".txt")) << "p";
-        claim.publish(".txt");
+        claim.publish();
         return protocol::ProtocolFiles{claim.finalPath(".txt"), std::nullopt};
       });
     launch = std::make_unique<ReportLaunch>(*window, std::move(registry));
