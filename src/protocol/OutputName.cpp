@@ -35,15 +35,21 @@ std::string cutAtCharacter(std::string text, std::size_t maxBytes) {
   return text;
 }
 
-// Hidden files of claims: ".korvald-PID-RANDOM.lock", ".korvald-PID-RANDOM.part.EXT"
-// and the office's lock file of a staging document, ".~lock..korvald-...#".
+// Hidden files of claims: ".korvald-PID-RANDOM.lock", ".korvald-PID-RANDOM.part.EXT",
+// the office's lock file of a staging document, ".~lock..korvald-...#", and a
+// writer's temporary file of one, "..korvald-....partial".
 constexpr std::string_view kClaimPrefix = ".korvald-";
 constexpr std::string_view kOfficeLockPrefix = ".~lock.";
 
 // The owner token ("korvald-PID-RANDOM") of a claim's hidden file, empty for
 // any other name.
 std::string claimTokenOf(std::string_view name) {
-  if (name.starts_with(kOfficeLockPrefix)) name.remove_prefix(kOfficeLockPrefix.size());
+  // A writer's own temporary file beside a staging file is hidden once more.
+  if (name.starts_with(kOfficeLockPrefix)) {
+    name.remove_prefix(kOfficeLockPrefix.size());
+  } else if (name.starts_with("..")) {
+    name.remove_prefix(1);
+  }
   if (!name.starts_with(kClaimPrefix)) return {};
   name.remove_prefix(1);
   const auto dash = name.find('-', kClaimPrefix.size() - 1);

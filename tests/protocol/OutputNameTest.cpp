@@ -176,6 +176,7 @@ TEST(OutputName, LeftoversOfADeadWriterGoWithTheNextClaimAndALiveOnesStay) {
     touch(claim.stagingPath(".ods"), "ods");
     touch(claim.stagingPath(".pdf"), "half");
     touch(folder / (".~lock." + claim.stagingPath(".ods").filename().string() + "#"));
+    touch(folder / ("." + claim.stagingPath(".pdf").filename().string() + ".partial"));
     [[maybe_unused]] auto written = ::write(ready[1], "x", 1);
     char byte;
     [[maybe_unused]] auto got = ::read(hold[0], &byte, 1);
@@ -185,7 +186,7 @@ TEST(OutputName, LeftoversOfADeadWriterGoWithTheNextClaimAndALiveOnesStay) {
   ASSERT_EQ(::read(ready[0], &byte, 1), 1);
   touch(folder / ".korvald-1-notours.txt");  // a user's file of a similar name
   const auto leftovers = namesIn(folder.path());
-  EXPECT_EQ(leftovers.size(), 5u);
+  EXPECT_EQ(leftovers.size(), 6u);
   {
     OutputClaim live(folder.path(), "S3", {".ods"}, march3rd());
     for (const auto& name : leftovers) EXPECT_TRUE(fs::exists(folder / name)) << name;
