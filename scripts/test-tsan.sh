@@ -32,7 +32,9 @@ reports="$PWD/build-tsan/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
 # The office the test starts is a program of its own, not instrumented.
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/tsan"
+# scripts/tsan-office.supp holds the only suppression, inside the office's own
+# runtime library.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/tsan:suppressions=$PWD/scripts/tsan-office.supp"
 export KORVALD_RACE_ROUNDS="$rounds" KORVALD_OFFICE_RACE_ROUNDS="$office_rounds"
 
 status=0
