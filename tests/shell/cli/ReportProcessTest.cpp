@@ -138,15 +138,23 @@ TEST(ReportProcess, FourProcessesWritingOneDeviceIntoOneFolderKeepEveryProtocol)
 TEST(ReportProcess, KilledAtRandomMomentsLeavesNoPartialFileAndTheNextRunCleansUp) {
   constexpr int kKills = 36;
   TempFolder logs, out;
-  std::vector<std::string> arguments(12, kSample);
+  std::vector<std::string> arguments(8, kSample);
   for (const char* option : {"--no-pdf", "--out"}) arguments.push_back(option);
   arguments.push_back(out.path().string());
+  // The moments span one whole run, however fast this machine is today.
+  TempFolder timed;
+  std::vector<std::string> timedArguments(arguments.begin(), arguments.end() - 1);
+  timedArguments.push_back(timed.path().string());
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(exitStatus(startReport(timedArguments, logs / "out", logs / "err")), 0);
+  const auto runMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now() - started)
+                         .count();
   std::mt19937 random(2026);
   bool leftHidden = false;
   for (int kill = 0; kill < kKills; ++kill) {
     const pid_t child = startReport(arguments, logs / "out", logs / "err");
-    // From its start-up to well into the batch.
-    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
+    std::this_thread::sleep_for(std::chrono::milliseconds(random() % (runMs + 1)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);

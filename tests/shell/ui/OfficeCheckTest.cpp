@@ -46,7 +46,8 @@ TEST_F(OfficeCheck, EveryRestartRestoringSlotZeroEnablesOpenOffice) {
     bool saidStarting = false;
     const bool enabled = QTest::qWaitFor(
         [&] {
-          saidStarting = saidStarting || button->toolTip() == QString::fromUtf8("Офис запускается…");
+          saidStarting =
+              saidStarting || button->toolTip() == QString::fromUtf8("Офис запускается…");
           return button->isEnabled();
         },
         answerMs);
