@@ -19,6 +19,47 @@ bool OnCi() {
 
 class OfficeCheck : public UiTest {};
 
+// An office that answers at once: the answer reaches the window even when the
+// window handles it before the worker thread has finished, in every start.
+TEST_F(OfficeCheck, AnAnswerThatComesAtOnceIsNeverLost) {
+  {
+    const auto window = shownWindow();
+    window->model().PuskFile(kExport);
+    click(window->widget(exit));
+  }
+  for (int start = 0; start < 100; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    TForm1::Services background = services();
+    background.askOfficeInBackground = true;
+    auto window = std::make_unique<TForm1>(std::move(background));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->widget(openOffice)->isEnabled(); }, 5000));
+    EXPECT_TRUE(window->widget(openOffice)->toolTip().isEmpty());
+    // Loading again while enabled asks again and keeps it enabled.
+    window->model().PuskFile(kExport);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->widget(openOffice)->isEnabled(); }, 5000));
+  }
+}
+
+// No office: the check concludes, and the grey button says so.
+TEST_F(OfficeCheck, AnOfficeThatNeverAnswersLeavesTheButtonGreyWithItsReason) {
+  officeAnswers = false;
+  TForm1::Services background = services();
+  background.askOfficeInBackground = true;
+  auto window = std::make_unique<TForm1>(std::move(background));
+  window->show();
+  window->model().PuskFile(kExport);
+  QWidget* button = window->widget(openOffice);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return button->toolTip() ==
+               QString::fromUtf8("Офис не отвечает: отчёт Open Office недоступен.");
+      },
+      5000))
+      << button->toolTip().toStdString();
+  EXPECT_FALSE(button->isEnabled());
+}
+
 TEST_F(OfficeCheck, EveryRestartRestoringSlotZeroEnablesOpenOffice) {
   const uoo::OfficeSettings settings = uoo::OfficeSettings::FromEnvironment();
   if (::access(settings.binary.c_str(), X_OK) != 0) {
