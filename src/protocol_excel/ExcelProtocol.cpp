@@ -56,9 +56,9 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   excel_protocol::Frame frame(application, run);
   writeSections(frame);
 
-  // The names are claimed and the workbook first saved only once it is
-  // complete: a folder that went away or became read-only meanwhile fails the
-  // run here, before any placeholder is made that could not be removed again.
+  // The workbook is first saved only once it is complete: a folder that went
+  // away or became read-only meanwhile fails the run here, before any file
+  // is made that could not be removed again.
   std::vector<std::string> extensions{kWorkbookExtension};
   if (options.pdfCopy) extensions.push_back(kPdfExtension);
   OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions,
