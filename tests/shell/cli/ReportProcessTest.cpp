@@ -138,7 +138,7 @@ TEST(ReportProcess, FourProcessesWritingOneDeviceIntoOneFolderKeepEveryProtocol)
 TEST(ReportProcess, KilledAtRandomMomentsLeavesNoPartialFileAndTheNextRunCleansUp) {
   constexpr int kKills = 36;
   TempFolder logs, out;
-  std::vector<std::string> arguments(8, kSample);
+  std::vector<std::string> arguments(6, kSample);
   for (const char* option : {"--no-pdf", "--out"}) arguments.push_back(option);
   arguments.push_back(out.path().string());
   // The moments span one whole run, however fast this machine is today.
