@@ -48,6 +48,7 @@ class OfficeProcess {
  private:
   OfficeProcess(pid_t launcher, std::filesystem::path runFolder, std::string pipeName);
   void StartWatch();
+  void TellWatch(const std::string& line);
   void EndWatch();
   bool HasExitedLocked();
   bool WaitForExitLocked(std::chrono::milliseconds timeout);
