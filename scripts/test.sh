@@ -9,5 +9,5 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # been seen with parallel builds running); a missing or crashing office still
 # fails at once.
 export KORVALD_OFFICE_TIMEOUT="${KORVALD_OFFICE_TIMEOUT:-180}"
-# One test at a time: tests that need the office share the per-user office pipe.
+# One test at a time: tests that start an office are heavy on a small machine.
 ctest --test-dir build --output-on-failure --timeout 600

@@ -4,8 +4,10 @@
 // file in the folder has the serial in its name. Made safe for this platform:
 // the serial is matched literally and cleaned into a valid file name that
 // cannot leave the folder, and a name already taken gets "-2", "-3", ...
-// Every name is claimed by creating it exclusively, so two runs (in one
-// process or in several) never share a file, and no protocol is overwritten.
+// A name is claimed only by giving a complete file that name with an
+// operation that fails when the name is taken, so two runs (in one process or
+// in several) never share a file, no protocol is overwritten, and a final
+// name never shows an empty or half-written file, whenever the writer dies.
 #pragma once
 
 #include <chrono>
@@ -26,11 +28,13 @@ std::string timeStamp(std::chrono::system_clock::time_point when);
 // The output folder with its trailing "/" (the directory box's form).
 std::string withTrailingSeparator(const std::string& directory);
 
-// The claimed names of one protocol. While the run writes, each final name
-// holds an empty placeholder and the content goes to a hidden staging file
-// beside it; `publish` renames the staging file over the placeholder, so the
-// final name never shows a half-written file. Whatever was not published is
-// removed when the claim ends (a failed run leaves nothing behind).
+// The files of one protocol. The run writes each file under a hidden staging
+// name beside its final name; `publish` then links the complete files to the
+// first free final name. The hidden names carry an owner token (this process
+// and a random part) and a lock file held while the claim lives, so a later
+// claim in the folder removes what a dead writer left and never touches the
+// files of a live one. Whatever was not published is removed when the claim
+// ends (a failed run leaves nothing behind).
 class OutputClaim {
  public:
   // `extensions` with their dots, e.g. {".xlsx", ".pdf"}. Throws
@@ -41,22 +45,32 @@ class OutputClaim {
   OutputClaim(const OutputClaim&) = delete;
   OutputClaim& operator=(const OutputClaim&) = delete;
 
-  // Directory + name, without extension.
-  const std::filesystem::path& baseName() const { return base_; }
-  std::filesystem::path finalPath(const std::string& extension) const;
   // A hidden name in the same folder to write to, without extension.
   const std::filesystem::path& stagingBase() const { return staging_; }
   std::filesystem::path stagingPath(const std::string& extension) const;
-  // Moves the staging file of `extension` into its final name.
-  void publish(const std::string& extension);
+  // Gives the staging files of every extension their final names, all under
+  // one free name; each staging file must be complete by then.
+  void publish();
+  bool published() const { return !base_.empty(); }
+  // Directory + name, without extension; empty until published.
+  const std::filesystem::path& baseName() const { return base_; }
+  std::filesystem::path finalPath(const std::string& extension) const;
 
  private:
-  bool tryClaim(const std::filesystem::path& base);
+  bool tryPublishAs(const std::filesystem::path& base);
 
+  std::filesystem::path directory_;
+  std::string stem_;
+  std::string stamp_;
   std::filesystem::path base_;
   std::filesystem::path staging_;
+  std::filesystem::path lockFile_;
+  int lock_ = -1;
   std::vector<std::string> extensions_;
-  std::vector<std::string> published_;
 };
+
+// Removes the hidden files of claims in `directory` whose writer is gone: its
+// lock is free and its process no longer runs. Never throws.
+void removeDeadClaims(const std::filesystem::path& directory);
 
 }  // namespace korvald::protocol

@@ -73,28 +73,27 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   excel_protocol::ExcelSheetWriter writer(application, run);
   writeSections(writer);
 
-  // The names are claimed and the workbook first saved only once it is
-  // complete: a folder that went away or became read-only meanwhile fails the
-  // run here, before any placeholder is made that could not be removed again.
+  // The workbook is first saved only once it is complete: a folder that went
+  // away or became read-only meanwhile fails the run here, before any file
+  // is made that could not be removed again.
   std::vector<std::string> extensions{kWorkbookExtension};
   if (options.pdfCopy) extensions.push_back(kPdfExtension);
   OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions,
                     run.now.value_or(std::chrono::system_clock::now()));
   run.gauges.setStage(RunStage::Saving);
   workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
-  ProtocolFiles files;
-  files.protocol = claim.finalPath(kWorkbookExtension);
   if (options.pdfCopy) {
     run.gauges.setStage(RunStage::PdfCopy);
     writer.protocolSheet().ExportAsFixedFormat(excel::xlTypePDF, claim.stagingBase().string(),
                                                std::nullopt, true, false);
-    files.pdf = claim.finalPath(kPdfExtension);
   }
   application.ScreenUpdating(true);
   // Both files are published only once both are complete: a run that fails
   // leaves no protocol under its final name.
-  claim.publish(kWorkbookExtension);
-  if (options.pdfCopy) claim.publish(kPdfExtension);
+  claim.publish();
+  ProtocolFiles files;
+  files.protocol = claim.finalPath(kWorkbookExtension);
+  if (options.pdfCopy) files.pdf = claim.finalPath(kPdfExtension);
   run.gauges.setStage(RunStage::Written);
 
   const bool open = options.openWhenDone && run.mayOpen;

@@ -66,12 +66,9 @@ ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
   }
   document.close();
 
+  claim.publish();
   ProtocolFiles files;
-  if (o.pdfCopy) {
-    claim.publish(".pdf");
-    files.pdf = claim.finalPath(".pdf");
-  }
-  claim.publish(".ods");
+  if (o.pdfCopy) files.pdf = claim.finalPath(".pdf");
   files.protocol = claim.finalPath(".ods");
   run.gauges.setStage(RunStage::Written);
   return files;

@@ -76,7 +76,10 @@ std::shared_ptr<OfficeConnection> OfficeConnection::ForSettings(const OfficeSett
 OfficeConnection::OfficeConnection(OfficeSettings settings) : settings_(std::move(settings)) {}
 
 OfficeConnection::~OfficeConnection() {
+  const std::lock_guard lock(mutex_);
   if (process_ && bridge_) {
+    // No new client may find an office that is going away.
+    process_->CloseAcceptPipe();
     try {
       auto desktop = detail::As<css::frame::XDesktop>(
           bridge_->remote->getServiceManager()->createInstanceWithContext(
@@ -130,6 +133,11 @@ void OfficeConnection::EndStartedOffice() {
 }
 
 OfficeRef OfficeConnection::ServiceManager() {
+  const std::lock_guard lock(mutex_);
+  return ServiceManagerLocked();
+}
+
+OfficeRef OfficeConnection::ServiceManagerLocked() {
   try {
     if (bridge_) {
       try {
@@ -164,10 +172,18 @@ OfficeRef OfficeConnection::ServiceManager() {
 }
 
 OfficeRef OfficeConnection::Context() const {
+  const std::lock_guard lock(mutex_);
   return bridge_ ? detail::Keep(bridge_->remote) : OfficeRef();
 }
 
+const OfficeProcess* OfficeConnection::StartedProcess() const {
+  const std::lock_guard lock(mutex_);
+  return process_.get();
+}
+
 void OfficeConnection::OfficeTerminated() {
+  const std::lock_guard lock(mutex_);
+  if (process_) process_->CloseAcceptPipe();
   DropBridge();
   EndStartedOffice();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "uOpenOffice/OfficeRef.h"
@@ -14,6 +15,11 @@ class OfficeProcess;
 // When nothing answers on the pipe the connection starts a private headless
 // office itself. Document objects of one pipe share one connection; when the
 // last of them lets go, the office this connection started is ended.
+//
+// Safe to use from several threads at once (the window's presence check runs
+// on a thread of its own while a run converts a PDF through the same pipe):
+// one lock covers the bridge and the started process, and a caller that
+// finds the office starting waits for that start instead of making another.
 class OfficeConnection {
  public:
   static std::shared_ptr<OfficeConnection> ForSettings(const OfficeSettings& settings);
@@ -35,7 +41,8 @@ class OfficeConnection {
   void OfficeTerminated();
 
   // The office this connection started, or null when it joined a running one.
-  const OfficeProcess* StartedProcess() const { return process_.get(); }
+  // The process stays valid only while no other thread connects.
+  const OfficeProcess* StartedProcess() const;
   const OfficeSettings& Settings() const { return settings_; }
 
  private:
@@ -44,7 +51,11 @@ class OfficeConnection {
   void DropBridge();
   void EndStartedOffice();
 
+  OfficeRef ServiceManagerLocked();
+
   OfficeSettings settings_;
+  // Recursive: the bridge's own callbacks may come back on this thread.
+  mutable std::recursive_mutex mutex_;
   std::unique_ptr<Bridge> bridge_;
   std::unique_ptr<OfficeProcess> process_;
 };

@@ -139,6 +139,10 @@ std::unique_ptr<OfficeProcess> OfficeProcess::Start(const std::string& binary,
       "-env:UserInstallation=" + PathToFileUrl(runFolder / "profile"),
       "--accept=pipe,name=" + pipeName + ";urp;",
   };
+  // The watch comes first: an owner that dies right after the office has
+  // started must not leave it without one.
+  std::unique_ptr<OfficeProcess> process(new OfficeProcess(0, runFolder, pipeName));
+  process->StartWatch();
   korvald::system::ProcessLaunch launch;
   launch.arguments = std::move(arguments);
   launch.environment = OfficeEnvironment(runFolder / "tmp");
@@ -149,12 +153,12 @@ std::unique_ptr<OfficeProcess> OfficeProcess::Start(const std::string& binary,
   try {
     pid = korvald::system::launchProcess(launch);
   } catch (const std::system_error&) {
-    std::error_code ignored;
-    fs::remove_all(runFolder, ignored);
+    // Nothing started: the stop only removes the folder and ends the watch.
+    process->reaped_ = true;
     return nullptr;
   }
-  std::unique_ptr<OfficeProcess> process(new OfficeProcess(pid, runFolder, pipeName));
-  process->StartWatch();
+  process->launcher_ = pid;
+  process->TellWatch(std::to_string(pid) + "\n");
   return process;
 }
 
@@ -165,14 +169,35 @@ OfficeProcess::~OfficeProcess() { Stop(); }
 
 namespace {
 
-// Waits for a line on standard input. "done": the office was stopped by its
-// owner. Anything else, the end of the input above all, means the owner is
-// gone: the office's process group ($1) is ended, by SIGKILL when SIGTERM has
-// not ended it within 5 seconds, and its run folder and pipes ($2...) removed.
+// Started before the office, it reads the office's process group from its
+// standard input, then waits for a second line. "done" on either line: the
+// office was stopped by its owner, or never started. Anything else, the end
+// of the input above all, means the owner is gone: its accept pipe ($2) goes
+// first, so that no client finds an office that is going away; the office's
+// process group is ended, by SIGKILL when SIGTERM has not ended it within 5
+// seconds, and its run folder ($1) and pipes ($2...) removed. An owner that
+// died before it could name the group leaves the office's pid file in the run
+// folder to find the group by.
 // Signals meant for the owner's terminal do not stop the watch.
 constexpr const char* kWatchScript = R"(trap '' HUP INT QUIT TERM PIPE
+IFS= read -r group || group=
+[ "$group" = done ] && exit 0
 IFS= read -r word
 [ "$word" = done ] && exit 0
+rm -f -- "$2"
+if [ -z "$group" ]; then
+  i=0
+  while [ $i -lt 300 ] && [ ! -s "$1/soffice.pid" ]; do sleep 0.1; i=$((i + 1)); done
+  pid=$(cat -- "$1/soffice.pid" 2>/dev/null)
+  case "$pid" in
+    ''|*[!0-9]*) ;;
+    *) { read -r _ _ _ _ group _; } < "/proc/$pid/stat" 2>/dev/null ;;
+  esac
+fi
+case "$group" in
+  ''|*[!0-9]*|0|1) rm -rf -- "$@"; exit 0 ;;
+esac
+set -- "$group" "$@"
 kill -s TERM -- "-$1" 2>/dev/null
 i=0
 while [ $i -lt 50 ] && kill -s 0 -- "-$1" 2>/dev/null; do sleep 0.1; i=$((i + 1)); done
@@ -189,13 +214,9 @@ void OfficeProcess::StartWatch() {
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
   korvald::system::ProcessLaunch watch;
-  watch.arguments = {"/bin/sh",
-                     "-c",
-                     kWatchScript,
-                     "korvald-office-watch",
-                     std::to_string(launcher_),
-                     runFolder_.string(),
-                     AcceptPipe(pipeName_).string()};
+  watch.arguments = {"/bin/sh",           "-c",
+                     kWatchScript,        "korvald-office-watch",
+                     runFolder_.string(), AcceptPipe(pipeName_).string()};
   if (const auto single = SingleInstancePipe(runFolder_); !single.empty())
     watch.arguments.push_back(single.string());
   watch.environment = korvald::system::environmentWith({});
@@ -210,12 +231,15 @@ void OfficeProcess::StartWatch() {
   ::close(ends[0]);
 }
 
+void OfficeProcess::TellWatch(const std::string& line) {
+  if (watchInput_ >= 0) (void)::send(watchInput_, line.data(), line.size(), MSG_NOSIGNAL);
+}
+
 void OfficeProcess::EndWatch() {
   if (watchInput_ < 0) return;
   // Told, the watch ends at once; a watch that missed it finds the office
   // ended already and only removes what is removed.
-  static constexpr char kDone[] = "done\n";
-  (void)::send(watchInput_, kDone, sizeof kDone - 1, MSG_NOSIGNAL);
+  TellWatch("done\n");
   ::close(std::exchange(watchInput_, -1));
   int status = 0;
   while (::waitpid(watch_, &status, 0) < 0 && errno == EINTR) {
@@ -231,7 +255,12 @@ fs::path OfficeProcess::SingleInstancePipe(const fs::path& runFolder) {
 }
 
 bool OfficeProcess::HasExited() {
-  if (reaped_) return true;
+  const std::lock_guard lock(mutex_);
+  return HasExitedLocked();
+}
+
+bool OfficeProcess::HasExitedLocked() {
+  if (reaped_ || launcher_ <= 0) return true;
   int status = 0;
   const pid_t result = ::waitpid(launcher_, &status, WNOHANG);
   if (result == launcher_ || (result < 0 && errno == ECHILD)) reaped_ = true;
@@ -239,8 +268,13 @@ bool OfficeProcess::HasExited() {
 }
 
 bool OfficeProcess::WaitForExit(std::chrono::milliseconds timeout) {
+  const std::lock_guard lock(mutex_);
+  return WaitForExitLocked(timeout);
+}
+
+bool OfficeProcess::WaitForExitLocked(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!HasExited()) {
+  while (!HasExitedLocked()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(20ms);
   }
@@ -262,14 +296,23 @@ void OfficeProcess::SignalAll(int signal) const {
   ::kill(-launcher_, signal);
 }
 
+void OfficeProcess::CloseAcceptPipe() {
+  const std::lock_guard lock(mutex_);
+  if (HasExitedLocked()) return;
+  std::error_code ignored;
+  fs::remove(AcceptPipe(pipeName_), ignored);
+}
+
 void OfficeProcess::Stop() {
+  const std::lock_guard lock(mutex_);
   if (stopped_) return;
   stopped_ = true;
-  if (!HasExited()) {
+  if (!HasExitedLocked()) {
+    CloseAcceptPipe();
     SignalAll(SIGTERM);
-    if (!WaitForExit(5s)) {
+    if (!WaitForExitLocked(5s)) {
       SignalAll(SIGKILL);
-      WaitForExit(5s);
+      WaitForExitLocked(5s);
     }
   }
   // An office ended by a signal cannot remove its pipes.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace uoo {
@@ -12,7 +13,8 @@ namespace uoo {
 // One headless office started by this program: a private profile, a private
 // temporary folder and a named pipe to answer on. The object owns the process
 // and its run folder; destroying it ends a process that still runs and removes
-// the folder, so nothing is left behind.
+// the folder, so nothing is left behind. Its state is guarded by a lock of its
+// own, so asking it from two threads is safe.
 class OfficeProcess {
  public:
   // Starts the office; returns null when the binary cannot be started.
@@ -30,6 +32,10 @@ class OfficeProcess {
   // Ends the office by signals when it did not end by itself, then removes
   // what it left: the run folder and, after a signal, its pipe.
   void Stop();
+  // Removes the pipe clients find the office by, for an office about to end:
+  // nobody may connect to it any more. Does nothing once the office has ended
+  // (the name may then be another office's).
+  void CloseAcceptPipe();
 
   pid_t LauncherPid() const { return launcher_; }
   const std::filesystem::path& RunFolder() const { return runFolder_; }
@@ -42,10 +48,14 @@ class OfficeProcess {
  private:
   OfficeProcess(pid_t launcher, std::filesystem::path runFolder, std::string pipeName);
   void StartWatch();
+  void TellWatch(const std::string& line);
   void EndWatch();
+  bool HasExitedLocked();
+  bool WaitForExitLocked(std::chrono::milliseconds timeout);
   pid_t OfficePid() const;
   void SignalAll(int signal) const;
 
+  std::recursive_mutex mutex_;
   pid_t launcher_;
   bool reaped_ = false;
   bool stopped_ = false;

@@ -45,9 +45,12 @@ std::optional<std::chrono::seconds> SecondsFrom(const char* text) {
 OfficeSettings OfficeSettings::FromEnvironment() {
   OfficeSettings settings;
   settings.binary = EnvironmentOr("KORVALD_SOFFICE", "/usr/lib/libreoffice/program/soffice");
-  const std::string perUser = "korvald_office_" + std::to_string(::getuid());
-  settings.pipeName = EnvironmentOr("KORVALD_OFFICE_PIPE", perUser);
-  if (!IsSafePipeName(settings.pipeName)) settings.pipeName = perUser;
+  // One office per process: an office this process did not start may be
+  // ending with the process that did, and is never joined unasked.
+  const std::string perProcess =
+      "korvald_office_" + std::to_string(::getuid()) + "_" + std::to_string(::getpid());
+  settings.pipeName = EnvironmentOr("KORVALD_OFFICE_PIPE", perProcess);
+  if (!IsSafePipeName(settings.pipeName)) settings.pipeName = perProcess;
   if (const auto timeout = SecondsFrom(std::getenv("KORVALD_OFFICE_TIMEOUT")))
     settings.answerTimeout = *timeout;
   return settings;

@@ -9,8 +9,10 @@ namespace uoo {
 struct OfficeSettings {
   // The office binary; KORVALD_SOFFICE overrides the default.
   std::string binary;
-  // The named pipe the office listens on; the default is one per user, so that
-  // the program's runs share one office. KORVALD_OFFICE_PIPE overrides it.
+  // The named pipe the office listens on; the default is one per process, so
+  // that the process's runs share one office and no process joins an office
+  // another one started (and ends when it ends). KORVALD_OFFICE_PIPE
+  // overrides it.
   // Tests give each test binary a pipe of its own: a binary that ends ends the
   // office it started, and another binary on the same pipe would lose it.
   std::string pipeName;

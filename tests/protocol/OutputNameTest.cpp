@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +56,7 @@ fs::path writeProtocol(const fs::path& folder, const std::string& serial,
                        const std::string& content) {
   OutputClaim claim(folder, serial, {".xlsx"}, march3rd());
   touch(claim.stagingPath(".xlsx"), content);
-  claim.publish(".xlsx");
+  claim.publish();
   return claim.finalPath(".xlsx");
 }
 
@@ -132,11 +133,14 @@ TEST(OutputName, AFailedRunLeavesNoFileAndFreesTheName) {
   {
     OutputClaim claim(folder.path(), "S1", {".ods", ".pdf"}, march3rd());
     touch(claim.stagingPath(".pdf"), "pdf");
-    claim.publish(".pdf");
     touch(claim.stagingPath(".ods"), "half");
-    // The run fails here: the document is never published.
+    // No final name exists while the run writes.
+    EXPECT_EQ(namesIn(folder.path()).size(), 3u);  // the two staging files and the lock
+    for (const auto& name : namesIn(folder.path())) EXPECT_EQ(name.front(), '.') << name;
+    // The run fails here: nothing is published.
   }
-  EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"S1.pdf"});
+  EXPECT_TRUE(namesIn(folder.path()).empty());
+  EXPECT_EQ(writeProtocol(folder.path(), "S1", "p"), folder / "S1.xlsx");
 }
 
 TEST(OutputName, AllExtensionsOfOneProtocolShareTheirName) {
@@ -144,10 +148,59 @@ TEST(OutputName, AllExtensionsOfOneProtocolShareTheirName) {
   touch(folder / "S2-030315_140509.pdf");  // only the PDF name is taken
   touch(folder / "S2.ods");
   OutputClaim claim(folder.path(), "S2", {".ods", ".pdf"}, march3rd());
-  EXPECT_EQ(claim.baseName(), folder / "S2-030315_140509-2");
-  EXPECT_TRUE(fs::exists(claim.finalPath(".ods")));  // held while the run writes
   EXPECT_EQ(claim.stagingBase().parent_path(), folder.path());
   EXPECT_EQ(claim.stagingBase().filename().string().front(), '.');
+  touch(claim.stagingPath(".ods"), "ods");
+  touch(claim.stagingPath(".pdf"), "pdf");
+  EXPECT_TRUE(claim.finalPath(".ods").empty());  // no name before the files are complete
+  claim.publish();
+  EXPECT_EQ(claim.baseName(), folder / "S2-030315_140509-2");
+  EXPECT_EQ(read(claim.finalPath(".ods")), "ods");
+  EXPECT_EQ(read(claim.finalPath(".pdf")), "pdf");
+  EXPECT_EQ(read(folder / "S2-030315_140509.pdf"), "");  // the taken name kept its file
+}
+
+// What a writer killed at any moment leaves: hidden files only, removed by
+// the next claim in the folder once the writer is gone, and never while it
+// lives (in another process or in this one).
+TEST(OutputName, LeftoversOfADeadWriterGoWithTheNextClaimAndALiveOnesStay) {
+  TempFolder folder;
+  int ready[2];
+  int hold[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(hold), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    OutputClaim claim(folder.path(), "S3", {".ods", ".pdf"}, march3rd());
+    touch(claim.stagingPath(".ods"), "ods");
+    touch(claim.stagingPath(".pdf"), "half");
+    touch(folder / (".~lock." + claim.stagingPath(".ods").filename().string() + "#"));
+    touch(folder / ("." + claim.stagingPath(".pdf").filename().string() + ".partial"));
+    [[maybe_unused]] auto written = ::write(ready[1], "x", 1);
+    char byte;
+    [[maybe_unused]] auto got = ::read(hold[0], &byte, 1);
+    ::_exit(0);
+  }
+  char byte;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  touch(folder / ".korvald-1-notours.txt");  // a user's file of a similar name
+  const auto leftovers = namesIn(folder.path());
+  EXPECT_EQ(leftovers.size(), 6u);
+  {
+    OutputClaim live(folder.path(), "S3", {".ods"}, march3rd());
+    for (const auto& name : leftovers) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  {
+    OutputClaim next(folder.path(), "S3", {".ods"}, march3rd());
+    touch(next.stagingPath(".ods"), "next");
+    next.publish();
+    EXPECT_EQ(next.finalPath(".ods"), folder / "S3.ods");
+  }
+  EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"S3.ods", ".korvald-1-notours.txt"}));
 }
 
 TEST(OutputName, AMissingFolderIsAnErrorAndCreatesNothing) {

@@ -68,7 +68,8 @@ TEST(ToAutomationDate, CountsDaysFromTheEndOf1899) {
 TEST(OfficeSettings, DefaultsAndEnvironment) {
   ::unsetenv("KORVALD_SOFFICE");
   ::unsetenv("KORVALD_OFFICE_PIPE");
-  const std::string perUser = "korvald_office_" + std::to_string(::getuid());
+  const std::string perUser =
+      "korvald_office_" + std::to_string(::getuid()) + "_" + std::to_string(::getpid());
   auto settings = OfficeSettings::FromEnvironment();
   EXPECT_EQ(settings.binary, "/usr/lib/libreoffice/program/soffice");
   EXPECT_EQ(settings.pipeName, perUser);

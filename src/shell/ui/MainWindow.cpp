@@ -108,6 +108,9 @@ QString fractionText(const QString& caption) {
 }
 
 constexpr std::chrono::milliseconds kAfterFirstPaint{30};
+// What the grey "Open Office" button says while the office is asked.
+constexpr const char* kOfficeStarting = "Офис запускается…";
+constexpr const char* kOfficeSilent = "Офис не отвечает: отчёт Open Office недоступен.";
 
 template <typename W>
 W* as(const TForm1& window, MainControl id) {
@@ -479,6 +482,12 @@ void TForm1::startUp() {
     throw;
   }
   startingUp_ = false;
+  // Not left to the first paint alone: a window whose children cover it all
+  // may never get a paint event of its own.
+  if (officeCheckPending_) {
+    officeCheckPending_ = false;
+    QTimer::singleShot(kAfterFirstPaint, this, [this] { askOfficeOnceExposed(); });
+  }
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -513,33 +522,52 @@ bool TForm1::officeAnswers() {
 }
 
 void TForm1::startOfficeCheck() {
-  if (officeAnswer_.valid()) return;  // the check under way answers this one too
+  if (officeAnswer_.valid()) {
+    // The check under way answers this one too, unless it finds no office.
+    officeAskedAgain_ = true;
+    return;
+  }
+  officeAskedAgain_ = false;
+  showOfficeState(kOfficeStarting);
   uoo::TOOCalc* oc = oc_.get();
-  officeAnswer_ = std::async(std::launch::async, [this, oc, connect = services_.connect] {
+  const unsigned number = ++officeCheckNumber_;
+  officeAnswer_ = std::async(std::launch::async, [this, oc, number, connect = services_.connect] {
     bool answered = false;
     try {
       answered = connect(*oc);
     } catch (const std::exception&) {
       // No answer leaves "Open Office" as it was.
     }
-    // Dropped unread if the window is gone by then.
+    // The answer travels with the call: the future is not ready yet when the
+    // window may already run it. Dropped unread if the window is gone by then.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-          // A later check may have taken this one's place: its own call reads it.
-          if (officeAnswer_.valid() &&
-              officeAnswer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            collectOfficeCheck();
-        },
+        this, [this, number, answered] { officeCheckAnswered(number, answered); },
         Qt::QueuedConnection);
     return answered;
   });
 }
 
+void TForm1::officeCheckAnswered(unsigned number, bool answered) {
+  // A run may have collected this answer already, and started another check.
+  if (number != officeCheckNumber_ || !officeAnswer_.valid()) return;
+  officeAnswer_.get();
+  applyOfficeAnswer(answered);
+  if (!answered && officeAskedAgain_ && !running_) startOfficeCheck();
+}
+
+void TForm1::applyOfficeAnswer(bool answered) {
+  showOfficeState(answered ? "" : kOfficeSilent);
+  if (answered) model_->setEnabled(openOffice, true);
+}
+
+void TForm1::showOfficeState(const char* text) {
+  if (QWidget* button = widget(openOffice)) button->setToolTip(QString::fromUtf8(text));
+}
+
 void TForm1::collectOfficeCheck() {
   // Until this is read, only the worker touches `OC`.
   if (!officeAnswer_.valid()) return;
-  if (officeAnswer_.get()) model_->setEnabled(openOffice, true);
+  applyOfficeAnswer(officeAnswer_.get());
 }
 
 bool TForm1::connectOffice() {

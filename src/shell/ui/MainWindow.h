@@ -99,6 +99,9 @@ class TForm1 : public QMainWindow {
   bool officeAnswers();
   void startOfficeCheck();
   void collectOfficeCheck();
+  void officeCheckAnswered(unsigned number, bool answered);
+  void applyOfficeAnswer(bool answered);
+  void showOfficeState(const char* text);
   void askOfficeOnceExposed();
   void openExportFiles();
   void chooseOutputDirectory();
@@ -123,6 +126,9 @@ class TForm1 : public QMainWindow {
   bool running_ = false;
   // The answer of the office check on the worker thread, while one is out.
   std::future<bool> officeAnswer_;
+  // Asked again while a check was out: a check that finds no office repeats.
+  bool officeAskedAgain_ = false;
+  unsigned officeCheckNumber_ = 0;
   QPointer<QWidget> lastAbout_;
 };
 

@@ -56,11 +56,10 @@ struct FakeGenerator {
     if (run.options.pdfCopy) extensions.push_back(".pdf");
     protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,
                                 extensions, std::chrono::system_clock::now());
-    protocol::ProtocolFiles files{claim.finalPath(".xlsx"), std::nullopt};
-    for (const auto& extension : extensions) {
+    for (const auto& extension : extensions)
       std::ofstream(claim.stagingPath(extension)) << run.loggerExport.sourcePath;
-      claim.publish(extension);
-    }
+    claim.publish();
+    protocol::ProtocolFiles files{claim.finalPath(".xlsx"), std::nullopt};
     if (run.options.pdfCopy) files.pdf = claim.finalPath(".pdf");
     return files;
   }

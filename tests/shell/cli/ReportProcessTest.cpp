@@ -6,11 +6,15 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/TempFolder.h"
@@ -126,6 +130,52 @@ TEST(ReportProcess, FourProcessesWritingOneDeviceIntoOneFolderKeepEveryProtocol)
     EXPECT_TRUE(wholeWorkbook(entry.path(), why)) << entry.path() << ": " << why;
   }
   EXPECT_EQ(files, std::size_t{kProcesses * kEach});
+}
+
+// `kill -9` at any moment of a batch: every file under a final name reads
+// back whole, whatever the moment; what the killed writers left is hidden,
+// and the next run in the folder removes it.
+TEST(ReportProcess, KilledAtRandomMomentsLeavesNoPartialFileAndTheNextRunCleansUp) {
+  constexpr int kKills = 36;
+  TempFolder logs, out;
+  std::vector<std::string> arguments(6, kSample);
+  for (const char* option : {"--no-pdf", "--out"}) arguments.push_back(option);
+  arguments.push_back(out.path().string());
+  // The moments span one whole run, however fast this machine is today.
+  TempFolder timed;
+  std::vector<std::string> timedArguments(arguments.begin(), arguments.end() - 1);
+  timedArguments.push_back(timed.path().string());
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(exitStatus(startReport(timedArguments, logs / "out", logs / "err")), 0);
+  const auto runMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now() - started)
+                         .count();
+  std::mt19937 random(2026);
+  bool leftHidden = false;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const pid_t child = startReport(arguments, logs / "out", logs / "err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(random() % (runMs + 1)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (const auto& entry : fs::directory_iterator(out.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.front() == '.') {
+        leftHidden = true;
+        continue;
+      }
+      std::string why;
+      EXPECT_TRUE(wholeWorkbook(entry.path(), why))
+          << "after kill " << kill << ": " << name << ": " << why;
+    }
+  }
+  // At least one kill hit a file being written (else the moments were wrong).
+  EXPECT_TRUE(leftHidden);
+  const pid_t last =
+      startReport({kSample, "--no-pdf", "--out", out.path().string()}, logs / "out", logs / "err");
+  EXPECT_EQ(exitStatus(last), 0) << read(logs / "err");
+  for (const auto& entry : fs::directory_iterator(out.path()))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << "left: " << entry.path();
 }
 
 // An export that cannot be read in the middle of a batch is reported and the

@@ -61,7 +61,7 @@ class FakeGenerators {
                                 {".txt"}, std::chrono::system_clock::now());
     std::ofstream(claim.stagingPath(".txt")) << run.loggerExport.sourcePath;
     if (during) during(run);
-    claim.publish(".txt");
+    claim.publish();
     return {claim.finalPath(".txt"), std::nullopt};
   }
 

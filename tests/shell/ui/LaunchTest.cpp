@@ -41,7 +41,7 @@ class Launch : public UiTest {
         protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,
                                     {".txt"}, std::chrono::system_clock::now());
         std::ofstream(claim.stagingPath(".txt")) << "p";
-        claim.publish(".txt");
+        claim.publish();
         return protocol::ProtocolFiles{claim.finalPath(".txt"), std::nullopt};
       });
     // "Открыть файл по окончанию работы." is on: the opener that stands
