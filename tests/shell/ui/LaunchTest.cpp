@@ -269,7 +269,7 @@ TEST_F(Launch, AProtocolTheDesktopCannotOpenIsSaid) {
     protocol::OutputClaim claim(run.options.outputDirectory, "P", {".txt"},
                                 std::chrono::system_clock::now());
     std::ofstream(claim.stagingPath(".txt")) << "p";
-    claim.publish(".txt");
+    claim.publish();
     return protocol::ProtocolFiles{claim.finalPath(".txt"), std::nullopt};
   });
   // "false" stands for an opener that finds no program for the file.
