@@ -27,6 +27,8 @@ struct CellFormat {
   bool bold = false;
   int horizontalAlignment = xlGeneral;
   int verticalAlignment = xlBottom;
+  // A text wider than its cell is drawn smaller, inside the cell.
+  bool shrinkToFit = false;
   std::array<BorderEdge, 4> edges{};
   // In the locale's codes; empty for the general format.
   std::string numberFormat;

@@ -49,6 +49,18 @@ class AxisTitle {
   AxisData* data_;
 };
 
+// The tick labels of an axis: their number format, as the sheet's local
+// codes ("[ч]"); set, it replaces the format of the plotted cells.
+class TickLabels {
+ public:
+  explicit TickLabels(AxisData& data) : data_(&data) {}
+  void NumberFormat(std::string_view format) { data_->numberFormat = std::string(format); }
+  std::string NumberFormat() const { return data_->numberFormat.value_or("Общий"); }
+
+ private:
+  AxisData* data_;
+};
+
 // A line (Border) of a chart element.
 class ChartBorder {
  public:
@@ -98,6 +110,7 @@ class Axis {
   bool MajorUnitIsAuto() const { return !data_->majorUnit; }
   void TickLabelPosition(int position);
   int TickLabelPosition() const { return data_->tickLabelPosition; }
+  excel::TickLabels TickLabels() { return excel::TickLabels(*data_); }
 
  private:
   AxisData* data_;

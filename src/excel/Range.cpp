@@ -234,6 +234,14 @@ void Range::VerticalAlignment(int alignment) {
   sheet_->changeFormat(area_, [&](CellFormat& format) { format.verticalAlignment = value; });
 }
 
+void Range::ShrinkToFit(bool on) {
+  sheet_->changeFormat(area_, [&](CellFormat& format) { format.shrinkToFit = on; });
+}
+
+bool Range::ShrinkToFit() const {
+  return sheet_->formatAt(area_.firstRow, area_.firstColumn).shrinkToFit;
+}
+
 int Range::HorizontalAlignment() const {
   return sheet_->formatAt(area_.firstRow, area_.firstColumn).horizontalAlignment;
 }

@@ -89,6 +89,8 @@ class Range {
   void VerticalAlignment(int alignment);
   int HorizontalAlignment() const;
   int VerticalAlignment() const;
+  void ShrinkToFit(bool on);
+  bool ShrinkToFit() const;
   void NumberFormat(std::string_view localFormat);
   std::string NumberFormat() const;
 

@@ -50,6 +50,8 @@ struct PageSetupData {
   double footerMargin = 21.6;
   // Print scale in per cent; empty: 100.
   std::optional<int> zoom;
+  // The block that prints; empty: everything written.
+  std::optional<CellArea> printArea;
 };
 
 // One edge of a drawing object: a row or column and a distance into it, in

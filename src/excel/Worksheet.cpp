@@ -28,6 +28,22 @@ void PageSetup::Zoom(int percent) {
   data_->zoom = percent;
 }
 
+void PageSetup::PrintArea(std::string_view address) {
+  if (address.empty()) {
+    data_->printArea.reset();
+    return;
+  }
+  try {
+    data_->printArea = parseArea(address);
+  } catch (const AutomationError&) {
+    throw AutomationError("Unable to set the PrintArea property of the PageSetup class");
+  }
+}
+
+std::string PageSetup::PrintArea() const {
+  return data_->printArea ? absoluteAddress(*data_->printArea) : std::string();
+}
+
 double Shape::Left() const { return sheet_->pointOf(object_->placement.fromColumn, false); }
 double Shape::Top() const { return sheet_->pointOf(object_->placement.fromRow, true); }
 double Shape::Width() const { return sheet_->pointOf(object_->placement.toColumn, false) - Left(); }

@@ -46,6 +46,9 @@ class PageSetup {
   // The print scale, 10 to 400 per cent.
   void Zoom(int percent);
   int Zoom() const { return data_->zoom.value_or(100); }
+  // A block address ("$A$1:$F$240"); "" prints everything written again.
+  void PrintArea(std::string_view address);
+  std::string PrintArea() const;
 
  private:
   PageSetupData* data_;

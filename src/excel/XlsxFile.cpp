@@ -251,6 +251,7 @@ class XlsxWriting {
     if (const uint8_t v = vertical(look.verticalAlignment); v != LXW_ALIGN_NONE) {
       format_set_align(format, v);
     }
+    if (look.shrinkToFit) format_set_shrink(format);
     format_set_left(format, borderStyle(look.edge(Edge::kLeft)));
     format_set_top(format, borderStyle(look.edge(Edge::kTop)));
     format_set_bottom(format, borderStyle(look.edge(Edge::kBottom)));
@@ -287,6 +288,13 @@ class XlsxWriting {
     footer.margin = page.footerMargin / 72;
     check(worksheet_set_footer_opt(out, "", &footer), "footer margin");
     if (page.zoom) worksheet_set_print_scale(out, static_cast<uint16_t>(*page.zoom));
+    if (const auto& area = page.printArea) {
+      check(worksheet_print_area(out, static_cast<lxw_row_t>(area->firstRow - 1),
+                                 static_cast<lxw_col_t>(area->firstColumn - 1),
+                                 static_cast<lxw_row_t>(area->lastRow - 1),
+                                 static_cast<lxw_col_t>(area->lastColumn - 1)),
+            "print area");
+    }
     if (!data.rowBreaks.empty()) {
       std::vector<lxw_row_t> breaks;
       for (int row : data.rowBreaks) breaks.push_back(static_cast<lxw_row_t>(row - 1));
@@ -417,8 +425,9 @@ class XlsxWriting {
     return {};
   }
 
-  void linkAxisFormat(lxw_chart_axis* axis, const SheetRef& source) {
-    const std::string code = sourceFormat(source);
+  void linkAxisFormat(lxw_chart_axis* axis, const AxisData& data, const SheetRef& source) {
+    const std::string code =
+        data.numberFormat ? fileNumberFormat(*data.numberFormat) : sourceFormat(source);
     if (!code.empty()) chart_axis_set_num_format(axis, code.c_str());
   }
 
@@ -443,8 +452,10 @@ class XlsxWriting {
       applyAxis(swapped ? out->y_axis : out->x_axis, data.categoryAxis);
       applyAxis(swapped ? out->x_axis : out->y_axis, data.valueAxis);
       if (!data.series.empty()) {
-        linkAxisFormat(swapped ? out->y_axis : out->x_axis, data.series.front().categories);
-        linkAxisFormat(swapped ? out->x_axis : out->y_axis, data.series.front().values);
+        linkAxisFormat(swapped ? out->y_axis : out->x_axis, data.categoryAxis,
+                       data.series.front().categories);
+        linkAxisFormat(swapped ? out->x_axis : out->y_axis, data.valueAxis,
+                       data.series.front().values);
       }
     }
     if (!data.hasLegend) chart_legend_set_position(out, LXW_CHART_LEGEND_NONE);

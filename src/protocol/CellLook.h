@@ -11,6 +11,7 @@ struct CellLook {
   bool centred = false;
   bool bordered = false;       // a thin line around every cell
   const char* font = nullptr;  // a font name, or the sheet's font
+  bool shrinkToFit = false;    // a text wider than its cell is drawn smaller, inside it
 };
 
 // The font of page headers and title lines.

@@ -2,6 +2,16 @@
 
 namespace korvald::protocol {
 
+std::vector<std::string> printedBlockLines(const std::vector<std::string>& lines) {
+  auto end = lines.end();
+  if (!lines.empty()) {
+    const std::string& last = lines.back();
+    const size_t kept = last.find_last_not_of(" \t\r");
+    if (kept != std::string::npos && last[kept] == ':') --end;
+  }
+  return {lines.begin(), end};
+}
+
 ExcursionContent excursionContent(const LoggerExport& loaded, const ReportOptions& options) {
   ExcursionContent content;
   content.intervals =
@@ -10,8 +20,10 @@ ExcursionContent excursionContent(const LoggerExport& loaded, const ReportOption
   for (const report::ExcursionInterval& interval : content.intervals)
     content.rowTexts.push_back(report::intervalRowTexts(interval));
   content.totals = report::excursionTotals(content.intervals);
+  const bool noneShown = !options.showExcursions || content.intervals.empty();
   content.summaryLines =
-      report::noExcursionTexts(options, loaded.upperBoundText, loaded.lowerBoundText);
+      report::noExcursionTexts(options, loaded.upperBoundText, loaded.lowerBoundText,
+                               noneShown && !loaded.excursionLines.empty());
   return content;
 }
 

@@ -31,6 +31,10 @@ inline const char* histogramValueTitle(bool inShares) {
   return inShares ? "Доля, %" : "Время, сут:ч:м";
 }
 
+// The title of the histogram chart's value axis. In times its labels count
+// whole hours, so the title says hours, not the table's d:hh:mm.
+inline const char* histogramAxisTitle(bool inShares) { return inShares ? "Доля, %" : "Время, ч"; }
+
 // The histogram section: the bins shown, with shares in share mode, and the
 // two lines under its heading.
 struct HistogramContent {
@@ -41,6 +45,7 @@ struct HistogramContent {
   bool inShares() const { return selection.total.has_value(); }
   // The title of the bins' value in the chart data.
   const char* valueTitle() const { return histogramValueTitle(inShares()); }
+  const char* axisTitle() const { return histogramAxisTitle(inShares()); }
 };
 
 // The graph section in the generator's form (its window rule, compression
@@ -52,6 +57,11 @@ struct GraphContent {
   // The title of the printed table's value columns.
   const char* tableValueTitle() const { return series.showMkt ? "СКТ,°C" : "Темпер.,°C"; }
 };
+
+// The status or label lines as page 1 prints them: the export closes such a
+// block with the heading of the next one ("Выходы за пределы:", "Ярлык:"),
+// which the reader keeps but which, printed, reads like an empty list.
+std::vector<std::string> printedBlockLines(const std::vector<std::string>& lines);
 
 // Each section's content alone. A text that is no number, or an option the
 // computations refuse, throws the error the run shows (text::ConversionError,

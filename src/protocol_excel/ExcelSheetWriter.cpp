@@ -29,6 +29,7 @@ void ExcelSheetWriter::writeCell(excel::Worksheet& sheet, std::string_view colum
   if (look.font != nullptr) font.Name(look.font);
   if (look.centred) range.HorizontalAlignment(excel::xlCenter);
   if (look.bordered) range.Borders().LineStyle(excel::xlContinuous);
+  if (look.shrinkToFit) range.ShrinkToFit(true);
 }
 
 void ExcelSheetWriter::writeTextCell(std::string_view column, int row, std::string_view text,
@@ -69,12 +70,17 @@ void ExcelSheetWriter::writePageHeader(int r, bool withModel) {
   excel::Worksheet& sheet = protocolSheet();
   sheet.HPageBreaks().Add(sheet.Range(cell("A", r)));
   pageHeaderRows.push_back(std::to_string(r));
+  // Only A:F print: a long serial or model stays inside its cell.
   writeTextCell("E", r, "№ " + loggerExport.deviceSerial,
-                {.size = 8, .centred = true, .font = kNarrowFont});
-  writeTextCell("F", r, "Страница " + std::to_string(pageNumber), {.size = 8, .centred = true});
+                {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
+  writeTextCell("F", r, "Страница " + std::to_string(pageNumber),
+                {.size = 8, .centred = true, .shrinkToFit = true});
   ++pageNumber;
   row = r + 1;
-  if (withModel) writeTextCell("E", r + 1, loggerExport.deviceModel, {.size = 11, .centred = true});
+  if (withModel) {
+    writeTextCell("E", r + 1, loggerExport.deviceModel,
+                  {.size = 11, .centred = true, .shrinkToFit = true});
+  }
   lastChecked_ = row;
 }
 

@@ -20,7 +20,8 @@ void finishProtocolSheet(ExcelSheetWriter& writer) {
   const int lastRow = std::max(writer.row, writer.lastWrittenRow()) + 110;
   sheet.Range("A2:F" + std::to_string(lastRow)).Font().Name(kProtocolFont);
   for (const std::string& r : writer.pageHeaderRows) sheet.Range("E" + r).Font().Name(kNarrowFont);
-  excel::Range rows = sheet.Range("A1:E" + std::to_string(lastRow));
+  // The whole table, A to F, sits at one height in its cells.
+  excel::Range rows = sheet.Range("A1:F" + std::to_string(lastRow));
   rows.RowHeight(12.5);
   rows.VerticalAlignment(excel::xlCenter);
   excel::PageSetup page = sheet.PageSetup();
@@ -32,6 +33,9 @@ void finishProtocolSheet(ExcelSheetWriter& writer) {
   page.FooterMargin(53);
   page.HeaderMargin(53);
   page.Zoom(kPrintScale);
+  // The protocol's six columns and nothing beside them: a text running past
+  // F would otherwise print pages of its own.
+  page.PrintArea("$A$1:$F$" + std::to_string(std::max(writer.row, writer.lastWrittenRow())));
 }
 
 }  // namespace korvald::protocol::excel_protocol

@@ -32,6 +32,16 @@ int markerStyle(int marker) {
   return kStyles[marker];
 }
 
+// A sample time as the spreadsheet's date serial: days since 30.12.1899.
+double dateSerial(report::SampleTime time) {
+  constexpr double kUnixEpochSerial = 25569;
+  return kUnixEpochSerial + time.time_since_epoch().count() / (24.0 * 60);
+}
+
+bool hasMarker(const ChartOptions& look) {
+  return look.marker >= 0 && look.marker < ChartOptions::kNoMarker;
+}
+
 // Fixed bounds only as the chart dialog accepts them: both given and the
 // minimum below the maximum; anything else leaves the scale automatic.
 bool fixedBounds(const ChartOptions& look) {
@@ -39,9 +49,20 @@ bool fixedBounds(const ChartOptions& look) {
          look.axisMin < look.axisMax;
 }
 
-void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt) {
+void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
+                 const report::GraphSeries& graph) {
   chart.HasTitle(false);
   excel::Axis time = chart.Axes(excel::xlCategory);
+  // The automatic scale rounds out to whole days and weeks, leaving up to a
+  // third of the plot empty: the readings span the whole axis instead.
+  const double firstTime = dateSerial(graph.windowSeries.front().time);
+  const double lastTime = dateSerial(graph.windowSeries.back().time);
+  if (firstTime < lastTime) {
+    time.MinimumScaleIsAuto(false);
+    time.MaximumScaleIsAuto(false);
+    time.MinimumScale(firstTime);
+    time.MaximumScale(lastTime);
+  }
   time.HasTitle(true);
   if (look.timeMajorUnit != ChartOptions::kAutomatic && look.timeMajorUnit > 0) {
     time.MajorUnit(look.timeMajorUnit);
@@ -71,7 +92,7 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt) {
   const long colour = look.lineColor == ChartOptions::kNoColor ? 0 : look.lineColor;
   series.Border().Color(colour);
   series.Border().Weight(excel::xlMedium);
-  if (look.marker >= 0 && look.marker < ChartOptions::kNoMarker) {
+  if (hasMarker(look)) {
     series.MarkerForegroundColor(colour);
     series.MarkerBackgroundColor(colour);
     series.MarkerStyle(markerStyle(look.marker));
@@ -138,8 +159,12 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
     return;
   }
   const ChartOptions& look = writer.run.chart;
+  // Straight segments: a smoothed curve overshoots the readings and shows
+  // temperatures that were never recorded.
+  const int chartType =
+      hasMarker(look) ? excel::xlXYScatterLines : excel::xlXYScatterLinesNoMarkers;
   excel::Chart& chart = writer.placeChart(
-      "Отчет 1", excel::xlXYScatterSmoothNoMarkers,
+      "Отчет 1", chartType,
       cell("A", firstRow) + ":" + cell("B", firstRow + static_cast<int>(n) - 1), anchor, 430,
       kChartRows, [&](excel::Chart& placed) {
         if (look.gridLines == "true") {
@@ -147,7 +172,7 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMinorGridlines(true);
         }
       });
-  formatGraph(chart, look, o.showMkt);
+  formatGraph(chart, look, o.showMkt, graph);
 }
 
 }  // namespace korvald::protocol::excel_protocol

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "protocol_excel/Sections.h"
@@ -37,6 +38,26 @@ std::string typedDuration(std::string_view timeText) {
   return std::to_string(days * 24 + hours) + ":" + std::string(timeText.substr(second + 1));
 }
 
+// Minutes of a bin's time "d:hh:mm".
+long binMinutes(std::string_view timeText) {
+  const std::string hoursAndMinutes = typedDuration(timeText);
+  const size_t colon = hoursAndMinutes.find(':');
+  if (colon == std::string::npos) return 0;
+  return std::stol(hoursAndMinutes.substr(0, colon)) * 60 +
+         std::stol(hoursAndMinutes.substr(colon + 1));
+}
+
+// A step of whole hours giving at most ten intervals up to `longestMinutes`:
+// labels of whole hours then fall on every tick.
+long hourStep(long longestMinutes) {
+  static constexpr long kSteps[] = {1, 2, 3, 4, 6, 12, 24, 48, 72, 96, 120, 168, 336, 720};
+  const long hours = (longestMinutes + 59) / 60;
+  for (const long step : kSteps) {
+    if (hours <= 10 * step) return step;
+  }
+  return (hours + 9) / 10;
+}
+
 std::string shareText(double share) { return text::fixedText(share, 8, 6, '.') + " %"; }
 
 void formatPie(excel::Chart& chart) {
@@ -66,7 +87,7 @@ void formatPie(excel::Chart& chart) {
   area.Top(42);
 }
 
-void formatBars(excel::Chart& chart, const char* valueTitle) {
+void formatBars(excel::Chart& chart, const char* valueTitle, long hourStepOrZero) {
   chart.HasTitle(true);
   chart.ChartTitle().Characters().Text("Гистограмма температур");
   excel::Axis category = chart.Axes(excel::xlCategory, excel::xlPrimary);
@@ -75,6 +96,12 @@ void formatBars(excel::Chart& chart, const char* valueTitle) {
   excel::Axis value = chart.Axes(excel::xlValue, excel::xlPrimary);
   value.HasTitle(true);
   value.AxisTitle().Characters().Text(valueTitle);
+  if (hourStepOrZero > 0) {
+    value.TickLabels().NumberFormat("[ч]");
+    value.MinimumScaleIsAuto(false);
+    value.MinimumScale(0);
+    value.MajorUnit(hourStepOrZero / 24.0);
+  }
   category.HasMajorGridlines(false);
   category.HasMinorGridlines(true);
   value.HasMajorGridlines(true);
@@ -162,7 +189,12 @@ void writeHistogramSection(ExcelSheetWriter& writer,
   if (pie) {
     formatPie(chart);
   } else {
-    formatBars(chart, histogram->valueTitle());
+    long longest = 0;
+    if (!share) {
+      for (const HistogramBin& bin : selection.bins)
+        longest = std::max(longest, binMinutes(bin.timeText));
+    }
+    formatBars(chart, histogram->axisTitle(), share ? 0 : hourStep(longest));
   }
 }
 

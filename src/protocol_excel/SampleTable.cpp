@@ -11,6 +11,12 @@ constexpr int kBlocksPerPage = 3;
 constexpr std::string_view kTimeColumns[kBlocksPerPage] = {"A", "C", "E"};
 constexpr std::string_view kValueColumns[kBlocksPerPage] = {"B", "D", "F"};
 
+// The last row of the printed page that holds row `r`.
+int lastRowOfPage(int r) {
+  constexpr int kPageLength = kRowsPerPage + 1;
+  return ((r - 1) / kPageLength + 1) * kPageLength;
+}
+
 class SampleTableWriter {
  public:
   SampleTableWriter(ExcelSheetWriter& writer, const char* valueHeading)
@@ -22,7 +28,9 @@ class SampleTableWriter {
   }
 
   // The samples that fill no whole block, cell by cell, below a page's
-  // third block or beside the blocks before it.
+  // third block or beside the blocks before it. A block that would run past
+  // the page's end starts the next page, under its header and headings, as
+  // a full block does: no printed page goes without the header.
   void finish() {
     if (block_.empty()) return;
     int pair = blocksOnPage_;
@@ -30,6 +38,10 @@ class SampleTableWriter {
     if (blocksOnPage_ == kBlocksPerPage) {
       pair = 0;
       top = top_ + pageBlockRows_ + 1;
+      if (top + static_cast<int>(block_.size()) > lastRowOfPage(top_)) {
+        startTablePage();
+        top = top_;
+      }
     }
     writeHeadings(pair, top);
     excel::Worksheet& sheet = writer_.protocolSheet();

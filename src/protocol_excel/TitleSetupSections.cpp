@@ -13,13 +13,14 @@ void writeTitleBlock(ExcelSheetWriter& writer) {
   if (!writer.options.titleLine1.empty())
     writer.writeTextCell("A", 1, writer.options.titleLine1, title);
   writer.writeTextCell("E", 1, "№" + writer.loggerExport.deviceSerial,
-                       {.size = 8, .centred = true, .font = kNarrowFont});
-  writer.writeTextCell("F", 1, "Страница 1", {.size = 8, .centred = true});
+                       {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
+  writer.writeTextCell("F", 1, "Страница 1", {.size = 8, .centred = true, .shrinkToFit = true});
   writer.pageNumber = 2;
   writer.row = 2;
   if (!writer.options.titleLine2.empty())
     writer.writeTextCell("A", 2, writer.options.titleLine2, title);
-  writer.writeTextCell("E", 2, writer.loggerExport.deviceModel, {.size = 10, .centred = true});
+  writer.writeTextCell("E", 2, writer.loggerExport.deviceModel,
+                       {.size = 10, .centred = true, .shrinkToFit = true});
 }
 
 namespace {
@@ -73,12 +74,14 @@ void writeSetupBlock(ExcelSheetWriter& writer) {
     writer.ruleUnder(row);
     writer.writeTextCell("A", ++row, "Ярлык", kBold);
     ++row;
-    for (const std::string& line : loaded.labelLines) writer.writeTextCell("A", row++, line);
+    for (const std::string& line : printedBlockLines(loaded.labelLines))
+      writer.writeTextCell("A", row++, line);
     writer.ruleUnder(row);
   }
   if (o.showStatus) {
     ++row;
-    for (const std::string& line : loaded.statusLines) writer.writeTextCell("A", row++, line);
+    for (const std::string& line : printedBlockLines(loaded.statusLines))
+      writer.writeTextCell("A", row++, line);
   }
   if (o.showProtocolSettings) writeProtocolSettings(writer);
 }

@@ -31,6 +31,7 @@ void CalcSheetWriter::applyLook(TOOCalcBaseCell& target, const CellLook& look, i
   if (look.centred) properties.HoriAlignment = ophCenter;
   if (look.bordered) properties.Border = thinLine_;
   if (numberFormat != kKeepNumberFormat) properties.NumberFormat = numberFormat;
+  if (look.shrinkToFit) properties.ShrinkToFit = true;
   target.Look(properties);
 }
 
@@ -108,16 +109,20 @@ void CalcSheetWriter::bottomLine(int col1, int col2, int at) {
 }
 
 void CalcSheetWriter::writePageHeader(int at) {
+  // Only A:F print: a long serial or model stays inside its cell.
   putRow(E, at, {"№" + logger.deviceSerial, "Страница " + std::to_string(pageNumber)},
-         {.size = 8, .centred = true, .font = kNarrowFont});
-  put(F, at + 1, logger.deviceModel, {.size = 10, .centred = true, .font = kNarrowFont});
+         {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
+  put(F, at + 1, logger.deviceModel,
+      {.size = 10, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
   notePageHeader(at);
   row = at + 1;
 }
 
 void CalcSheetWriter::writeShortPageHeader(int at) {
-  put(E, at, "№" + logger.deviceSerial, {.size = 8, .centred = true, .font = kNarrowFont});
-  put(F, at, "Страница " + std::to_string(pageNumber), {.size = 8, .centred = true});
+  put(E, at, "№" + logger.deviceSerial,
+      {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
+  put(F, at, "Страница " + std::to_string(pageNumber),
+      {.size = 8, .centred = true, .shrinkToFit = true});
   notePageHeader(at);
 }
 

@@ -15,6 +15,10 @@ const CellLook kTableHeading{.size = 8, .bold = true};
 const CellLook kBordered{.size = 10, .bordered = true};
 const CellLook kTableRow{.size = 10, .centred = true, .bordered = true};
 
+// The series' names, as the legend shows them.
+constexpr const char* kUpperName = "Верхн.";
+constexpr const char* kLowerName = "Нижн.";
+
 // Colours as the program keeps them: red in the low byte.
 constexpr uoo::TColor kRed = 0x0000FF;
 constexpr uoo::TColor kBlue = 0xFF0000;
@@ -72,7 +76,13 @@ int writeChartData(CalcSheetWriter& writer, const std::vector<ExcursionInterval>
                    bool upper, bool lower) {
   int& dataRow = writer.chartDataRow;
   ++dataRow;
-  writer.putDataRow(A, dataRow, {"Дата, Время с ... ", "Верх.", "Ниж."}, {.size = 10});
+  // The series' names, which the chart's legend shows.
+  if (upper && lower) {
+    writer.putDataRow(A, dataRow, {"Дата, Время с ... ", kUpperName, kLowerName}, {.size = 10});
+  } else {
+    writer.putDataRow(A, dataRow, {"Дата, Время с ... ", upper ? kUpperName : kLowerName},
+                      {.size = 10});
+  }
   writer.formatData(A, dataRow, B, dataRow, {.size = 0, .bordered = true});
   const int first = dataRow + 1;
   if (intervals.empty()) return first;
@@ -107,14 +117,16 @@ int writeChartData(CalcSheetWriter& writer, const std::vector<ExcursionInterval>
 void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, bool upper, bool lower) {
   const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
-  const auto data =
-      uoo::MakeOpenRangeAddress(1, A, firstDataRow, upper && lower ? C : B, writer.chartDataRow);
+  // From the names' row: each series is named, and the legend says which
+  // bound a colour stands for.
+  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow - 1, upper && lower ? C : B,
+                                              writer.chartDataRow);
   uoo::TOOBarCharts& charts = writer.protocolSheet().BarCharts();
-  charts.Append("Test", box, {data}, false, true);
+  charts.Append("Test", box, {data}, true, true);
   uoo::TOOBarChart& chart = charts.GetBarChart(0);
   chart.HasMainTitle(true);
   chart.MainTitle().Text("Гистограмма превышений заданных границ");
-  chart.HasLegend(false);
+  chart.HasLegend(true);
   if (upper && lower) {
     chart.GetDataRow(0).DataPoints().Fill().Color(kRed);
     chart.GetDataRow(1).DataPoints().Fill().Color(kBlue);

@@ -96,7 +96,14 @@ void writeTable(CalcSheetWriter& writer, const GraphContent& content, int headin
   }
 }
 
-void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow) {
+// A sample time as the office's date serial.
+double automationDate(report::SampleTime time) {
+  return uoo::ToAutomationDate(std::chrono::local_time<std::chrono::seconds>(
+      std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch())));
+}
+
+void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow,
+               const report::GraphSeries& graph) {
   const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
   const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, writer.chartDataRow);
@@ -110,6 +117,12 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow) {
   chart.Stacked(false);
   chart.ShowLines(true);
   chart.SymbolType(kNoSymbol);
+  chart.XAxisLabelsBelow();
+  // The automatic date scale rounds out to whole days, leaving much of the
+  // plot empty: the readings span the whole axis instead.
+  const double first = automationDate(graph.windowSeries.front().time);
+  const double last = automationDate(graph.windowSeries.back().time);
+  if (first < last) chart.XAxisRange(first, last);
 }
 
 }  // namespace
@@ -138,7 +151,7 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   if (!graph.windowSeries.empty()) writeChartData(writer, graph, firstDataRow);
 
   writeTable(writer, content, first + 23);
-  if (!graph.windowSeries.empty()) drawChart(writer, anchor, firstDataRow);
+  if (!graph.windowSeries.empty()) drawChart(writer, anchor, firstDataRow, graph);
 }
 
 }  // namespace korvald::protocol::oo

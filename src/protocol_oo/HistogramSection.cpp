@@ -11,6 +11,10 @@ namespace {
 // cell again as if the time had been typed in, and keeps a time value.
 constexpr const char* kTimeMarker = "qscfthnmkolgfsdfcv";
 constexpr const char* kDurationFormat = "[HH]:MM";
+// The chart's value axis counts whole hours, as its title says.
+constexpr const char* kAxisHoursFormat = "[HH]";
+// A share as the pie's labels print it (they show the cells' own format).
+constexpr const char* kShareFormat = "0.00\" %\"";
 
 // The bin's time "d:hh:mm" as a duration the office reads when it is typed in:
 // hours (the days counted in) and minutes. Typed as it is printed, the office
@@ -41,7 +45,7 @@ void writeBinHeadings(CalcSheetWriter& writer, const char* valueTitle) {
 }
 
 void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, int lastDataRow,
-               bool excursionChartDrawn) {
+               bool excursionChartDrawn, const HistogramContent& content) {
   const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
   const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, lastDataRow);
@@ -64,6 +68,9 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, int lastDa
     chart.HasMainTitle(true);
     chart.MainTitle().Text("Гистограмма температур");
     chart.HasLegend(false);
+    chart.YAxisTitle(content.axisTitle());
+    if (!content.inShares())
+      chart.YAxisNumberFormat(writer.OC.NumberFormats().Add(kAxisHoursFormat));
   }
 }
 
@@ -81,8 +88,10 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
 
   const int anchor = row + 1;
   row += 19;
+  // The table prints each bin's time whatever the chart shows.
+  const char* tableTitle = histogramValueTitle(false);
   const char* valueTitle = content.valueTitle();
-  writeBinHeadings(writer, valueTitle);
+  writeBinHeadings(writer, tableTitle);
 
   int& dataRow = writer.chartDataRow;
   dataRow += 2;
@@ -99,7 +108,7 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
   for (int i = 0; i < count; ++i) {
     const report::HistogramBin& bin = histogram.bins[static_cast<size_t>(i)];
     writer.run.gauges.setRow(i);
-    writer.checkPageBoundary([&] { writeBinHeadings(writer, valueTitle); });
+    writer.checkPageBoundary([&] { writeBinHeadings(writer, tableTitle); });
     writer.putRow(A, ++row, {bin.lowText, bin.highText, bin.timeText}, kBinRow);
     if (shares) {
       data.push_back({bin.lowText + " °C", bin.share});
@@ -111,7 +120,10 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
   writer.chartDataSheet().GetCellRange(A, firstDataRow, B, lastDataRow).AsArray(data);
   writer.formatData(A, firstDataRow, B, lastDataRow, {.size = 10, .centred = true});
   dataRow = lastDataRow;
-  if (!shares) {
+  if (shares) {
+    const int share = writer.OC.NumberFormats().Add(kShareFormat);
+    writer.formatData(B, firstDataRow, B, lastDataRow, {.size = 0}, share);
+  } else {
     writer.OC.ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
     // Hours and minutes: a time-of-day form would label the chart's axis
     // 12:00:00 AM at every whole day.
@@ -119,7 +131,7 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
     writer.formatData(B, firstDataRow, B, lastDataRow, {.size = 0}, duration);
   }
 
-  drawChart(writer, anchor, firstDataRow, lastDataRow, excursionChartDrawn);
+  drawChart(writer, anchor, firstDataRow, lastDataRow, excursionChartDrawn, content);
 }
 
 }  // namespace korvald::protocol::oo

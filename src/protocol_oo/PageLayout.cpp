@@ -105,6 +105,10 @@ void breakPages(CalcSheetWriter& writer) {
   for (const int at : headers) {
     if (at > 0) rows.GetRow(at).IsStartOfNewPage(true);
   }
+  // The protocol's six columns and nothing beside them: a text running past
+  // F would otherwise print pages of its own.
+  writer.protocolSheet().PrintArea(
+      uoo::MakeOpenRangeAddress(0, 0, 0, kColumns - 1, writer.lastWrittenRow()));
   const int scale = pageScaleFor(tallest);
   if (scale < 100) writer.OC.PageStyles().GetPageStyleByName(kPageStyleName).PageScale(scale);
 }

@@ -64,14 +64,16 @@ void writeSettingsSection(CalcSheetWriter& writer) {
     writer.bottomLine(A, F, headingRow);
     writer.put(A, ++row, "Ярлык", kBoldText);
     ++row;
-    writer.putColumn(A, row, logger.labelLines, kText);
-    row += static_cast<int>(logger.labelLines.size());
+    const std::vector<std::string> label = printedBlockLines(logger.labelLines);
+    writer.putColumn(A, row, label, kText);
+    row += static_cast<int>(label.size());
     writer.bottomLine(A, F, row - 1);
   }
   if (o.showStatus) {
     ++row;
-    writer.putColumn(A, row, logger.statusLines, kText);
-    row += static_cast<int>(logger.statusLines.size());
+    const std::vector<std::string> status = printedBlockLines(logger.statusLines);
+    writer.putColumn(A, row, status, kText);
+    row += static_cast<int>(status.size());
   }
   if (o.showProtocolSettings) writeProtocolSettings(writer);
 }

@@ -108,11 +108,14 @@ std::array<std::string, 3> intervalRowTexts(const ExcursionInterval& interval) {
 
 std::array<std::string, 4> noExcursionTexts(const ReportOptions& options,
                                             std::string_view upperBoundText,
-                                            std::string_view lowerBoundText) {
+                                            std::string_view lowerBoundText,
+                                            bool recordedNotShown) {
   return {"Выходы за границы, менее чем на " + options.minExcursionMinutes + " мин. не показаны",
           "Верхняя граница - " + std::string(upperBoundText) + " °C",
           "Нижняя граница -  " + std::string(lowerBoundText) + " °C",
-          "Выход за температурные границы не зафиксирован."};
+          recordedNotShown
+              ? "Выходы за температурные границы зафиксированы, в протокол не выведены."
+              : "Выход за температурные границы не зафиксирован."};
 }
 
 }  // namespace korvald::report

@@ -51,9 +51,13 @@ std::array<std::string, 3> totalTexts(long minutes);
 // Start, end (dd.mm.yy hh:mm) and duration ("07 сут. 03ч. 12 мин").
 std::array<std::string, 3> intervalRowTexts(const ExcursionInterval& interval);
 
-// The four lines printed when there is no table to show.
+// The four lines printed when there is no table to show. `recordedNotShown`:
+// the export records excursions that the protocol does not show (the section
+// is off or every interval is shorter than the minimum), which the last line
+// then says instead of "not recorded".
 std::array<std::string, 4> noExcursionTexts(const ReportOptions& options,
                                             std::string_view upperBoundText,
-                                            std::string_view lowerBoundText);
+                                            std::string_view lowerBoundText,
+                                            bool recordedNotShown = false);
 
 }  // namespace korvald::report

@@ -33,6 +33,7 @@ void TOOCalcBaseCell::Look(const TOpenCellLook& value) {
   if (value.NumberFormat) {
     properties.emplace_back("NumberFormat", Any(static_cast<sal_Int32>(*value.NumberFormat)));
   }
+  if (value.ShrinkToFit) properties.emplace_back("ShrinkToFit", Any(*value.ShrinkToFit));
   if (properties.empty()) return;
   // The names go in ascending order, as the office's multi-property call asks.
   std::sort(properties.begin(), properties.end(),

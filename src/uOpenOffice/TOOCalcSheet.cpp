@@ -143,6 +143,19 @@ void TOOCalcSheet::RepeatTitleColumns(bool value) {
   Call([&] { As<css::sheet::XPrintAreas>(FSheetObj)->setPrintTitleColumns(value); });
 }
 
+void TOOCalcSheet::PrintArea(const TOpenRangeAddress& area) {
+  Call([&] {
+    css::table::CellRangeAddress address;
+    address.Sheet = As<css::sheet::XCellRangeAddressable>(FSheetObj)->getRangeAddress().Sheet;
+    address.StartColumn = area.StartColumn;
+    address.StartRow = area.StartRow;
+    address.EndColumn = area.EndColumn;
+    address.EndRow = area.EndRow;
+    As<css::sheet::XPrintAreas>(FSheetObj)->setPrintAreas(
+        css::uno::Sequence<css::table::CellRangeAddress>(&address, 1));
+  });
+}
+
 bool TOOCalcSheet::RepeatTitleRows() {
   return Call([&] {
     return static_cast<bool>(As<css::sheet::XPrintAreas>(FSheetObj)->getPrintTitleRows());

@@ -78,6 +78,8 @@ class TOOCalcSheet {
   void RepeatTitleColumns(bool value);
   bool RepeatTitleRows();
   void RepeatTitleRows(bool value);
+  // The one block that prints (the sheet's own number is taken from the sheet).
+  void PrintArea(const TOpenRangeAddress& area);
 
   void ReplaceAll(const std::string& SearchString, const std::string& ReplaceString, TOpenRP Param);
   // The index of the first sheet of the document with this sheet's name; -1 when none.

@@ -1,7 +1,10 @@
 #include "uOpenOffice/TOOChart.h"
 
 #include <com/sun/star/awt/Size.hpp>
+#include <com/sun/star/chart/ChartAxisLabelPosition.hpp>
 #include <com/sun/star/chart/ChartDataRowSource.hpp>
+#include <com/sun/star/chart/XAxisXSupplier.hpp>
+#include <com/sun/star/chart/XAxisYSupplier.hpp>
 #include <com/sun/star/chart/XChartDocument.hpp>
 #include <com/sun/star/chart/XDiagram.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
@@ -95,6 +98,37 @@ std::int32_t TOOBaseChart::ReadDiagramInt(const char* name) {
 }
 void TOOBaseChart::WriteDiagramInt(const char* name, std::int32_t value) {
   WriteProp(Diagram(), name, Any(static_cast<sal_Int32>(value)));
+}
+
+void TOOBaseChart::XAxisLabelsBelow() {
+  const OfficeRef axis =
+      Call([&] { return Keep(As<css::chart::XAxisXSupplier>(Diagram())->getXAxis()); });
+  WriteProp(axis, "LabelPosition",
+            EnumAny<css::chart::ChartAxisLabelPosition>(
+                static_cast<int>(css::chart::ChartAxisLabelPosition_OUTSIDE_START)));
+}
+
+void TOOBaseChart::XAxisRange(double minimum, double maximum) {
+  const OfficeRef axis =
+      Call([&] { return Keep(As<css::chart::XAxisXSupplier>(Diagram())->getXAxis()); });
+  WriteProp(axis, "AutoMin", Any(false));
+  WriteProp(axis, "AutoMax", Any(false));
+  WriteProp(axis, "Min", Any(minimum));
+  WriteProp(axis, "Max", Any(maximum));
+}
+
+void TOOBaseChart::YAxisTitle(const std::string& text) {
+  WriteDiagramBool("HasYAxisTitle", true);
+  const OfficeRef title =
+      Call([&] { return Keep(As<css::chart::XAxisYSupplier>(Diagram())->getYAxisTitle()); });
+  WriteProp(title, "String", Any(U(text)));
+}
+
+void TOOBaseChart::YAxisNumberFormat(std::int32_t key) {
+  const OfficeRef axis =
+      Call([&] { return Keep(As<css::chart::XAxisYSupplier>(Diagram())->getYAxis()); });
+  WriteProp(axis, "LinkNumberFormatToSource", Any(false));
+  WriteProp(axis, "NumberFormat", Any(static_cast<sal_Int32>(key)));
 }
 
 std::int32_t TOOBaseChart::DataCaption() { return ReadDiagramInt("DataCaption"); }

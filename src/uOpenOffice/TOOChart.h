@@ -41,6 +41,18 @@ class TOOBaseChart {
   std::int32_t RotationVertical();
   void RotationVertical(std::int32_t value);
 
+  // The category (X) axis' labels stay below the plot area wherever the
+  // value axis crosses it (at 0 by default, which is the top of a plot of
+  // temperatures below zero).
+  void XAxisLabelsBelow();
+  // Fixed ends of the category (X) axis, as date serials on a date axis.
+  void XAxisRange(double minimum, double maximum);
+  // The value (Y) axis' title, shown.
+  void YAxisTitle(const std::string& text);
+  // The value axis' labels in the document's number format `key`, not the
+  // format of the plotted cells.
+  void YAxisNumberFormat(std::int32_t key);
+
   // An index the chart does not have raises "Data row index out of bounds."
   // and leaves the wrapper where it was.
   TOOChartDataRow& GetDataRow(std::int32_t Index);

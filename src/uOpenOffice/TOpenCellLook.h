@@ -17,6 +17,7 @@ struct TOpenCellLook {
   std::optional<TOpenPHA> HoriAlignment;  // the paragraph adjustment, as Para().HoriAlignment
   std::optional<TOpenBorderLine> Border;  // all four sides of every cell
   std::optional<std::int32_t> NumberFormat;
+  std::optional<bool> ShrinkToFit;  // a text wider than its cell drawn smaller, inside it
 };
 
 }  // namespace uoo

@@ -116,6 +116,19 @@ TEST(ObjectModelTest, PrintScaleOnlyWithinExcelsRange) {
   EXPECT_EQ(page.Zoom(), 92);
 }
 
+TEST(ObjectModelTest, PrintAreaIsOneBlockAndKeepsItsLastGoodValue) {
+  Application app([](const std::filesystem::path&) {});
+  Worksheet& sheet = app.Workbooks().Add().Sheets(1);
+  PageSetup page = sheet.PageSetup();
+  EXPECT_EQ(page.PrintArea(), "");
+  page.PrintArea("A1:F240");
+  EXPECT_EQ(page.PrintArea(), "$A$1:$F$240");
+  EXPECT_THROW(page.PrintArea("A1:"), AutomationError);
+  EXPECT_EQ(page.PrintArea(), "$A$1:$F$240");
+  page.PrintArea("");
+  EXPECT_EQ(page.PrintArea(), "");
+}
+
 TEST(ObjectModelTest, BordersEdgesAlignmentAndMerges) {
   Application app = quietApplication();
   app.Workbooks().Add();

@@ -171,7 +171,7 @@ Workbook& writeSampleProtocol(Application& app, int samples) {
   data.Range("A" + std::to_string(first), "A" + last).FormulaR1C1Local(times);
   data.Range("B" + std::to_string(first), "B" + last).Value(values);
   data.Range("A" + std::to_string(first) + ":B" + last).Borders().LineStyle(xlContinuous);
-  Chart& graph = placeChart(app, "Отчет 1", xlXYScatterSmoothNoMarkers,
+  Chart& graph = placeChart(app, "Отчет 1", xlXYScatterLinesNoMarkers,
                             "A" + std::to_string(first) + ":B" + last, 184, 430);
   graph.Axes(xlCategory, xlPrimary).HasMajorGridlines(true);
   graph.HasTitle(false);

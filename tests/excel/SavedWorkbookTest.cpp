@@ -168,8 +168,8 @@ TEST_F(SavedWorkbookTest, ThreeChartsOfTheirTypesAtTheirAnchors) {
               1e-5);
 
   const auto graph = file().part("xl/charts/chart3.xml");
-  EXPECT_EQ(graph.first("//c:scatterChart/c:scatterStyle/@val"), "smoothMarker");
-  EXPECT_EQ(graph.first("//c:ser/c:smooth/@val"), "1");
+  EXPECT_EQ(graph.first("//c:scatterChart/c:scatterStyle/@val"), "lineMarker");
+  EXPECT_NE(graph.first("//c:ser/c:smooth/@val"), "1");
   EXPECT_EQ(graph.first("//c:ser/c:marker/c:symbol/@val"), "none");
   EXPECT_EQ(graph.first("//c:ser/c:xVal/c:numRef/c:f"), "'Лист2'!$A$16:$A$63");
   EXPECT_EQ(graph.count("//c:legend"), 0);

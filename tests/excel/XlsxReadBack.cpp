@@ -134,6 +134,7 @@ SeenCell seeCell(const XlsxFile& file, int sheet, const std::string& ref) {
   seen.bold = styles.count(fontPath + "/m:b") > 0;
   seen.horizontal = styles.first(xf + "/m:alignment/@horizontal");
   seen.vertical = styles.first(xf + "/m:alignment/@vertical");
+  seen.shrinkToFit = styles.first(xf + "/m:alignment/@shrinkToFit") == "1";
   static const std::map<std::string, std::string> builtIn{
       {"0", ""},         {"2", "0.00"},         {"9", "0%"},
       {"10", "0.00%"},   {"14", "m/d/yy"},      {"20", "h:mm"},

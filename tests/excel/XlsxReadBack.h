@@ -46,6 +46,7 @@ struct SeenCell {
   bool bold = false;
   std::string horizontal;
   std::string vertical;
+  bool shrinkToFit = false;
   std::string numberFormat;              // the format code, built-in ones spelled out
   std::string left, top, bottom, right;  // border styles
 };

@@ -56,6 +56,54 @@ TEST(ProtocolContent, HoldsEachShownSectionInTheGeneratorsForm) {
   EXPECT_STREQ(graphContent(loaded, mkt, report::kOpenOfficeGraph).tableValueTitle(), "СКТ,°C");
 }
 
+// The fourth summary line, printed when no interval is shown, tells apart an
+// export without excursions from one whose excursions the protocol leaves out.
+TEST(ProtocolContent, SummarySaysWhetherTheExportRecordsExcursions) {
+  const std::string none = "Выход за температурные границы не зафиксирован.";
+  const std::string notShown =
+      "Выходы за температурные границы зафиксированы, в протокол не выведены.";
+  struct Case {
+    const char* name;
+    bool showExcursions;
+    std::string minimum;
+    bool clearLines;
+    std::string fourth;
+  };
+  const std::vector<Case> cases{
+      {"shown", true, "1", false, none},
+      {"section off", false, "1", false, notShown},
+      {"all shorter than the minimum", true, "10000", false, notShown},
+      {"none recorded", true, "1", true, none},
+      {"none recorded, section off", false, "1", true, none},
+  };
+  for (const Case& c : cases) {
+    LoggerExport loaded = reportExport();
+    if (c.clearLines) loaded.excursionLines.clear();
+    ReportOptions options = wholeWindow();
+    options.showExcursions = c.showExcursions;
+    options.minExcursionMinutes = c.minimum;
+    EXPECT_EQ(excursionContent(loaded, options).summaryLines[3], c.fourth) << c.name;
+  }
+}
+
+TEST(ProtocolContent, PrintedBlocksLeaveOutTheNextSectionsHeading) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    Lines read;
+    Lines printed;
+  };
+  const std::vector<Case> cases{
+      {{"Состояние: миссия завершена", "Выходы за пределы:"}, {"Состояние: миссия завершена"}},
+      {{"Склад 7", "Ярлык: "}, {"Склад 7"}},
+      {{"Склад 7", "Камера 2"}, {"Склад 7", "Камера 2"}},
+      // A status line holds its value after the colon.
+      {{"Интервал регистрации: 10 мин."}, {"Интервал регистрации: 10 мин."}},
+      {{"Выходы за пределы:"}, {}},
+      {{}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(printedBlockLines(c.read), c.printed) << c.read.size();
+}
+
 TEST(ProtocolContent, SectionsLeftOutAreNotComputed) {
   LoggerExport loaded = reportExport();
   loaded.sampleLines.push_back(" 01.12.2026 10:30 -  3x.0");

@@ -56,8 +56,9 @@ TEST_F(GraphTest, BlocksOf35ThenPagesOf57RowsWithoutAModelRow) {
   const std::vector<Case> cases{
       // Three full blocks side by side, nothing below.
       {105, {"A239", "C239", "E239"}, {"A240", "A241"}, {61, 121, 181}},
-      // One more: a last block in A/B below the three, on the same page.
-      {106, {"E239", "A241"}, {"A242", "C241"}, {61, 121, 181}},
+      // One more: the last block does not fit below the three and starts
+      // the next page under its header and headings.
+      {106, {"E239", "A243"}, {"A240", "A241", "A244", "C243"}, {61, 121, 181, 241}},
       // 162: a fourth block of 57 rows at A/B of a new page.
       {162, {"E239", "A243", "A299"}, {"A300", "C243"}, {61, 121, 181, 241}},
   };
@@ -69,10 +70,9 @@ TEST_F(GraphTest, BlocksOf35ThenPagesOf57RowsWithoutAModelRow) {
     EXPECT_EQ(run.breakRows(), c.breaks) << c.samples;
     EXPECT_EQ(seeCell(*run.file, 1, "B239").numberFormat, "0.000000") << c.samples;
     if (c.samples == 106) {
-      EXPECT_EQ(run.text("A240"), "Время");
-      EXPECT_EQ(seeCell(*run.file, 1, "B241").numberFormat, "0.000");
+      EXPECT_EQ(seeCell(*run.file, 1, "B243").numberFormat, "0.000");
     }
-    if (c.samples == 162) {
+    if (c.samples == 106 || c.samples == 162) {
       EXPECT_EQ(run.text("E241"), "№ 5C000000A1B2C321");
       EXPECT_EQ(run.text("F241"), "Страница 5");
       EXPECT_EQ(run.text("A242"), "Время");
@@ -127,6 +127,9 @@ TEST_F(GraphTest, ChartShapedByTheChartOptions) {
         << c.name;
     EXPECT_EQ(graph.first("//c:ser/c:spPr/a:ln/@w"), "19050") << c.name;
     EXPECT_EQ(graph.first("//c:ser/c:marker/c:symbol/@val"), c.marker) << c.name;
+    // Straight segments between readings, never a smoothed curve.
+    EXPECT_EQ(graph.first("//c:scatterStyle/@val"), "lineMarker") << c.name;
+    EXPECT_EQ(graph.count("//c:ser/c:smooth[@val='1' or not(@val)]"), 0) << c.name;
     if (c.marker != "none") {
       EXPECT_EQ(graph.first("//c:ser/c:marker/c:size/@val"), "5") << c.name;
     }
@@ -139,6 +142,33 @@ TEST_F(GraphTest, ChartShapedByTheChartOptions) {
     EXPECT_EQ(graph.first("(//c:valAx)[1]/c:tickLblPos/@val"), "low") << c.name;
     EXPECT_EQ(graph.count("//c:legend"), 0) << c.name;
     EXPECT_EQ(graph.count("//c:chart/c:title"), 0) << c.name;
+    std::filesystem::remove(run.files.protocol);
+  }
+}
+
+TEST_F(GraphTest, TimeAxisRunsFromTheFirstPlottedReadingToTheLast) {
+  struct Case {
+    int samples;
+    std::string windowEndHour;
+    double lastHour;  // of 01.12.2026
+  };
+  // 20 samples from 08:00 every 10 minutes end at 11:10; a window to 10:00
+  // plots 08:00 ... 10:00.
+  const std::vector<Case> cases{{20, "", 11 + 10 / 60.0}, {20, "10", 10}};
+  for (const Case& c : cases) {
+    ProtocolRun run(exportWith(withSamples(c.samples)), dir_.path());
+    if (!c.windowEndHour.empty()) {
+      run.options.windowEndHour = c.windowEndHour;
+      run.options.windowEndMinute = "00";
+    }
+    run.write();
+    const auto graph = run.chartPart(3);
+    const double day = 46357;  // 01.12.2026
+    EXPECT_NEAR(std::stod(graph.first("(//c:valAx)[1]/c:scaling/c:min/@val")), day + 8 / 24.0, 1e-9)
+        << c.lastHour;
+    EXPECT_NEAR(std::stod(graph.first("(//c:valAx)[1]/c:scaling/c:max/@val")),
+                day + c.lastHour / 24, 1e-9)
+        << c.lastHour;
     std::filesystem::remove(run.files.protocol);
   }
 }

@@ -73,13 +73,16 @@ TEST_F(LayoutTest, SetupBlockOnPageOne) {
   EXPECT_EQ(run().text("A9"), "Ответственный: склад №2");
   EXPECT_EQ(seeCell(file, 1, "A10").bottom, "medium");
   EXPECT_EQ(run().text("A11"), "Данные считаны: 15.12.2026 16:05:12");
-  EXPECT_EQ(run().text("A19"), "Установочные параметры протокола");
-  EXPECT_EQ(run().text("A21"), "Верхняя");
-  EXPECT_EQ(run().text("B21"), "Нижняя");
-  EXPECT_EQ(run().text("A26"), "Значения диаграммы: \"Время, сут:ч:м\"");
-  EXPECT_EQ(run().text("A27"), "Диапазон температур от -40°C до 85°C");
-  EXPECT_EQ(run().text("A29"), "Шаг: 1 отсч.");
-  EXPECT_EQ(run().text("A30").rfind("Интервал с 01.12.2026 08:00 по ", 0), 0u);
+  // The status block ends with its last status line: the export's heading
+  // "Выходы за пределы:" that closes it is not printed.
+  EXPECT_EQ(run().text("A17"), "");
+  EXPECT_EQ(run().text("A18"), "Установочные параметры протокола");
+  EXPECT_EQ(run().text("A20"), "Верхняя");
+  EXPECT_EQ(run().text("B20"), "Нижняя");
+  EXPECT_EQ(run().text("A25"), "Значения диаграммы: \"Время, сут:ч:м\"");
+  EXPECT_EQ(run().text("A26"), "Диапазон температур от -40°C до 85°C");
+  EXPECT_EQ(run().text("A28"), "Шаг: 1 отсч.");
+  EXPECT_EQ(run().text("A29").rfind("Интервал с 01.12.2026 08:00 по ", 0), 0u);
 }
 
 TEST_F(LayoutTest, FinishedFontsRowsAndPageSetup) {
@@ -95,6 +98,31 @@ TEST_F(LayoutTest, FinishedFontsRowsAndPageSetup) {
   EXPECT_NEAR(std::stod(sheet.first("//m:pageMargins/@left")) * 72, 52, 1e-6);
   EXPECT_NEAR(std::stod(sheet.first("//m:col[@min='1']/@width")), 100.0 / 7, 0.01);
   EXPECT_NEAR(std::stod(run().sheet(2).first("//m:col[@min='1']/@width")), 110.0 / 7, 0.01);
+}
+
+// Only the six columns print, and the sample table's rows stand at one
+// height in every column.
+TEST_F(LayoutTest, PrintRangeIsAToFAndTheTableIsAlignedAlike) {
+  const auto book = run().file->part("xl/workbook.xml");
+  const std::string area = book.first("//m:definedName[@name='_xlnm.Print_Area']");
+  EXPECT_EQ(area.rfind("'Лист1'!$A$1:$F$", 0), 0u) << area;
+  EXPECT_GE(std::stoi(area.substr(area.rfind('$') + 1)), 959) << area;
+  for (const char* ref : {"A250", "B250", "C250", "D250", "E250", "F250", "F205", "F899"}) {
+    EXPECT_EQ(seeCell(*run().file, 1, ref).vertical, "center") << ref;
+  }
+}
+
+// A model text wider than its cell shrinks inside it, on every page header.
+TEST_F(LayoutTest, HeaderTextsShrinkToFitTheirCells) {
+  korvald::testing::TempFolder dir;
+  LoggerExport loaded = sampleExport();
+  loaded.deviceModel = "DS1921L-F51 (серия G)";
+  ProtocolRun longModel(loaded, dir.path());
+  longModel.write();
+  for (const char* ref : {"E1", "F1", "E2", "E61", "F61", "E62", "E122"}) {
+    EXPECT_TRUE(seeCell(*longModel.file, 1, ref).shrinkToFit) << ref;
+  }
+  EXPECT_EQ(longModel.text("E62"), "DS1921L-F51 (серия G)");
 }
 
 TEST_F(LayoutTest, ThreeChartsFramedOverTheirRows) {
@@ -123,12 +151,12 @@ TEST_F(LayoutTest, ThreeChartsFramedOverTheirRows) {
   const auto histogram = run().chartPart(2);
   EXPECT_EQ(histogram.first("//c:barChart/c:barDir/@val"), "col");
   EXPECT_EQ(histogram.first("//c:title//a:t"), "Гистограмма температур");
-  EXPECT_EQ(histogram.all("//c:valAx/c:title//a:t"), std::vector<std::string>{"Время, сут:ч:м"});
+  EXPECT_EQ(histogram.all("//c:valAx/c:title//a:t"), std::vector<std::string>{"Время, ч"});
   EXPECT_EQ(histogram.first("//c:ser/c:val/c:numRef/c:f"), "'Лист2'!$B$12:$B$19");
   EXPECT_EQ(histogram.count("//c:legend"), 0);
 
   const auto graph = run().chartPart(3);
-  EXPECT_EQ(graph.first("//c:scatterChart/c:scatterStyle/@val"), "smoothMarker");
+  EXPECT_EQ(graph.first("//c:scatterChart/c:scatterStyle/@val"), "lineMarker");
   EXPECT_EQ(graph.first("//c:ser/c:xVal/c:numRef/c:f"), "'Лист2'!$A$22:$A$2069");
   EXPECT_EQ(graph.first("//c:ser/c:yVal/c:numRef/c:f"), "'Лист2'!$B$22:$B$2069");
   EXPECT_EQ(graph.all("//c:valAx/c:title//a:t"),

@@ -2,6 +2,8 @@
 // exports with chosen excursions and bins.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ProtocolRun.h"
 
 namespace korvald::protocol::testing {
@@ -148,6 +150,23 @@ TEST_F(SectionsTest, SharesAsPercentagesOnAnExplodedPie) {
   EXPECT_EQ(pie.count("//c:legend"), 0);
   EXPECT_NEAR(std::stod(pie.first("//c:plotArea/c:layout/c:manualLayout/c:x/@val")), 27.0 / 374,
               1e-5);
+}
+
+// In times the bars' axis counts whole hours and says so; the table keeps its
+// d:hh:mm under its own title.
+TEST_F(SectionsTest, HistogramTimeAxisInWholeHours) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.write();
+  EXPECT_EQ(run.text("C143"), "Время, сут:ч:м");
+  const auto bars = run.chartPart(2);
+  EXPECT_EQ(bars.all("//c:valAx/c:title//a:t"), (std::vector<std::string>{"Время, ч"}));
+  EXPECT_EQ(bars.first("//c:valAx/c:numFmt/@formatCode"), "[h]");
+  EXPECT_EQ(bars.first("//c:valAx/c:numFmt/@sourceLinked"), "0");
+  EXPECT_EQ(bars.first("//c:valAx/c:scaling/c:min/@val"), "0");
+  // A whole number of hours between ticks.
+  const double hours = std::stod(bars.first("//c:valAx/c:majorUnit/@val")) * 24;
+  EXPECT_NEAR(hours, std::round(hours), 1e-9);
+  EXPECT_GE(hours, 1);
 }
 
 TEST_F(SectionsTest, NoBinShownMeansNoTableAndNoChart) {

@@ -168,6 +168,9 @@ void readStyles(const xmlNode* node, std::map<std::string, Properties>& styles,
       if (const std::string master = attr(child, "master-page-name"); !master.empty()) {
         props["master-page-name"] = master;
       }
+      if (const std::string data = attr(child, "data-style-name"); !data.empty()) {
+        props["data-style-name"] = data;
+      }
       for (const xmlNode* group = child->children; group; group = group->next) {
         if (group->type != XML_ELEMENT_NODE) continue;
         for (const xmlAttr* a = group->properties; a; a = a->next) {
@@ -229,6 +232,7 @@ struct OdsParser {
     cell.borderRight = border(style, "right");
     cell.borderTop = border(style, "top");
     cell.borderBottom = border(style, "bottom");
+    cell.shrinkToFit = property(style, "shrink-to-fit") == "true";
   }
 
   OdsChart chart(const xmlNode* frame, const std::string& anchor) const {
@@ -257,6 +261,24 @@ struct OdsParser {
     chart.legend = childNamed(node, "legend") != nullptr;
     if (const xmlNode* plot = childNamed(node, "plot-area")) {
       chart.range = attr(plot, "cell-range-address");
+      for (const xmlNode* axis = plot->children; axis; axis = axis->next) {
+        if (!is(axis, "axis")) continue;
+        OdsAxis seen;
+        seen.dimension = attr(axis, "dimension");
+        if (const xmlNode* title = childNamed(axis, "title")) seen.title = paragraphs(title);
+        if (const auto style = styles.find(attr(axis, "style-name")); style != styles.end()) {
+          auto value = [&](const char* name) {
+            const auto found = style->second.find(name);
+            return found == style->second.end() ? std::string() : found->second;
+          };
+          seen.labelPosition = value("axis-label-position");
+          seen.minimum = value("minimum");
+          seen.maximum = value("maximum");
+          if (value("link-data-style-to-source") == "false")
+            seen.dataStyle = value("data-style-name");
+        }
+        chart.axes.push_back(seen);
+      }
       for (const xmlNode* series = plot->children; series; series = series->next) {
         if (!is(series, "series")) continue;
         const auto style = styles.find(attr(series, "style-name"));

@@ -23,10 +23,19 @@ struct OdsCell {
   std::string fontName;
   std::string align;  // fo:text-align of the paragraph: "center", "start", ...
   std::string borderLeft, borderRight, borderTop, borderBottom;  // "" when none
+  bool shrinkToFit = false;
   bool bordered() const {
     return !borderLeft.empty() && !borderRight.empty() && !borderTop.empty() &&
            !borderBottom.empty();
   }
+};
+
+struct OdsAxis {
+  std::string dimension;      // "x", "y"
+  std::string title;          // the axis title's text
+  std::string labelPosition;  // chart:axis-label-position, "" when not stored
+  std::string minimum, maximum;
+  std::string dataStyle;  // the labels' own number format's style name, "" when linked
 };
 
 struct OdsChart {
@@ -40,6 +49,7 @@ struct OdsChart {
   bool legend = false;
   std::vector<std::string> seriesColours;  // fill colours of the series, "#ff0000"
   std::string dataLabels;                  // chart:data-label-number of the series
+  std::vector<OdsAxis> axes;
 };
 
 class OdsFile {

@@ -101,9 +101,14 @@ TEST_F(ProtocolLayout, SettingsSectionEchoesTheExportAndTheOptions) {
   EXPECT_EQ(text(A, 6), "Рейс 17 Тверь - Клин");
   EXPECT_EQ(text(A, 7), "Паллета 1 из 1");
   EXPECT_FALSE(at(F, 7).borderBottom.empty()) << "line under the label";
-  const int status = static_cast<int>(loaded_->statusLines.size());
+  // The export closes its status block with the heading "Выходы за
+  // пределы:", which the protocol does not print.
+  ASSERT_EQ(loaded_->statusLines.back(), "Выходы за пределы:");
+  const int status = static_cast<int>(loaded_->statusLines.size()) - 1;
   ASSERT_GT(status, 0);
   EXPECT_EQ(text(A, 9), loaded_->statusLines.front());
+  EXPECT_EQ(text(A, 9 + status - 1), loaded_->statusLines[status - 1]);
+  EXPECT_EQ(text(A, 9 + status), "");
   const int settings = 10 + status;
   EXPECT_EQ(text(A, settings), "Установочные параметры протокола");
   EXPECT_EQ(text(A, settings + 2), "Верхняя");
@@ -146,6 +151,8 @@ TEST_F(ProtocolLayout, ExcursionSectionHasTotalsTablesAndColouredChart) {
 
   // Chart data: both kinds, each in its own column.
   EXPECT_EQ(data(A, 2), "Дата, Время с ... ");
+  EXPECT_EQ(data(B, 2), "Верхн.");
+  EXPECT_EQ(data(C, 2), "Нижн.");
   EXPECT_EQ(data(A, 3), "01.12.2026 08:30");
   EXPECT_EQ(data(B, 3), "40");
   EXPECT_EQ(data(C, 3), "");
@@ -155,9 +162,9 @@ TEST_F(ProtocolLayout, ExcursionSectionHasTotalsTablesAndColouredChart) {
       std::find_if(charts.begin(), charts.end(), [](auto& c) { return c.name == "Test"; });
   ASSERT_NE(test, charts.end());
   EXPECT_EQ(test->kind, "bar");
-  EXPECT_EQ(cellsOfRange(test->range), "A4:C6");
+  EXPECT_EQ(cellsOfRange(test->range), "A3:C6");
   EXPECT_EQ(test->title, "Гистограмма превышений заданных границ");
-  EXPECT_FALSE(test->legend);
+  EXPECT_TRUE(test->legend);
   EXPECT_EQ(test->seriesColours, (std::vector<std::string>{"#ff0000", "#0000ff"}));
   expectChartRows(*test, 63);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "OdsReadBack.h"
 #include "ProtocolOffice.h"
@@ -40,13 +41,18 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
   EXPECT_EQ(ods.text(0, A, 62), "Выход за температурные границы");
   EXPECT_EQ(ods.text(0, A, 63), "Выходы за границы, менее чем на 1 мин. не показаны");
   EXPECT_EQ(ods.text(0, A, 65), "Нижняя граница -  2 °C");
-  EXPECT_EQ(ods.text(0, A, 66), "Выход за температурные границы не зафиксирован.");
+  // The export records excursions: switched off, they are not denied.
+  EXPECT_EQ(ods.text(0, A, 66),
+            "Выходы за температурные границы зафиксированы, в протокол не выведены.");
   const auto charts = ods.charts(0);
   EXPECT_EQ(chartNamed(charts, "Test"), nullptr);
 
-  // Shares: the column title and the chart change, the table keeps the times.
-  EXPECT_EQ(ods.text(0, C, 143), "Доля, %");
+  // Shares: the chart changes, the table keeps the times under their title.
+  EXPECT_EQ(ods.text(0, C, 143), "Время, сут:ч:м");
   EXPECT_EQ(ods.text(0, C, 144), "0:00:05");
+  EXPECT_EQ(ods.text(1, B, 4), "Доля, %");
+  // The pie's labels show the cells' text: two decimals and the percent sign.
+  EXPECT_EQ(ods.text(1, B, 5), "2.13 %");
   // No excursion data before it: the histogram's data begin on row 6.
   EXPECT_EQ(ods.cell(1, B, 5).valueType, "float");
   EXPECT_NEAR(std::stod(ods.cell(1, B, 5).value), 5.0 / 235 * 100, 1e-9);
@@ -62,6 +68,77 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
   EXPECT_EQ(ods.text(0, B, 203), "СКТ,°C");
   EXPECT_EQ(ods.text(1, B, 11), "Темпер.,°C");
   EXPECT_NE(chartNamed(charts, "Test3"), nullptr);
+}
+
+// A mission below zero throughout: the value axis crosses the time axis at
+// the top of the plot, yet the dates stay below it.
+TEST(ProtocolOptions, BelowZeroTheGraphsDatesStayBelowThePlotAndSpanTheReadings) {
+  KORVALD_REQUIRE_OFFICE();
+  std::vector<std::string> samples;
+  for (int i = 0; i < 12; ++i) {
+    char line[64];
+    std::snprintf(line, sizeof line, " 01.12.2026 %02d:%02d -%6.1f", 8 + i / 6, i % 6 * 10,
+                  -20.0 + i * 0.5);
+    samples.emplace_back(line);
+  }
+  const LoggerExport loaded = loadFixtureWith("oo-protocol-export.txt", {}, samples);
+  const OdsFile ods = run(loaded, "below-zero", [](ReportOptions&) {});
+  const auto charts = ods.charts(0);
+  const OdsChart* graph = chartNamed(charts, "Test3");
+  ASSERT_NE(graph, nullptr);
+  ASSERT_FALSE(graph->axes.empty());
+  EXPECT_EQ(graph->axes[0].dimension, "x");
+  EXPECT_EQ(graph->axes[0].labelPosition, "outside-start");
+  // The time axis spans the readings, 01.12.2026 08:00 to 09:50, no more.
+  const double day = 46357;
+  ASSERT_FALSE(graph->axes[0].minimum.empty());
+  ASSERT_FALSE(graph->axes[0].maximum.empty());
+  EXPECT_NEAR(std::stod(graph->axes[0].minimum), day + 8 / 24.0, 1e-6);
+  EXPECT_NEAR(std::stod(graph->axes[0].maximum), day + (9 + 50 / 60.0) / 24, 1e-6);
+}
+
+// In times the bars' value axis counts whole hours under a title that says
+// so; the table keeps its d:hh:mm under its own title.
+TEST(ProtocolOptions, HistogramTimeAxisInWholeHours) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
+  const OdsFile ods = run(loaded, "hours-axis", [](ReportOptions&) {});
+  EXPECT_EQ(ods.text(0, C, 143), "Время, сут:ч:м");
+  const auto charts = ods.charts(0);
+  const OdsChart* bars = chartNamed(charts, "Test2");
+  ASSERT_NE(bars, nullptr);
+  const auto value = std::find_if(bars->axes.begin(), bars->axes.end(),
+                                  [](const OdsAxis& a) { return a.dimension == "y"; });
+  ASSERT_NE(value, bars->axes.end());
+  EXPECT_EQ(value->title, "Время, ч");
+  EXPECT_NE(value->dataStyle, "") << "the labels keep the cells' hours and minutes";
+}
+
+// A model text longer than its cell shrinks inside it and only A:F print,
+// so no page holds nothing but the text's overflow.
+TEST(ProtocolOptions, ALongModelTextStaysInsideTheSixPrintedColumns) {
+  KORVALD_REQUIRE_OFFICE();
+  LoggerExport loaded = loadFixture("oo-protocol-export.txt");
+  const OdsFile plain = run(loaded, "short-model", [](ReportOptions& o) { o.pdfCopy = true; });
+  loaded.deviceModel = "DS1921L-F51 (серия G)";
+  ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder("long-model"));
+  options.pdfCopy = true;
+  const ProtocolFiles files = runProtocol(loaded, options).files;
+  const OdsFile ods(files.protocol);
+  EXPECT_EQ(ods.text(0, F, 61), "DS1921L-F51 (серия G)");
+  for (const auto& [col, row] : {std::pair{F, 61}, {E, 60}, {F, 60}, {F, 1}}) {
+    EXPECT_TRUE(ods.cell(0, col, row).shrinkToFit) << col << " " << row;
+  }
+  const std::string content = zipEntry(files.protocol, "content.xml");
+  const auto at = content.find("table:print-ranges=\"");
+  ASSERT_NE(at, std::string::npos);
+  const std::string ranges = content.substr(at, content.find('"', at + 21) - at);
+  EXPECT_NE(ranges.find(".A1:"), std::string::npos) << ranges;
+  EXPECT_NE(ranges.find(".F"), std::string::npos) << ranges;
+  EXPECT_EQ(ranges.find(".G"), std::string::npos) << ranges;
+  ASSERT_TRUE(files.pdf);
+  EXPECT_EQ(pdfPageCount(*files.pdf),
+            pdfPageCount(ProtocolOffice::Folder("short-model") / (loaded.deviceSerial + ".pdf")));
 }
 
 TEST(ProtocolOptions, UpperTableOffChartsEveryIntervalInOneBlueSeries) {
@@ -80,7 +157,9 @@ TEST(ProtocolOptions, UpperTableOffChartsEveryIntervalInOneBlueSeries) {
   const auto charts = ods.charts(0);
   const OdsChart* chart = chartNamed(charts, "Test");
   ASSERT_NE(chart, nullptr);
-  EXPECT_EQ(cellsOfRange(chart->range), "A4:B6");
+  EXPECT_EQ(cellsOfRange(chart->range), "A3:B6");
+  EXPECT_EQ(ods.text(1, B, 2), "Нижн.");
+  EXPECT_TRUE(chart->legend);
   EXPECT_EQ(chart->seriesColours, (std::vector<std::string>{"#0000ff"}));
 }
 
@@ -110,6 +189,13 @@ TEST(ProtocolOptions, EmptyUpperTableSaysSoBelowItsHeadings) {
   EXPECT_EQ(ods.text(0, D, 89), "превышений нет");
   EXPECT_EQ(ods.text(0, A, 90), "Интервалы нахождения за нижней температурной границей 2 °C");
   EXPECT_EQ(ods.text(0, A, 92), "01.12.26 10:00");
+  // The lower series alone keeps the lower bound's blue and is named.
+  const auto charts = ods.charts(0);
+  const OdsChart* chart = chartNamed(charts, "Test");
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->seriesColours, (std::vector<std::string>{"#0000ff"}));
+  EXPECT_TRUE(chart->legend);
+  EXPECT_EQ(ods.text(1, B, 2), "Нижн.");
 }
 
 TEST(ProtocolOptions, NoShownBinLeavesTheHistogramItsThreeLines) {
@@ -149,7 +235,8 @@ TEST(ProtocolOptions, WithoutHistogramAndGraphTheSettingsStillEchoTheGraph) {
   });
   EXPECT_EQ(ods.text(0, A, 0), "");
   EXPECT_EQ(ods.text(0, E, 0), "№2A0000001234AB21");
-  const int status = static_cast<int>(loaded.statusLines.size());
+  // Less the heading that closes the export's status block.
+  const int status = static_cast<int>(loaded.statusLines.size()) - 1;
   EXPECT_EQ(ods.text(0, A, 10 + status + 4), "График температуры");
   EXPECT_EQ(ods.text(0, A, 10 + status + 5), "Шаг: 1 отсч.");
   EXPECT_EQ(ods.lastFilledRow(0), 94) << "the excursion section is the last";

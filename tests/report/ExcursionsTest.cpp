@@ -125,5 +125,13 @@ TEST(Summary, FourLinesWithTheMinimumAndTheBounds) {
                                         "Выход за температурные границы не зафиксирован."}));
 }
 
+TEST(Summary, RecordedExcursionsNotShownAreNotDenied) {
+  ReportOptions options;
+  EXPECT_EQ(noExcursionTexts(options, "8", "2", true)[3],
+            "Выходы за температурные границы зафиксированы, в протокол не выведены.");
+  EXPECT_EQ(noExcursionTexts(options, "8", "2", false)[3],
+            "Выход за температурные границы не зафиксирован.");
+}
+
 }  // namespace
 }  // namespace korvald::report
