@@ -91,7 +91,7 @@ ProtocolRun::ProtocolRun(LoggerExport export_, const std::filesystem::path& dire
 }
 
 RunInputs ProtocolRun::inputs() {
-  return RunInputs{loaded, options, chart, gauges, window, std::nullopt, mayOpen};
+  return RunInputs{loaded, options, chart, gauges, std::nullopt, mayOpen};
 }
 
 const XlsxFile& ProtocolRun::write() {

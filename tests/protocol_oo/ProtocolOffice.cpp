@@ -9,8 +9,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "protocol_oo/OpenOfficeProtocol.h"
 #include "export/ExportReader.h"
+#include "protocol_oo/OpenOfficeProtocol.h"
 #include "text/Cp1251.h"
 
 namespace korvald::protocol::testing {
@@ -105,9 +105,8 @@ ReportOptions optionsFor(const LoggerExport& loaded, const std::filesystem::path
 
 ProtocolRun runProtocol(const LoggerExport& loaded, const ReportOptions& options) {
   ProtocolRun run;
-  NoWindow window;
   const RunInputs inputs{
-      loaded, options, ChartOptions{}, run.gauges, window, std::chrono::system_clock::now(), false};
+      loaded, options, ChartOptions{}, run.gauges, std::chrono::system_clock::now(), false};
   run.files = writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
   return run;
 }

@@ -1,5 +1,7 @@
 #include "shell/launch/BatchWork.h"
 
+#include "shell/launch/RunPreparation.h"
+
 namespace korvald::launch {
 
 int runBatch(RunFrame& frame, options::MainWindowModel& window,
@@ -10,8 +12,7 @@ int runBatch(RunFrame& frame, options::MainWindowModel& window,
   if (!generator) return 0;
   int written = 0;
   for (const auto& file : files) {
-    window.setSourcePath(file.string());
-    window.PuskFile(file);
+    RunPreparation(window).loadExport(file);
     if (frame.run(generator) == RunOutcome::Written) ++written;
   }
   return written;

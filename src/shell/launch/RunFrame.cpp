@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "shell/launch/LaunchChecks.h"
+#include "shell/launch/RunPreparation.h"
 
 namespace korvald::launch {
 
@@ -51,14 +52,7 @@ RunOutcome RunFrame::run(const std::string& generatorName) {
       restore();
       return RunOutcome::NotConnected;
     }
-    const protocol::RunInputs inputs{window_.loadedExport(),
-                                     window_.reportOptions(),
-                                     window_.chartOptions(),
-                                     gauges_,
-                                     effects_,
-                                     std::nullopt,
-                                     true};
-    lastFiles_ = (*generator)(inputs);
+    lastFiles_ = (*generator)(RunPreparation(window_).runInputs(gauges_, true));
   } catch (...) {
     restore();
     throw;

@@ -13,6 +13,7 @@
 #include "shell/cli/CommandLine.h"
 #include "shell/cli/ReportCommand.h"
 #include "support/TempFolder.h"
+#include "text/Cp1251.h"
 
 namespace korvald::cli {
 namespace {
@@ -145,6 +146,27 @@ TEST_F(ReportCommand, OptionsAreTheTemplatesThenTheExportsThenTheCommandsOwn) {
   EXPECT_FALSE(o.pdfCopy);                                     // --no-pdf over the template
   EXPECT_EQ(o.outputDirectory, folder.path().string() + "/");  // --out over the template
   EXPECT_FALSE(generator.mayOpen[0]);
+}
+
+// A template is read once for the whole request: the reader removes the file
+// after reading it, so a second read would find nothing.
+TEST_F(ReportCommand, TheTemplateIsReadOnceWhateverTheNumberOfExports) {
+  const fs::path templ = folder / "t.ini";
+  fs::copy_file(kTemplate, templ);
+  int reads = 0;
+  ReportEnvironment environment{generator.registry, [] { return true; }, out, err};
+  environment.readTemplate = [&reads](const fs::path& path) {
+    ++reads;
+    std::vector<std::string> lines = text::readCp1251Lines(path);
+    fs::remove(path);
+    return lines;
+  };
+  ReportRequest r = request({kExport.string(), kExport.string(), kExport.string()});
+  r.templatePath = templ.string();
+  ASSERT_EQ(runReport(r, environment), 0) << err.str();
+  EXPECT_EQ(reads, 1);
+  ASSERT_EQ(generator.seen.size(), 3u);
+  for (const ReportOptions& o : generator.seen) EXPECT_EQ(o.titleLine1, "Склад №3");
 }
 
 TEST_F(ReportCommand, NothingIsOpenedUnlessAsked) {
