@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "excel/Application.h"
+#include "support/BestTime.h"
 
 namespace {
 
@@ -28,20 +29,8 @@ constexpr int kRepetitions = 7;
 constexpr int kTableTop = 184;
 constexpr int kDataTop = 20;
 
-double cpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
-}
-
 double best(const std::function<void()>& run) {
-  double fastest = 1e9;
-  for (int i = 0; i < kRepetitions; ++i) {
-    const double start = cpuSeconds();
-    run();
-    fastest = std::min(fastest, cpuSeconds() - start);
-  }
-  return fastest;
+  return korvald::bench::bestSeconds(kRepetitions, run);
 }
 
 std::string timeText(int i) {

@@ -18,11 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "export/ExportReader.h"
 #include "protocol_excel/ExcelHost.h"
 #include "report/Excursions.h"
 #include "report/Histogram.h"
 #include "report/SampleSeries.h"
-#include "export/ExportReader.h"
+#include "support/BestTime.h"
 
 namespace {
 
@@ -31,20 +32,8 @@ namespace fs = std::filesystem;
 
 constexpr int kRepetitions = 7;
 
-double cpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
-}
-
 double best(const std::function<void()>& run) {
-  double fastest = 1e9;
-  for (int i = 0; i < kRepetitions; ++i) {
-    const double start = cpuSeconds();
-    run();
-    fastest = std::min(fastest, cpuSeconds() - start);
-  }
-  return fastest;
+  return korvald::bench::bestSeconds(kRepetitions, run);
 }
 
 ReportOptions optionsFor(const LoggerExport& loaded, const fs::path& dir) {
@@ -68,10 +57,9 @@ ReportOptions optionsFor(const LoggerExport& loaded, const fs::path& dir) {
 
 void throughGenerator(const LoggerExport& loaded, const ReportOptions& options, bool pdf) {
   protocol::NoGauges gauges;
-  protocol::NoWindow window;
   ReportOptions o = options;
   o.pdfCopy = pdf;
-  const protocol::RunInputs run{loaded, o, ChartOptions{}, gauges, window, std::nullopt, false};
+  const protocol::RunInputs run{loaded, o, ChartOptions{}, gauges, std::nullopt, false};
   const protocol::ProtocolFiles files = protocol::writeExcelProtocolOn(run, protocol::ExcelHost{});
   fs::remove(files.protocol);
   if (files.pdf) fs::remove(*files.pdf);

@@ -10,13 +10,11 @@
 #include "SampleProtocol.h"
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
+#include "support/OfficePresence.h"
 #include "support/TempFolder.h"
-#include "support/UnderCi.h"
 
 namespace korvald::excel {
 namespace {
-
-using ::korvald::testing::underCi;
 
 int pdfPages(const std::filesystem::path& pdf) {
   const std::string command = "pdfinfo '" + pdf.string() + "'";
@@ -40,11 +38,7 @@ std::string pdfText(const std::filesystem::path& pdf) {
 
 class PdfExportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (access(officeProgram().c_str(), X_OK) != 0 && !underCi()) {
-      GTEST_SKIP() << "no office at " << officeProgram() << " (the test runs under CI=true)";
-    }
-  }
+  void SetUp() override { KORVALD_SKIP_WITHOUT_OFFICE_AT(officeProgram()); }
   korvald::testing::TempFolder dir_;
 };
 

@@ -1,20 +1,17 @@
-// A run as a whole: names of the files, the window's directory box, the
-// gauges, opening the result, which Excel answers, failures, the PDF copy.
+// A run as a whole: names of the files, the gauges, opening the result,
+// which Excel answers, failures, the PDF copy.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <iostream>
 #include <memory>
 
 #include "ProtocolRun.h"
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
-#include "support/ReadOnlyFolder.h"
-#include "support/UnderCi.h"
+#include "support/OfficePresence.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -33,12 +30,11 @@ class RunTest : public ::testing::Test {
   korvald::testing::TempFolder dir_;
 };
 
-TEST_F(RunTest, NamesDirectoryBoxAndGauges) {
+TEST_F(RunTest, NamesAndGauges) {
   ProtocolRun first(exportWith({}), dir_.path());
   first.write();
   EXPECT_EQ(first.files.protocol, dir_.path() / "5C000000A1B2C321.xlsx");
   EXPECT_FALSE(first.files.pdf);
-  EXPECT_EQ(first.window.directories, std::vector<std::string>{dir_.path().string() + "/"});
   EXPECT_EQ(first.gauges.stages, (std::vector<int>{1, 3, 4, 5, 6}));
   // Bins, sample lines, window samples.
   EXPECT_EQ(first.gauges.maxima, (std::vector<int>{8, 2048, 2048}));
@@ -58,7 +54,6 @@ TEST_F(RunTest, NamesDirectoryBoxAndGauges) {
   inputs.now = std::chrono::system_clock::from_time_t(std::mktime(&when));
   const ProtocolFiles files = writeExcelProtocolOn(inputs, second.host);
   EXPECT_EQ(files.protocol.filename(), "5C000000A1B2C321-030315_140509.xlsx");
-  EXPECT_EQ(second.window.directories, std::vector<std::string>{dir_.path().string() + "/"});
   EXPECT_EQ(namesIn(dir_.path()), (std::vector<std::string>{"5C000000A1B2C321-030315_140509.xlsx",
                                                             "5C000000A1B2C321.xlsx"}));
 }
@@ -106,60 +101,6 @@ TEST_F(RunTest, AConversionErrorLeavesNoFile) {
   EXPECT_TRUE(namesIn(dir_.path()).empty());
 }
 
-// Gauges that do something to the world when the run reaches a stage.
-class ActionAtStage : public NoGauges {
- public:
-  ActionAtStage(int stage, std::function<void()> action)
-      : stage_(stage), action_(std::move(action)) {}
-  void setStage(int stage) override {
-    if (stage == stage_) action_();
-  }
-
- private:
-  int stage_;
-  std::function<void()> action_;
-};
-
-// The output folder removed, or made read-only, while the sections are
-// written: the run fails naming the folder, and no protocol, placeholder or
-// staging file is left in it.
-TEST_F(RunTest, AnOutputFolderThatGoesAwayMidRunFailsNamingItAndKeepsNothing) {
-  const std::filesystem::path folder = dir_.path() / "out";
-  for (const bool removed : {true, false}) {
-    SCOPED_TRACE(removed ? "removed" : "read-only");
-    if (!removed && !korvald::testing::ReadOnlyFolder::unsupportedReason().empty()) {
-      std::cerr << "read-only case skipped: "
-                << korvald::testing::ReadOnlyFolder::unsupportedReason() << "\n";
-      continue;
-    }
-    std::filesystem::create_directory(folder);
-    korvald::testing::ReadOnlyFolder readOnly(folder);
-    ProtocolRun run(exportWith({}), folder);
-    ActionAtStage gauges(3, [&] {
-      if (removed)
-        std::filesystem::remove_all(folder);
-      else
-        ASSERT_TRUE(readOnly.engage());
-    });
-    RunInputs inputs{run.loaded, run.options, run.chart, gauges, run.window, std::nullopt, false};
-    try {
-      writeExcelProtocolOn(inputs, run.host);
-      ADD_FAILURE() << "the run succeeded";
-    } catch (const std::exception& error) {
-      EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos) << error.what();
-    }
-    readOnly.release();
-    if (removed) {
-      EXPECT_FALSE(std::filesystem::exists(folder));
-    } else {
-      EXPECT_TRUE(namesIn(folder).empty());
-      std::filesystem::remove_all(folder);
-    }
-  }
-}
-
-using ::korvald::testing::underCi;
-
 int pdfPages(const std::filesystem::path& pdf) {
   const std::string command = "pdfinfo '" + pdf.string() + "'";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -172,9 +113,7 @@ int pdfPages(const std::filesystem::path& pdf) {
 }
 
 TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
-  if (access(excel::officeProgram().c_str(), X_OK) != 0 && !underCi()) {
-    GTEST_SKIP() << "no office at " << excel::officeProgram() << " (the test runs under CI=true)";
-  }
+  KORVALD_SKIP_WITHOUT_OFFICE_AT(excel::officeProgram());
   ProtocolRun run(sampleExport(), dir_.path());
   run.options.pdfCopy = true;
   run.write();

@@ -12,6 +12,7 @@
 #include "excel/PdfExport.h"
 #include "excel/SampleProtocol.h"
 #include "shell/launch/OfficePdfConverter.h"
+#include "support/OfficePresence.h"
 #include "support/TempFolder.h"
 
 namespace korvald::launch {
@@ -38,10 +39,7 @@ int pdfPages(const std::filesystem::path& pdf) {
 }
 
 TEST(OfficePdfConverterTest, SameCopyAsAFreshOfficeAndTheOfficeIsKept) {
-  const char* ci = std::getenv("CI");
-  if (access(officeProgram().c_str(), X_OK) != 0 && !(ci && std::string(ci) == "true")) {
-    GTEST_SKIP() << "no office at " << officeProgram() << " (the test runs under CI=true)";
-  }
+  KORVALD_SKIP_WITHOUT_OFFICE_AT(officeProgram());
   if (commandOutput("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is missing";
   korvald::testing::TempFolder dir;
   Application app([](const std::filesystem::path&) {});
