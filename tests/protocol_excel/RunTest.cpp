@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "ProtocolRun.h"
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
 #include "support/OfficePresence.h"
+#include "support/PdfReadBack.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -101,16 +99,7 @@ TEST_F(RunTest, AConversionErrorLeavesNoFile) {
   EXPECT_TRUE(namesIn(dir_.path()).empty());
 }
 
-int pdfPages(const std::filesystem::path& pdf) {
-  const std::string command = "pdfinfo '" + pdf.string() + "'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::array<char, 256> line{};
-  while (pipe && fgets(line.data(), line.size(), pipe.get())) {
-    int pages = 0;
-    if (std::sscanf(line.data(), "Pages: %d", &pages) == 1) return pages;
-  }
-  return -1;
-}
+using korvald::testing::pdfPageCount;
 
 TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
   KORVALD_SKIP_WITHOUT_OFFICE_AT(excel::officeProgram());
@@ -127,7 +116,7 @@ TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
                                std::filesystem::copy_options::overwrite_existing);
   }
   // Page 1 and one printed page per manual break.
-  EXPECT_EQ(pdfPages(*run.files.pdf), static_cast<int>(run.breakRows().size()) + 1);
+  EXPECT_EQ(pdfPageCount(*run.files.pdf), static_cast<int>(run.breakRows().size()) + 1);
 }
 
 }  // namespace

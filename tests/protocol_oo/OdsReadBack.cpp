@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "support/PdfReadBack.h"
 #include "support/ZipReadBack.h"
 
 namespace korvald::protocol::testing {
@@ -44,18 +45,7 @@ std::string cellsOfRange(const std::string& range) {
   return cells;
 }
 
-int pdfPageCount(const std::filesystem::path& pdf) {
-  const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  char line[512];
-  int pages = -1;
-  while (std::fgets(line, sizeof line, pipe)) {
-    if (std::strncmp(line, "Pages:", 6) == 0) pages = std::atoi(line + 6);
-  }
-  ::pclose(pipe);
-  return pages;
-}
+int pdfPageCount(const std::filesystem::path& pdf) { return korvald::testing::pdfPageCount(pdf); }
 
 namespace {
 
