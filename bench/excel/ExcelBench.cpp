@@ -5,7 +5,6 @@
 // straight with libxlsxwriter (the floor). Prints the best CPU time of several
 // runs, the ratio and the peak memory; the targets are a ratio of at most 1.5
 // and under 100 MB.
-#include <sys/resource.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -183,12 +182,6 @@ void straight(const std::filesystem::path& path) {
   workbook_close(book);
 }
 
-long peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
-}
-
 }  // namespace
 
 int main() {
@@ -198,7 +191,7 @@ int main() {
   const double floor = best([&] { straight(dir / "straight.xlsx"); });
   const double layer = best([&] { throughLayer(dir / "layer.xlsx"); });
   const double ratio = layer / floor;
-  const long peak = peakMegabytes();
+  const long peak = korvald::bench::peakMegabytes();
   std::printf("straight libxlsxwriter: %.1f ms\n", floor * 1000);
   std::printf("through the layer:      %.1f ms\n", layer * 1000);
   std::printf("ratio: %.2f (target at most 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "MISSED");

@@ -5,7 +5,6 @@
 // several runs, the ratio, the peak memory and, separately, the wall time a
 // PDF copy adds through the office. Targets: a ratio of at most 1.5, under
 // 100 MB.
-#include <sys/resource.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -200,12 +199,6 @@ void straight(const LoggerExport& loaded, const ReportOptions& o, const fs::path
   workbook_close(book);
 }
 
-long peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
-}
-
 }  // namespace
 
 int main() {
@@ -219,7 +212,7 @@ int main() {
   const double floor = best([&] { straight(loaded, options, dir / "straight.xlsx"); });
   const double generator = best([&] { throughGenerator(loaded, options, false); });
   const double ratio = generator / floor;
-  const long peak = peakMegabytes();
+  const long peak = korvald::bench::peakMegabytes();
   std::printf("straight libxlsxwriter: %.1f ms\n", floor * 1000);
   std::printf("protocol generator:     %.1f ms\n", generator * 1000);
   std::printf("ratio: %.2f (target at most 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "MISSED");

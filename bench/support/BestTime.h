@@ -1,9 +1,11 @@
-// The timing loop of the bench programs: the best of several runs, so that a
-// run the machine's other work slowed down does not count. CPU time where the
-// work is the program's own (the machine is shared, and wall time would count
-// the other processes' turns); wall time where it waits on something else.
+// What the bench programs measure. Time is the best of several runs, so that
+// a run the machine's other work slowed down does not count: CPU time where
+// the work is the program's own (the machine is shared, and wall time would
+// count the other processes' turns), wall time where it waits on something
+// else. Memory is the process's peak resident size.
 #pragma once
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -39,6 +41,13 @@ inline double bestSeconds(int runs, const std::function<void()>& run,
     fastest = std::min(fastest, secondsNow(timed) - start);
   }
   return fastest;
+}
+
+// The largest resident size this process has had so far, in MB.
+inline long peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
 }
 
 }  // namespace korvald::bench
