@@ -12,6 +12,7 @@
 #include "protocol/OutputName.h"
 #include "shell/cli/CommandLine.h"
 #include "shell/cli/ReportCommand.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 #include "text/Cp1251.h"
 
@@ -21,23 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 using korvald::testing::TempFolder;
 
+std::string read(const fs::path& path) { return korvald::testing::fileText(path); }
+std::vector<std::string> lines(const std::string& text) {
+  return korvald::testing::textLines(text);
+}
+
 const fs::path kExport = fs::path(KORVALD_TEST_DATA) / "options-export.txt";
 const fs::path kOtherExport = fs::path(KORVALD_TEST_DATA) / "options-export-bare.txt";
 const fs::path kTemplate = fs::path(KORVALD_TEST_DATA) / "options-template.ini";
-
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
-}
 
 // A generator that writes a small protocol (and PDF copy) under the claimed
 // names and keeps the inputs it saw; it fails for one chosen export.
