@@ -5,13 +5,7 @@
 # from a test binary or from a program a test starts. Arguments go to ctest
 # (e.g. -R uoo_ to run only the office layer's tests).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-launcher=()
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
+source "$(dirname "$0")/preamble.sh"
 # -O1 with line tables: half the compile time of -O2 -g, and every report still
 # names the file and line of each frame, inlined ones included.
 flags="-O1 -g1 -DNDEBUG"
@@ -21,13 +15,8 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALD_SANITIZE=ON
   "${launcher[@]}"
 cmake --build build-asan -j"$(nproc)"
 
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-chmod 700 "$XDG_RUNTIME_DIR"
+office_test_environment
 export QT_QPA_PLATFORM=offscreen
-# Offices the tests start may answer slowly on a loaded machine (a minute has
-# been seen with parallel builds running); a missing or crashing office still
-# fails at once.
-export KORVALD_OFFICE_TIMEOUT="${KORVALD_OFFICE_TIMEOUT:-180}"
 # Reports go to files as well as failing their program: a report of a program
 # whose exit status a test does not look at still fails the run.
 reports="$PWD/build-asan/sanitizer-reports"

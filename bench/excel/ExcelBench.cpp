@@ -5,7 +5,6 @@
 // straight with libxlsxwriter (the floor). Prints the best CPU time of several
 // runs, the ratio and the peak memory; the targets are a ratio of at most 1.5
 // and under 100 MB.
-#include <sys/resource.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "excel/Application.h"
+#include "support/BestTime.h"
 
 namespace {
 
@@ -28,20 +28,8 @@ constexpr int kRepetitions = 7;
 constexpr int kTableTop = 184;
 constexpr int kDataTop = 20;
 
-double cpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
-}
-
 double best(const std::function<void()>& run) {
-  double fastest = 1e9;
-  for (int i = 0; i < kRepetitions; ++i) {
-    const double start = cpuSeconds();
-    run();
-    fastest = std::min(fastest, cpuSeconds() - start);
-  }
-  return fastest;
+  return korvald::bench::bestSeconds(kRepetitions, run);
 }
 
 std::string timeText(int i) {
@@ -194,12 +182,6 @@ void straight(const std::filesystem::path& path) {
   workbook_close(book);
 }
 
-long peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
-}
-
 }  // namespace
 
 int main() {
@@ -209,7 +191,7 @@ int main() {
   const double floor = best([&] { straight(dir / "straight.xlsx"); });
   const double layer = best([&] { throughLayer(dir / "layer.xlsx"); });
   const double ratio = layer / floor;
-  const long peak = peakMegabytes();
+  const long peak = korvald::bench::peakMegabytes();
   std::printf("straight libxlsxwriter: %.1f ms\n", floor * 1000);
   std::printf("through the layer:      %.1f ms\n", layer * 1000);
   std::printf("ratio: %.2f (target at most 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "MISSED");

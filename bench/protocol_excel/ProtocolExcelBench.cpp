@@ -5,7 +5,6 @@
 // several runs, the ratio, the peak memory and, separately, the wall time a
 // PDF copy adds through the office. Targets: a ratio of at most 1.5, under
 // 100 MB.
-#include <sys/resource.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -18,11 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "export/ExportReader.h"
 #include "protocol_excel/ExcelHost.h"
 #include "report/Excursions.h"
 #include "report/Histogram.h"
 #include "report/SampleSeries.h"
-#include "export/ExportReader.h"
+#include "support/BestTime.h"
 
 namespace {
 
@@ -31,20 +31,8 @@ namespace fs = std::filesystem;
 
 constexpr int kRepetitions = 7;
 
-double cpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
-}
-
 double best(const std::function<void()>& run) {
-  double fastest = 1e9;
-  for (int i = 0; i < kRepetitions; ++i) {
-    const double start = cpuSeconds();
-    run();
-    fastest = std::min(fastest, cpuSeconds() - start);
-  }
-  return fastest;
+  return korvald::bench::bestSeconds(kRepetitions, run);
 }
 
 ReportOptions optionsFor(const LoggerExport& loaded, const fs::path& dir) {
@@ -68,10 +56,9 @@ ReportOptions optionsFor(const LoggerExport& loaded, const fs::path& dir) {
 
 void throughGenerator(const LoggerExport& loaded, const ReportOptions& options, bool pdf) {
   protocol::NoGauges gauges;
-  protocol::NoWindow window;
   ReportOptions o = options;
   o.pdfCopy = pdf;
-  const protocol::RunInputs run{loaded, o, ChartOptions{}, gauges, window, std::nullopt, false};
+  const protocol::RunInputs run{loaded, o, ChartOptions{}, gauges, std::nullopt, false};
   const protocol::ProtocolFiles files = protocol::writeExcelProtocolOn(run, protocol::ExcelHost{});
   fs::remove(files.protocol);
   if (files.pdf) fs::remove(*files.pdf);
@@ -212,12 +199,6 @@ void straight(const LoggerExport& loaded, const ReportOptions& o, const fs::path
   workbook_close(book);
 }
 
-long peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
-}
-
 }  // namespace
 
 int main() {
@@ -231,7 +212,7 @@ int main() {
   const double floor = best([&] { straight(loaded, options, dir / "straight.xlsx"); });
   const double generator = best([&] { throughGenerator(loaded, options, false); });
   const double ratio = generator / floor;
-  const long peak = peakMegabytes();
+  const long peak = korvald::bench::peakMegabytes();
   std::printf("straight libxlsxwriter: %.1f ms\n", floor * 1000);
   std::printf("protocol generator:     %.1f ms\n", generator * 1000);
   std::printf("ratio: %.2f (target at most 1.5) %s\n", ratio, ratio <= 1.5 ? "met" : "MISSED");

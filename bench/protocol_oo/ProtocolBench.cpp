@@ -17,8 +17,8 @@
 #include <functional>
 #include <vector>
 
-#include "protocol_oo/OpenOfficeProtocol.h"
 #include "export/ExportReader.h"
+#include "protocol_oo/OpenOfficeProtocol.h"
 #include "uOpenOffice/OpenOffice.h"
 
 namespace {
@@ -89,9 +89,7 @@ int main(int argc, char** argv) {
   options.rangeFrom = "-40";
   options.rangeTo = "85";
   protocol::NoGauges gauges;
-  protocol::NoWindow window;
-  const protocol::RunInputs inputs{loaded, options,      ChartOptions{}, gauges,
-                                   window, std::nullopt, false};
+  const protocol::RunInputs inputs{loaded, options, ChartOptions{}, gauges, std::nullopt, false};
 
   // One protocol and one floor first: the office loads its filters and
   // chart code once.

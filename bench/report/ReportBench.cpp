@@ -16,10 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "export/ExportReader.h"
 #include "report/Excursions.h"
 #include "report/Histogram.h"
 #include "report/SampleSeries.h"
-#include "export/ExportReader.h"
+#include "support/BestTime.h"
 #include "text/Cp1251.h"
 
 namespace {
@@ -89,24 +90,13 @@ std::vector<std::string> syntheticExport() {
   return lines;
 }
 
-// CPU time of this thread: the machine is shared, and wall time would count
-// the other processes' turns.
-double cpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
+// CPU time of this thread.
 double millisecondsOf(const std::function<void()>& run) {
-  const double start = cpuMilliseconds();
-  run();
-  return cpuMilliseconds() - start;
+  return 1e3 * korvald::bench::bestSeconds(1, run, korvald::bench::Timed::ThreadCpu);
 }
 
 double bestMilliseconds(const std::function<void()>& run) {
-  double best = 1e300;
-  for (int i = 0; i < kRepetitions; ++i) best = std::min(best, millisecondsOf(run));
-  return best;
+  return 1e3 * korvald::bench::bestSeconds(kRepetitions, run, korvald::bench::Timed::ThreadCpu);
 }
 
 // The options as loading the export leaves them, with shares and the chosen

@@ -34,33 +34,4 @@ MainControl loadTemplateButton(int slot) { return slotButton(MainControl::loadTe
 
 MainControl saveTemplateButton(int slot) { return slotButton(MainControl::saveTemplate1, slot); }
 
-std::optional<MainControl> containingGroup(MainControl id) {
-  using enum MainControl;
-  switch (id) {
-    case chartBar:
-    case chartPie:
-      return chartKindGroup;
-    case valuesTime:
-    case valuesShare:
-      return valuesGroup;
-    case rangeFull:
-    case rangePartial:
-    case rangeFromLabel:
-    case rangeFrom:
-    case rangeToLabel:
-    case rangeTo:
-    case rangeUnit:
-      return rangeGroup;
-    case windowStartDate:
-    case windowStartHour:
-    case windowStartMinute:
-    case windowEndDate:
-    case windowEndHour:
-    case windowEndMinute:
-      return windowGroup;
-    default:
-      return std::nullopt;
-  }
-}
-
 }  // namespace korvald::options

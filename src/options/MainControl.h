@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace korvald::options {
@@ -105,10 +104,6 @@ std::string_view controlName(MainControl id);
 
 // The caption a control has when the window is created.
 std::string_view initialCaption(MainControl id);
-
-// The group a control sits in: a hidden group hides what it holds, whatever
-// the control's own visibility says.
-std::optional<MainControl> containingGroup(MainControl id);
 
 // The buttons "Загрузить шаблон:" N and "Сохранить шаблон:" N of slot 1 to 5.
 MainControl loadTemplateButton(int slot);

@@ -1,5 +1,5 @@
-// What one protocol run is made from, and the two small interfaces through
-// which a generator reaches the window (or a headless stand-in for it).
+// What one protocol run is made from, and the progress interface through
+// which a generator reaches the window's gauges (or a headless stand-in).
 #pragma once
 
 #include <chrono>
@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "export/LoggerExport.h"
 #include "report/ChartOptions.h"
 #include "report/ReportOptions.h"
-#include "export/LoggerExport.h"
 
 namespace korvald::protocol {
 
@@ -43,34 +43,12 @@ class ProgressGauges {
   virtual void setRow(int position) = 0;
 };
 
-// What a run does to the window besides its gauges.
-class WindowEffects {
- public:
-  virtual ~WindowEffects() = default;
-  // Hides "Microsoft Office", "Выход" and "Open Office"; shows the gauges.
-  virtual void lockForRun() = 0;
-  // Shows the three buttons again and hides the gauges.
-  virtual void unlockAfterRun() = 0;
-  // The output directory box takes the text with its trailing separator.
-  virtual void setOutputDirectory(const std::string& directory) = 0;
-  // Asks the office whether it answers and enables "Open Office" if it does.
-  virtual void checkOffice() = 0;
-};
-
-// Gauges and window effects that go nowhere: a run without a window.
+// Gauges that go nowhere: a run without a window.
 class NoGauges : public ProgressGauges {
  public:
   void setStage(RunStage) override {}
   void setRowMaximum(int) override {}
   void setRow(int) override {}
-};
-
-class NoWindow : public WindowEffects {
- public:
-  void lockForRun() override {}
-  void unlockAfterRun() override {}
-  void setOutputDirectory(const std::string&) override {}
-  void checkOffice() override {}
 };
 
 // One run's inputs. The export must outlive the run: the computations keep
@@ -80,7 +58,6 @@ struct RunInputs {
   ReportOptions options;
   ChartOptions chart;
   ProgressGauges& gauges;
-  WindowEffects& window;
   // The moment that names a time-stamped protocol; empty: the clock at the
   // time the name is chosen.
   std::optional<std::chrono::system_clock::time_point> now;

@@ -61,9 +61,6 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   application.pdfConverter(host.pdfConverter);
   excel::Workbook& workbook = application.Workbooks().Add();
 
-  const std::string directory = withTrailingSeparator(options.outputDirectory);
-  run.window.setOutputDirectory(directory);
-
   application.Visible(false);
   application.ScreenUpdating(false);
   application.Calculation(excel::xlCalculationManual);
@@ -78,8 +75,8 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   // is made that could not be removed again.
   std::vector<std::string> extensions{kWorkbookExtension};
   if (options.pdfCopy) extensions.push_back(kPdfExtension);
-  OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions,
-                    run.now.value_or(std::chrono::system_clock::now()));
+  OutputClaim claim(withTrailingSeparator(options.outputDirectory), run.loggerExport.deviceSerial,
+                    extensions, run.now.value_or(std::chrono::system_clock::now()));
   run.gauges.setStage(RunStage::Saving);
   workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
   if (options.pdfCopy) {
@@ -107,7 +104,7 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   return files;
 }
 
-ProtocolFiles writeExcelProtocol(const std::string& /*version*/, const RunInputs& run) {
+ProtocolFiles writeExcelProtocol(const RunInputs& run) {
   return writeExcelProtocolOn(run, defaultExcelHost());
 }
 

@@ -50,7 +50,6 @@ ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
   const RunInputs& run = writer.run;
   const ReportOptions& o = run.options;
   const std::string directory = withTrailingSeparator(o.outputDirectory);
-  run.window.setOutputDirectory(directory);
   std::vector<std::string> extensions{".ods"};
   if (o.pdfCopy) extensions.push_back(".pdf");
   OutputClaim claim(directory, writer.logger.deviceSerial, extensions,

@@ -7,9 +7,20 @@
 
 namespace korvald::report {
 
+// The fields cut by characters, whatever the line holds: what the export's
+// layout says, and the reference SampleLine's byte path always agrees with.
+struct PlainSampleFields {
+  std::string_view beforeHyphen;  // empty when there is no "-"
+  std::string_view timeText;      // positions 2-18
+  std::string_view temperature;   // positions 20-27
+  std::string_view tableValue;    // the 6 characters after the first "-"
+};
+PlainSampleFields plainSampleFields(std::string_view line);
+
 // Every line a logger writes is plain ASCII up to its reading, with its first
-// "-" at position 19: its fields are then taken by byte, once per line. Any
-// other line is cut by characters, with the same results.
+// "-" at position 19: its fields are then taken by byte, once per line
+// (SampleLineBytes.cpp). Any other line is cut by characters, with the same
+// results.
 class SampleLine {
  public:
   explicit SampleLine(std::string_view line);

@@ -5,101 +5,16 @@
 #include <cmath>
 #include <exception>
 #include <optional>
-#include <span>
-#include <utility>
 
-#include "report/FieldMemo.h"
-#include "report/MeanKinetic.h"
 #include "report/ReportError.h"
 #include "report/SampleLine.h"
+#include "report/SeriesBuilder.h"
 #include "report/TableThinning.h"
 #include "report/WindowSelection.h"
 #include "text/Cut.h"
-#include "text/FixedText.h"
 #include "text/NumberText.h"
 
 namespace korvald::report {
-
-namespace {
-
-std::string plainPlotText(double T, int decimals) { return text::fixedText(T, decimals, 8, '.'); }
-
-// Builds the window's samples one line at a time, in window order. The
-// running mean kinetic texts wait for a few dozen samples and are then
-// written together, so that their arithmetic overlaps.
-class SeriesBuilder {
- public:
-  SeriesBuilder(std::vector<WindowSample>& series, const Correction& correction, bool showMkt,
-                std::string_view activationEnergy, int plotDecimals)
-      : series_(series), correction_(correction), plotDecimals_(plotDecimals) {
-    if (showMkt) mkt_ = startMkt(activationEnergy);
-  }
-
-  // Appends the sample of `line`; `knownTime`: its time when the caller has
-  // read it already.
-  void add(const SampleLine& line, const SampleTime* knownTime = nullptr) {
-    try {
-      const Reading& reading = readings_.get(line.temperature(), [&](std::string_view field) {
-        const long double t = text::readNumberTextExtended(field);
-        const double T = correctTemperature(t, correction_);
-        checkCorrectedTemperature(line.text(), field, T);
-        return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
-                    : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
-      });
-      const SampleTime time = knownTime ? *knownTime : times_.read(line.timeText());
-      // Each field written once: the series is fresh memory, and writing it
-      // costs more than computing it. (Braces, not emplace_back's parentheses:
-      // not every compiler takes those for an aggregate yet.)
-      if (!mkt_) {
-        series_.push_back(WindowSample{line.text(), time, static_cast<double>(reading.t), reading.T,
-                                       reading.plotText});
-        return;
-      }
-      series_.push_back(
-          WindowSample{line.text(), time, static_cast<double>(reading.t), reading.T, {}});
-      waitingTerms_[waiting_] = reading.mktTerm;
-      waitingSamples_[waiting_] = series_.size() - 1;
-      if (++waiting_ == kWaiting) writeRunningTexts();
-    } catch (...) {
-      // The samples before this line come first, with their own errors.
-      writeRunningTexts();
-      throw;
-    }
-  }
-
-  // Writes the running texts still waiting; once, after the last line.
-  void finish() { writeRunningTexts(); }
-
- private:
-  struct Reading {
-    long double t;
-    double T;
-    std::string plotText;  // without the mean kinetic temperature
-    double mktTerm;        // with it
-  };
-
-  void writeRunningTexts() {
-    const size_t n = std::exchange(waiting_, 0);
-    std::string* texts[kWaiting];
-    for (size_t k = 0; k < n; ++k) texts[k] = &series_[waitingSamples_[k]].plotText;
-    if (n > 0)
-      addTermTexts(*mkt_, std::span<const double>(waitingTerms_, n), plotDecimals_,
-                   std::span<std::string* const>(texts, n));
-  }
-
-  static constexpr size_t kWaiting = 64;
-  std::vector<WindowSample>& series_;
-  Correction correction_;
-  int plotDecimals_;
-  std::optional<MktAccumulator> mkt_;
-  FieldMemo<Reading> readings_;
-  SampleTimeReader times_;
-  double waitingTerms_[kWaiting];
-  size_t waitingSamples_[kWaiting];
-  size_t waiting_ = 0;
-};
-
-}  // namespace
 
 Correction readCorrection(std::string_view coefA, std::string_view coefB) {
   return {text::readNumberTextExtended(coefA), text::readNumberTextExtended(coefB)};

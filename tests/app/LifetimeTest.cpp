@@ -20,6 +20,7 @@
 
 #include "options/MainWindowModel.h"
 #include "options/SettingsTemplate.h"
+#include "support/OfficePresence.h"
 #include "support/TempFolder.h"
 #include "support/UnderCi.h"
 #include "uOpenOffice/OfficeProcess.h"
@@ -176,9 +177,7 @@ class Korvald {
 class Lifetime : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string office = uoo::OfficeSettings::FromEnvironment().binary;
-    if (::access(office.c_str(), X_OK) != 0 && !underCi())
-      GTEST_SKIP() << "no office at " << office << " (the test runs under CI=true)";
+    KORVALD_SKIP_WITHOUT_OFFICE_AT(uoo::OfficeSettings::FromEnvironment().binary);
   }
 
   // Everything gone within seconds of korvald's end.

@@ -2,73 +2,36 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "SampleProtocol.h"
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
+#include "support/OfficePresence.h"
+#include "support/PdfReadBack.h"
 #include "support/TempFolder.h"
-#include "support/UnderCi.h"
 
 namespace korvald::excel {
 namespace {
 
-using ::korvald::testing::underCi;
+using korvald::testing::pdfText;
 
-int pdfPages(const std::filesystem::path& pdf) {
-  const std::string command = "pdfinfo '" + pdf.string() + "'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::array<char, 256> line{};
-  while (pipe && fgets(line.data(), line.size(), pipe.get())) {
-    int pages = 0;
-    if (std::sscanf(line.data(), "Pages: %d", &pages) == 1) return pages;
-  }
-  return -1;
-}
-
-std::string pdfText(const std::filesystem::path& pdf) {
-  const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 256> chunk{};
-  while (pipe && fgets(chunk.data(), chunk.size(), pipe.get())) text += chunk.data();
-  return text;
-}
+using korvald::testing::pdfPageCount;
 
 class PdfExportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (access(officeProgram().c_str(), X_OK) != 0 && !underCi()) {
-      GTEST_SKIP() << "no office at " << officeProgram() << " (the test runs under CI=true)";
-    }
-  }
+  void SetUp() override { KORVALD_SKIP_WITHOUT_OFFICE_AT(officeProgram()); }
   korvald::testing::TempFolder dir_;
 };
 
 TEST_F(PdfExportTest, ProtocolSheetAloneWithItsManualPages) {
   Application app([](const std::filesystem::path&) {});
-  app.Workbooks().Add();
-  Worksheet& protocol = app.ActiveSheet();
-  for (int row = 1; row <= 10; ++row) {
-    protocol.Range("A" + std::to_string(row)).Value2("Строка " + std::to_string(row));
-  }
-  protocol.HPageBreaks().Add(protocol.Range("A6"));
-  // Printed as a Russian-locale Excel prints them, whatever the machine's locale.
-  protocol.Range("B1").Value2("26,25");
-  protocol.Range("B2").FormulaR1C1Local("12.50000000 %");
-  protocol.Range("B3").Value2("4.500000000000");
-  protocol.Range("B3").NumberFormat("0,000000");
-  // Data on the second sheet would make a third page if it were printed.
-  app.Sheets(2).Range("A1:B40").Value2("1,5");
-  testing::placeChart(app, "Отчет 2", xl3DPieExploded, "A1:B3", 7, 300);
+  Worksheet& protocol = testing::writeTwoPagePrintout(app);
   Workbook& book = app.ActiveWorkbook();
   book.SaveAs((dir_ / "1A2B3C").string());
   protocol.ExportAsFixedFormat(xlTypePDF, (dir_ / "1A2B3C").string(), std::nullopt, true, false);
   ASSERT_TRUE(std::filesystem::exists(dir_ / "1A2B3C.pdf"));
-  EXPECT_EQ(pdfPages(dir_ / "1A2B3C.pdf"), 2);
+  EXPECT_EQ(pdfPageCount(dir_ / "1A2B3C.pdf"), 2);
   const std::string printed = pdfText(dir_ / "1A2B3C.pdf");
   for (const char* shown : {"26,25", "12,50%", "4,500000"}) {
     EXPECT_NE(printed.find(shown), std::string::npos) << shown << " not in:\n" << printed;

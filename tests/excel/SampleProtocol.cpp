@@ -33,6 +33,24 @@ void pageHeader(Worksheet& sheet, int row, int page) {
 
 }  // namespace
 
+Worksheet& writeTwoPagePrintout(Application& app) {
+  app.Workbooks().Add();
+  Worksheet& protocol = app.ActiveSheet();
+  for (int row = 1; row <= 10; ++row) {
+    protocol.Range("A" + std::to_string(row)).Value2("Строка " + std::to_string(row));
+  }
+  protocol.HPageBreaks().Add(protocol.Range("A6"));
+  // Printed as a Russian-locale Excel prints them, whatever the machine's locale.
+  protocol.Range("B1").Value2("26,25");
+  protocol.Range("B2").FormulaR1C1Local("12.50000000 %");
+  protocol.Range("B3").Value2("4.500000000000");
+  protocol.Range("B3").NumberFormat("0,000000");
+  // Data on the second sheet would make a third page if it were printed.
+  app.Sheets(2).Range("A1:B40").Value2("1,5");
+  placeChart(app, "Отчет 2", xl3DPieExploded, "A1:B3", 7, 300);
+  return protocol;
+}
+
 Chart& placeChart(Application& app, const std::string& name, int type, const std::string& source,
                   int anchorRow, double width) {
   Worksheet& data = app.Sheets(2);

@@ -14,6 +14,12 @@ namespace korvald::excel::testing {
 Chart& placeChart(Application& app, const std::string& name, int type, const std::string& source,
                   int anchorRow, double width);
 
+// Adds a workbook whose first sheet prints on two manual pages, with a
+// number, a percentage and a fixed-decimal value in B1:B3 and a pie chart
+// over them; its second sheet holds chart data that is never printed.
+// Returns the first sheet.
+Worksheet& writeTwoPagePrintout(Application& app);
+
 // Adds the workbook and writes everything; `samples` rows of graph data.
 Workbook& writeSampleProtocol(Application& app, int samples);
 

@@ -1,109 +1,12 @@
 #include "XlsxReadBack.h"
 
-#include <libxml/parser.h>
-#include <libxml/xpath.h>
-#include <libxml/xpathInternals.h>
-#include <zip.h>
-
 #include <map>
 #include <stdexcept>
 
 namespace korvald::excel::testing {
 
-struct XmlPart::Doc {
-  xmlDoc* doc = nullptr;
-  ~Doc() {
-    if (doc) xmlFreeDoc(doc);
-  }
-};
-
-XmlPart::XmlPart(const std::string& xml) : doc_(std::make_unique<Doc>()) {
-  doc_->doc =
-      xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "part.xml", nullptr, XML_PARSE_NONET);
-  if (!doc_->doc) throw std::runtime_error("not XML");
-}
-XmlPart::~XmlPart() = default;
-XmlPart::XmlPart(XmlPart&&) noexcept = default;
-
-std::vector<std::string> XmlPart::all(const std::string& xpath) const {
-  xmlXPathContext* context = xmlXPathNewContext(doc_->doc);
-  const std::map<std::string, std::string> namespaces{
-      {"m", "http://schemas.openxmlformats.org/spreadsheetml/2006/main"},
-      {"r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
-      {"c", "http://schemas.openxmlformats.org/drawingml/2006/chart"},
-      {"a", "http://schemas.openxmlformats.org/drawingml/2006/main"},
-      {"xdr", "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing"},
-      {"pr", "http://schemas.openxmlformats.org/package/2006/relationships"}};
-  for (const auto& [prefix, uri] : namespaces) {
-    xmlXPathRegisterNs(context, reinterpret_cast<const xmlChar*>(prefix.c_str()),
-                       reinterpret_cast<const xmlChar*>(uri.c_str()));
-  }
-  xmlXPathObject* result =
-      xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(xpath.c_str()), context);
-  std::vector<std::string> found;
-  if (result && result->nodesetval) {
-    for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
-      xmlChar* content = xmlNodeGetContent(result->nodesetval->nodeTab[i]);
-      found.emplace_back(content ? reinterpret_cast<const char*>(content) : "");
-      xmlFree(content);
-    }
-  }
-  if (result) xmlXPathFreeObject(result);
-  xmlXPathFreeContext(context);
-  return found;
-}
-
-std::string XmlPart::first(const std::string& xpath) const {
-  const auto found = all(xpath);
-  return found.empty() ? std::string() : found.front();
-}
-
-int XmlPart::count(const std::string& xpath) const { return static_cast<int>(all(xpath).size()); }
-
 XlsxFile::XlsxFile(const std::filesystem::path& path) : path_(path) {
   if (!std::filesystem::exists(path)) throw std::runtime_error("no file " + path.string());
-}
-
-namespace {
-
-struct Archive {
-  zip_t* archive;
-  explicit Archive(const std::filesystem::path& path) {
-    int error = 0;
-    archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-    if (!archive) throw std::runtime_error("not a zip: " + path.string());
-  }
-  ~Archive() { zip_discard(archive); }
-};
-
-}  // namespace
-
-std::string XlsxFile::text(const std::string& entry) const {
-  Archive zip(path_);
-  zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat(zip.archive, entry.c_str(), 0, &stat) != 0) {
-    throw std::runtime_error("no entry " + entry);
-  }
-  std::string content(stat.size, '\0');
-  zip_file_t* file = zip_fopen_index(zip.archive, stat.index, 0);
-  zip_fread(file, content.data(), stat.size);
-  zip_fclose(file);
-  return content;
-}
-
-bool XlsxFile::has(const std::string& entry) const {
-  Archive zip(path_);
-  return zip_name_locate(zip.archive, entry.c_str(), 0) >= 0;
-}
-
-std::vector<std::string> XlsxFile::entries() const {
-  Archive zip(path_);
-  std::vector<std::string> names;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(zip.archive, 0); ++i) {
-    names.emplace_back(zip_get_name(zip.archive, i, 0));
-  }
-  return names;
 }
 
 SeenCell seeCell(const XlsxFile& file, int sheet, const std::string& ref) {

@@ -3,36 +3,30 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "support/ZipReadBack.h"
+
 namespace korvald::excel::testing {
 
-// Prefixes: m (spreadsheet main), r (relationships), c (chart), a (drawing),
-// xdr (sheet drawing), pr (package relationships).
-class XmlPart {
+// An .xlsx part with the prefixes m (spreadsheet main), r (relationships),
+// c (chart), a (drawing), xdr (sheet drawing), pr (package relationships).
+class XmlPart : public korvald::testing::XmlPart {
  public:
-  explicit XmlPart(const std::string& xml);
-  ~XmlPart();
-  XmlPart(XmlPart&&) noexcept;
-  std::vector<std::string> all(const std::string& xpath) const;
-  // The first match, or "" when nothing matches.
-  std::string first(const std::string& xpath) const;
-  int count(const std::string& xpath) const;
-
- private:
-  struct Doc;
-  std::unique_ptr<Doc> doc_;
+  explicit XmlPart(const std::string& xml)
+      : korvald::testing::XmlPart(xml, korvald::testing::officeOpenXmlNamespaces()) {}
 };
 
 class XlsxFile {
  public:
   explicit XlsxFile(const std::filesystem::path& path);
-  std::string text(const std::string& entry) const;
-  bool has(const std::string& entry) const;
+  std::string text(const std::string& entry) const {
+    return korvald::testing::zipEntryText(path_, entry);
+  }
+  bool has(const std::string& entry) const { return korvald::testing::zipHasEntry(path_, entry); }
   XmlPart part(const std::string& entry) const { return XmlPart(text(entry)); }
-  std::vector<std::string> entries() const;
+  std::vector<std::string> entries() const { return korvald::testing::zipEntryNames(path_); }
 
  private:
   std::filesystem::path path_;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "export/ExportReader.h"
+#include "support/WholeWindowOptions.h"
 #include "text/Cp1251.h"
 
 namespace korvald::protocol::testing {
@@ -65,23 +66,10 @@ std::string excursionLine(const std::string& kind, int day, int hour, int minute
 }
 
 ReportOptions optionsFor(const LoggerExport& loaded, const std::filesystem::path& directory) {
-  ReportOptions o;
+  ReportOptions o = korvald::testing::wholeWindowOptions(loaded, directory);
   o.sourceFile = loaded.sourcePath;
-  o.outputDirectory = directory.string();
-  o.openWhenDone = false;
-  o.pdfCopy = false;
   o.titleLine1 = "Протокол температурного контроля";
   o.titleLine2 = "Склад №2";
-  o.coefA = loaded.coefficientA;
-  o.coefB = loaded.coefficientB;
-  o.rangeFrom = "-40";
-  o.rangeTo = "85";
-  o.windowStartDate = loaded.firstSampleDate;
-  o.windowStartHour = loaded.firstSampleHour;
-  o.windowStartMinute = loaded.firstSampleMinute;
-  o.windowEndDate = loaded.lastSampleDate;
-  o.windowEndHour = loaded.lastSampleHour;
-  o.windowEndMinute = loaded.lastSampleMinute;
   return o;
 }
 
@@ -91,7 +79,7 @@ ProtocolRun::ProtocolRun(LoggerExport export_, const std::filesystem::path& dire
 }
 
 RunInputs ProtocolRun::inputs() {
-  return RunInputs{loaded, options, chart, gauges, window, std::nullopt, mayOpen};
+  return RunInputs{loaded, options, chart, gauges, std::nullopt, mayOpen};
 }
 
 const XlsxFile& ProtocolRun::write() {

@@ -49,21 +49,12 @@ class RecordingGauges : public ProgressGauges {
   int lastRow = -1;
 };
 
-class RecordingWindow : public NoWindow {
- public:
-  void setOutputDirectory(const std::string& directory) override {
-    directories.push_back(directory);
-  }
-  std::vector<std::string> directories;
-};
-
 // One run and its saved protocol.
 struct ProtocolRun {
   LoggerExport loaded;
   ReportOptions options;
   ChartOptions chart;
   RecordingGauges gauges;
-  RecordingWindow window;
   ExcelHost host;
   std::vector<std::filesystem::path> opened;
   bool mayOpen = false;

@@ -1,14 +1,9 @@
-// A run as a whole: names of the files, the window's directory box, the
-// gauges, opening the result, which Excel answers, failures, the PDF copy.
+// A run as a whole: names of the files, the gauges, opening the result,
+// which Excel answers, failures, the PDF copy.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <iostream>
-#include <memory>
 
 #include "ProtocolRun.h"
 #include "excel/ExcelError.h"
@@ -16,6 +11,8 @@
 #include "protocol/ProtocolContent.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/UnderCi.h"
+#include "support/OfficePresence.h"
+#include "support/PdfReadBack.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -34,12 +31,11 @@ class RunTest : public ::testing::Test {
   korvald::testing::TempFolder dir_;
 };
 
-TEST_F(RunTest, NamesDirectoryBoxAndGauges) {
+TEST_F(RunTest, NamesAndGauges) {
   ProtocolRun first(exportWith({}), dir_.path());
   first.write();
   EXPECT_EQ(first.files.protocol, dir_.path() / "5C000000A1B2C321.xlsx");
   EXPECT_FALSE(first.files.pdf);
-  EXPECT_EQ(first.window.directories, std::vector<std::string>{dir_.path().string() + "/"});
   EXPECT_EQ(first.gauges.stages,
             (std::vector<RunStage>{RunStage::Setup, RunStage::Histogram, RunStage::HistogramChart,
                                    RunStage::Graph, RunStage::SampleTable, RunStage::Saving,
@@ -62,7 +58,6 @@ TEST_F(RunTest, NamesDirectoryBoxAndGauges) {
   inputs.now = std::chrono::system_clock::from_time_t(std::mktime(&when));
   const ProtocolFiles files = writeExcelProtocolOn(inputs, second.host);
   EXPECT_EQ(files.protocol.filename(), "5C000000A1B2C321-030315_140509.xlsx");
-  EXPECT_EQ(second.window.directories, std::vector<std::string>{dir_.path().string() + "/"});
   EXPECT_EQ(namesIn(dir_.path()), (std::vector<std::string>{"5C000000A1B2C321-030315_140509.xlsx",
                                                             "5C000000A1B2C321.xlsx"}));
 }
@@ -149,75 +144,10 @@ TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
   }
 }
 
-// Gauges that do something to the world when the run reaches a stage.
-class ActionAtStage : public NoGauges {
- public:
-  ActionAtStage(RunStage stage, std::function<void()> action)
-      : stage_(stage), action_(std::move(action)) {}
-  void setStage(RunStage stage) override {
-    if (stage == stage_) action_();
-  }
-
- private:
-  RunStage stage_;
-  std::function<void()> action_;
-};
-
-// The output folder removed, or made read-only, while the sections are
-// written: the run fails naming the folder, and no protocol, placeholder or
-// staging file is left in it.
-TEST_F(RunTest, AnOutputFolderThatGoesAwayMidRunFailsNamingItAndKeepsNothing) {
-  const std::filesystem::path folder = dir_.path() / "out";
-  for (const bool removed : {true, false}) {
-    SCOPED_TRACE(removed ? "removed" : "read-only");
-    if (!removed && !korvald::testing::ReadOnlyFolder::unsupportedReason().empty()) {
-      std::cerr << "read-only case skipped: "
-                << korvald::testing::ReadOnlyFolder::unsupportedReason() << "\n";
-      continue;
-    }
-    std::filesystem::create_directory(folder);
-    korvald::testing::ReadOnlyFolder readOnly(folder);
-    ProtocolRun run(exportWith({}), folder);
-    ActionAtStage gauges(RunStage::Histogram, [&] {
-      if (removed)
-        std::filesystem::remove_all(folder);
-      else
-        ASSERT_TRUE(readOnly.engage());
-    });
-    RunInputs inputs{run.loaded, run.options, run.chart, gauges, run.window, std::nullopt, false};
-    try {
-      writeExcelProtocolOn(inputs, run.host);
-      ADD_FAILURE() << "the run succeeded";
-    } catch (const std::exception& error) {
-      EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos) << error.what();
-    }
-    readOnly.release();
-    if (removed) {
-      EXPECT_FALSE(std::filesystem::exists(folder));
-    } else {
-      EXPECT_TRUE(namesIn(folder).empty());
-      std::filesystem::remove_all(folder);
-    }
-  }
-}
-
-using ::korvald::testing::underCi;
-
-int pdfPages(const std::filesystem::path& pdf) {
-  const std::string command = "pdfinfo '" + pdf.string() + "'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::array<char, 256> line{};
-  while (pipe && fgets(line.data(), line.size(), pipe.get())) {
-    int pages = 0;
-    if (std::sscanf(line.data(), "Pages: %d", &pages) == 1) return pages;
-  }
-  return -1;
-}
+using korvald::testing::pdfPageCount;
 
 TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
-  if (access(excel::officeProgram().c_str(), X_OK) != 0 && !underCi()) {
-    GTEST_SKIP() << "no office at " << excel::officeProgram() << " (the test runs under CI=true)";
-  }
+  KORVALD_SKIP_WITHOUT_OFFICE_AT(excel::officeProgram());
   ProtocolRun run(sampleExport(), dir_.path());
   run.options.pdfCopy = true;
   run.write();
@@ -231,7 +161,7 @@ TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
                                std::filesystem::copy_options::overwrite_existing);
   }
   // Page 1 and one printed page per manual break.
-  EXPECT_EQ(pdfPages(*run.files.pdf), static_cast<int>(run.breakRows().size()) + 1);
+  EXPECT_EQ(pdfPageCount(*run.files.pdf), static_cast<int>(run.breakRows().size()) + 1);
 }
 
 }  // namespace

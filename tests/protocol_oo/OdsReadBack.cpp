@@ -2,7 +2,6 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <zip.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,26 +9,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "support/PdfReadBack.h"
+#include "support/ZipReadBack.h"
+
 namespace korvald::protocol::testing {
 
 std::string zipEntry(const std::filesystem::path& path, const std::string& entry) {
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-  if (!archive) throw std::runtime_error("not a zip: " + path.string());
-  std::unique_ptr<zip_t, decltype(&zip_discard)> owner(archive, zip_discard);
-  zip_stat_t stat;
-  if (zip_stat(archive, entry.c_str(), 0, &stat) != 0) {
-    throw std::runtime_error("no entry " + entry + " in " + path.string());
-  }
-  zip_file_t* file = zip_fopen(archive, entry.c_str(), 0);
-  if (!file) throw std::runtime_error("cannot open " + entry);
-  std::string text(stat.size, '\0');
-  const auto read = zip_fread(file, text.data(), stat.size);
-  zip_fclose(file);
-  if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-    throw std::runtime_error("cannot read " + entry);
-  }
-  return text;
+  return korvald::testing::zipEntryText(path, entry);
 }
 
 double lengthInHmm(const std::string& length) {
@@ -59,18 +45,7 @@ std::string cellsOfRange(const std::string& range) {
   return cells;
 }
 
-int pdfPageCount(const std::filesystem::path& pdf) {
-  const std::string command = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  char line[512];
-  int pages = -1;
-  while (std::fgets(line, sizeof line, pipe)) {
-    if (std::strncmp(line, "Pages:", 6) == 0) pages = std::atoi(line + 6);
-  }
-  ::pclose(pipe);
-  return pages;
-}
+int pdfPageCount(const std::filesystem::path& pdf) { return korvald::testing::pdfPageCount(pdf); }
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "protocol_oo/OpenOfficeProtocol.h"
 #include "export/ExportReader.h"
+#include "protocol_oo/OpenOfficeProtocol.h"
+#include "support/WholeWindowOptions.h"
 #include "text/Cp1251.h"
 
 namespace korvald::protocol::testing {
@@ -84,30 +85,16 @@ LoggerExport loadFixtureWith(const std::string& name, const std::vector<std::str
 }
 
 ReportOptions optionsFor(const LoggerExport& loaded, const std::filesystem::path& folder) {
-  ReportOptions o;
-  o.outputDirectory = folder.string();
-  o.openWhenDone = false;
-  o.pdfCopy = false;
+  ReportOptions o = korvald::testing::wholeWindowOptions(loaded, folder);
   o.titleLine1 = "ООО «Холод»";
   o.titleLine2 = "Протокол температуры";
-  o.windowStartDate = loaded.firstSampleDate;
-  o.windowStartHour = loaded.firstSampleHour;
-  o.windowStartMinute = loaded.firstSampleMinute;
-  o.windowEndDate = loaded.lastSampleDate;
-  o.windowEndHour = loaded.lastSampleHour;
-  o.windowEndMinute = loaded.lastSampleMinute;
-  o.coefA = loaded.coefficientA;
-  o.coefB = loaded.coefficientB;
-  o.rangeFrom = "-40";
-  o.rangeTo = "85";
   return o;
 }
 
 ProtocolRun runProtocol(const LoggerExport& loaded, const ReportOptions& options) {
   ProtocolRun run;
-  NoWindow window;
   const RunInputs inputs{
-      loaded, options, ChartOptions{}, run.gauges, window, std::chrono::system_clock::now(), false};
+      loaded, options, ChartOptions{}, run.gauges, std::chrono::system_clock::now(), false};
   run.files = writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
   return run;
 }

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
-#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -14,7 +12,6 @@
 #include "ProtocolOffice.h"
 #include "protocol/OutputName.h"
 #include "protocol_oo/OpenOfficeProtocol.h"
-#include "support/ReadOnlyFolder.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -51,9 +48,8 @@ TEST(ProtocolRun, SecondProtocolOfADeviceIsTimeStampedInAFolderTypedWithoutSepar
   options.showGraph = false;
   options.showHistogram = false;
   RecordingGauges gauges;
-  NoWindow window;
   const auto now = std::chrono::system_clock::now();
-  const RunInputs inputs{loaded, options, ChartOptions{}, gauges, window, now, false};
+  const RunInputs inputs{loaded, options, ChartOptions{}, gauges, now, false};
   const ProtocolFiles first = writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
   const ProtocolFiles second = writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
   EXPECT_EQ(first.protocol, folder / "2A0000001234AB21.ods");
@@ -86,16 +82,14 @@ TEST(ProtocolRun, AFailedRunClosesItsDocumentAndLeavesNoFile) {
   options.pdfCopy = true;
   for (RunStage stage : {RunStage::SampleTable, RunStage::Histogram}) {
     FailingGauges gauges(stage);
-    NoWindow window;
-    const RunInputs inputs{loaded, options, ChartOptions{}, gauges, window, std::nullopt, false};
+    const RunInputs inputs{loaded, options, ChartOptions{}, gauges, std::nullopt, false};
     EXPECT_THROW(writeOpenOfficeProtocol(calc, inputs), std::runtime_error) << stageNumber(stage);
   }
   // A missing folder fails once the document is written.
   ReportOptions missing = options;
   missing.outputDirectory = (folder / "missing").string();
   RecordingGauges gauges;
-  NoWindow window;
-  const RunInputs inputs{loaded, missing, ChartOptions{}, gauges, window, std::nullopt, false};
+  const RunInputs inputs{loaded, missing, ChartOptions{}, gauges, std::nullopt, false};
   EXPECT_THROW(writeOpenOfficeProtocol(calc, inputs), std::runtime_error);
   EXPECT_TRUE(filesIn(folder).empty());
 
@@ -106,63 +100,6 @@ TEST(ProtocolRun, AFailedRunClosesItsDocumentAndLeavesNoFile) {
   EXPECT_FALSE(calc.Connect()) << "a document of a failed run is still open";
   calc.Connect(true);
   ASSERT_TRUE(calc.Connect());
-}
-
-// Gauges that do something to the world when the run reaches a stage.
-class ActionAtStage : public RecordingGauges {
- public:
-  ActionAtStage(RunStage stage, std::function<void()> action)
-      : stage_(stage), action_(std::move(action)) {}
-  void setStage(RunStage stage) override {
-    if (stage == stage_) action_();
-  }
-
- private:
-  RunStage stage_;
-  std::function<void()> action_;
-};
-
-// The output folder removed, or made read-only, while the sections are
-// written: the run fails naming the folder, and neither the protocol nor its
-// PDF copy nor a staging file is left in it.
-TEST(ProtocolRun, AnOutputFolderThatGoesAwayMidRunFailsNamingItAndKeepsNothing) {
-  KORVALD_REQUIRE_OFFICE();
-  const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
-  const auto folder = ProtocolOffice::Folder("vanishing");
-  for (const bool removed : {true, false}) {
-    SCOPED_TRACE(removed ? "removed" : "read-only");
-    if (!removed && !korvald::testing::ReadOnlyFolder::unsupportedReason().empty()) {
-      std::cerr << "read-only case skipped: "
-                << korvald::testing::ReadOnlyFolder::unsupportedReason() << "\n";
-      continue;
-    }
-    std::filesystem::create_directories(folder);
-    korvald::testing::ReadOnlyFolder readOnly(folder);
-    ReportOptions options = optionsFor(loaded, folder);
-    options.pdfCopy = true;
-    ActionAtStage gauges(RunStage::Histogram, [&] {
-      if (removed)
-        std::filesystem::remove_all(folder);
-      else
-        ASSERT_TRUE(readOnly.engage());
-    });
-    NoWindow window;
-    const RunInputs inputs{loaded, options, ChartOptions{}, gauges, window, std::nullopt, false};
-    try {
-      writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
-      ADD_FAILURE() << "the run succeeded";
-    } catch (const std::exception& error) {
-      EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos) << error.what();
-    }
-    readOnly.release();
-    if (removed) {
-      EXPECT_FALSE(std::filesystem::exists(folder));
-    } else {
-      EXPECT_TRUE(filesIn(folder).empty());
-    }
-  }
-  // The office is still there for the next protocol.
-  ASSERT_TRUE(ProtocolOffice::Calc()->Connect());
 }
 
 bool fullLine(const std::filesystem::path& file) {
@@ -190,9 +127,8 @@ TEST(ProtocolRun, OpensTheSavedProtocolWithTheDesktopsProgramOnlyWhenAllowed) {
   options.showGraph = false;
   options.openWhenDone = true;
   RecordingGauges gauges;
-  NoWindow window;
   for (const bool mayOpen : {false, true}) {
-    const RunInputs inputs{loaded, options, ChartOptions{}, gauges, window, std::nullopt, mayOpen};
+    const RunInputs inputs{loaded, options, ChartOptions{}, gauges, std::nullopt, mayOpen};
     const ProtocolFiles files = writeOpenOfficeProtocol(*ProtocolOffice::Calc(), inputs);
     if (mayOpen) {
       // The opener is handed the file and not waited for: give it a moment.

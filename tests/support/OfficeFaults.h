@@ -1,16 +1,13 @@
-// Faults a test does to a run that uses the office: its office killed, an
-// action at the start of a stage of the run's gauges.
+// Faults a test does to a run that uses the office: its office killed (at a
+// stage of the run, through support/GaugesWithAction.h).
 #pragma once
 
 #include <signal.h>
 
 #include <chrono>
 #include <fstream>
-#include <functional>
 #include <thread>
-#include <utility>
 
-#include "protocol/RunInputs.h"
 #include "uOpenOffice/OfficeConnection.h"
 #include "uOpenOffice/OfficeProcess.h"
 #include "uOpenOffice/TOOCalc.h"
@@ -34,24 +31,5 @@ inline void killOffice(pid_t office) {
   for (int wait = 0; wait < 100 && ::kill(office, 0) == 0; ++wait)
     std::this_thread::sleep_for(50ms);
 }
-
-// Forwards to the run's gauges and runs an action when a stage begins.
-class GaugesWithAction : public protocol::ProgressGauges {
- public:
-  GaugesWithAction(protocol::ProgressGauges& inner, protocol::RunStage stage,
-                   std::function<void()> action)
-      : inner_(inner), stage_(stage), action_(std::move(action)) {}
-  void setStage(protocol::RunStage stage) override {
-    inner_.setStage(stage);
-    if (stage == stage_ && action_) action_();
-  }
-  void setRowMaximum(int maximum) override { inner_.setRowMaximum(maximum); }
-  void setRow(int position) override { inner_.setRow(position); }
-
- private:
-  protocol::ProgressGauges& inner_;
-  protocol::RunStage stage_;
-  std::function<void()> action_;
-};
 
 }  // namespace korvald::testing

@@ -3,26 +3,17 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
+
+#include "support/ZipReadBack.h"
 
 namespace uoo::testing {
 
-class OdfPart {
+class OdfPart : public korvald::testing::XmlPart {
  public:
-  OdfPart(const std::filesystem::path& file, const std::string& entry);
-  ~OdfPart();
-  OdfPart(OdfPart&&) noexcept;
-  // The text content of every match.
-  std::vector<std::string> all(const std::string& xpath) const;
-  // The first match, or "" when nothing matches.
-  std::string first(const std::string& xpath) const;
-  int count(const std::string& xpath) const { return static_cast<int>(all(xpath).size()); }
-
- private:
-  struct Doc;
-  std::unique_ptr<Doc> doc_;
+  OdfPart(const std::filesystem::path& file, const std::string& entry)
+      : XmlPart(korvald::testing::zipEntryText(file, entry),
+                korvald::testing::openDocumentNamespaces()) {}
 };
 
 // The text of a PDF's pages as a reader sees it (pdftotext), or "" when the

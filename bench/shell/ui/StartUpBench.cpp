@@ -9,24 +9,18 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "options/SettingsTemplate.h"
 #include "shell/ui/MainWindow.h"
+#include "support/BestTime.h"
 #include "uOpenOffice/TOOCalc.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Show>
-double bestMilliseconds(int runs, Show show) {
-  double best = 1e9;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = Clock::now();
-    show();
-    best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  return best;
+// Wall time: showing a window waits on the display server.
+double bestMilliseconds(int runs, const std::function<void()>& show) {
+  return 1e3 * korvald::bench::bestSeconds(runs, show, korvald::bench::Timed::Wall);
 }
 
 }  // namespace

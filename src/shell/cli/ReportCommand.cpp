@@ -1,8 +1,8 @@
 #include "shell/cli/ReportCommand.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
@@ -11,35 +11,28 @@
 #include "shell/cli/TerminalProgress.h"
 #include "shell/launch/FieldNames.h"
 #include "options/MainWindowModel.h"
-#include "options/ProgramFolders.h"
-#include "options/SettingsTemplate.h"
+#include "shell/cli/TerminalProgress.h"
+#include "shell/launch/RunPreparation.h"
 
 namespace korvald::cli {
 
 namespace fs = std::filesystem;
-using options::MainControl;
 using options::MainWindowModel;
 
 namespace {
 
-// The options of a headless batch run: the window's defaults (the current
-// folder for output), the template applied without loading the export it
-// names, then the export loaded as opening a file does.
-void prepareWindow(MainWindowModel& window, const ReportRequest& request) {
-  window.setText(MainControl::outputDirectory, options::withTrailingSeparator(fs::current_path()));
-  if (!request.templatePath.empty())
-    options::loadTemplate(window, request.templatePath, options::NamedExport::Skip);
-  if (request.outDir)
-    window.setText(MainControl::outputDirectory, options::withTrailingSeparator(*request.outDir));
-  if (request.pdf) window.setChecked(MainControl::pdfCopy, *request.pdf);
-  if (request.open) window.setChecked(MainControl::openWhenDone, true);
-}
-
-// The output folder the runs will write into, as the options give it.
-std::string outputFolder(const ReportRequest& request) {
-  MainWindowModel window;
-  prepareWindow(window, request);
-  return window.control(MainControl::outputDirectory).text;
+// The options of a headless batch run, before its export: the window's
+// defaults (the current folder for output), the template applied without
+// loading the export it names, then the request's own choices. False when
+// the template was not applied whole.
+bool prepareWindow(launch::RunPreparation& run, const ReportRequest& request,
+                   const std::optional<launch::TemplateText>& settings) {
+  run.setOutputFolder(fs::current_path());
+  const bool whole = !settings || run.applyTemplate(*settings);
+  if (request.outDir) run.setOutputFolder(*request.outDir);
+  if (request.pdf) run.setPdfCopy(*request.pdf);
+  if (request.open) run.setOpenWhenDone(true);
+  return whole;
 }
 
 // The run under way was asked to stop.
@@ -80,34 +73,40 @@ bool folderExists(const std::string& folder) {
   return fs::is_directory(folder, ignored);
 }
 
+// The template's lines, or nothing when it is no file or cannot be read.
+std::optional<launch::TemplateText> readableTemplate(const fs::path& path,
+                                                     const launch::TemplateReader& read) {
+  std::error_code ignored;
+  if (!fs::is_regular_file(path, ignored)) return std::nullopt;
+  try {
+    return launch::readTemplate(path, read);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 std::string absolutePath(const fs::path& path) {
   return fs::absolute(path).lexically_normal().string();
 }
 
 // One export's run; throws what the reader or the generator throws.
 protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequest& request,
+                                 const std::optional<launch::TemplateText>& settings,
                                  const protocol::Generator& generator,
                                  const ReportEnvironment& environment, TerminalProgress& progress) {
   MainWindowModel window;
-  prepareWindow(window, request);
-  window.setSourcePath(exportPath);
-  window.PuskFile(exportPath);
+  launch::RunPreparation run(window);
+  prepareWindow(run, request, settings);
+  run.loadExport(exportPath);
   // As in the window: an export without samples gets no protocol.
   if (window.loadedExport().sampleLines.empty())
     throw std::runtime_error(noSamplesMessage(exportPath));
   if (request.generator == protocol::kOpenOfficeGenerator &&
       !(environment.connectOffice && environment.connectOffice()))
     throw std::runtime_error("Error! Not connected!");
-  protocol::NoWindow noWindow;
   StoppableProgress gauges(progress, environment.stopRequested);
-  const protocol::RunInputs run{window.loadedExport(),
-                                window.reportOptions(),
-                                window.chartOptions(),
-                                gauges,
-                                noWindow,
-                                std::nullopt,
-                                request.open};
-  return launch::namingFields(run.options, [&] { return generator(run); });
+  const protocol::RunInputs inputs = run.runInputs(gauges, request.open);
+  return launch::namingFields(inputs.options, [&] { return generator(inputs); });
 }
 
 }  // namespace
@@ -127,19 +126,23 @@ int runReport(const ReportRequest& request, const ReportEnvironment& environment
     err << "korvald report: the output folder " << *request.outDir << " does not exist\n";
     return 2;
   }
+  // The template is read once, here, for every export of the request.
+  std::optional<launch::TemplateText> settings;
   if (!request.templatePath.empty()) {
     // Protocols with the window's defaults in place of a mistyped template
     // would pass for the ones asked for.
-    if (!std::ifstream(request.templatePath) || !fs::is_regular_file(request.templatePath)) {
+    settings = readableTemplate(request.templatePath, environment.readTemplate);
+    if (!settings) {
       err << "korvald report: the template " << request.templatePath << " cannot be read\n";
       return 2;
     }
-    MainWindowModel probe;
-    if (!options::loadTemplate(probe, request.templatePath, options::NamedExport::Skip))
-      err << "korvald report: template " << request.templatePath
-          << " was not applied whole (missing, unreadable or a value that is no number)\n";
   }
-  const std::string folder = outputFolder(request);
+  MainWindowModel probe;
+  launch::RunPreparation probeRun(probe);
+  if (!prepareWindow(probeRun, request, settings))
+    err << "korvald report: template " << request.templatePath
+        << " was not applied whole (missing, unreadable or a value that is no number)\n";
+  const std::string folder = probeRun.outputFolder();
   if (!folderExists(folder)) {
     err << "korvald report: the output folder " << folder << " does not exist\n";
     return 2;
@@ -161,7 +164,7 @@ int runReport(const ReportRequest& request, const ReportEnvironment& environment
     progress.startFile(k + 1, total, exportPath);
     try {
       const protocol::ProtocolFiles files =
-          writeOne(exportPath, request, *generator, environment, progress);
+          writeOne(exportPath, request, settings, *generator, environment, progress);
       progress.endFile();
       environment.out << absolutePath(files.protocol) << '\n';
       if (files.pdf) environment.out << absolutePath(*files.pdf) << '\n';

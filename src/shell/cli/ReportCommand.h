@@ -2,6 +2,7 @@
 //                           [--out DIR] [--pdf | --no-pdf] [--open]`
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -34,6 +35,9 @@ struct ReportEnvironment {
   // export under way is abandoned at its next step, leaving no file, and no
   // further export is started.
   std::function<bool()> stopRequested = {};
+  // Reads the template's lines (empty: from the Windows-1251 file); called
+  // once per command whatever the number of exports.
+  std::function<std::vector<std::string>(const std::filesystem::path&)> readTemplate = {};
 };
 
 // Writes one protocol per export, in order, each with the options a batch

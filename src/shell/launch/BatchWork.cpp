@@ -1,6 +1,7 @@
 #include "shell/launch/BatchWork.h"
 
 #include <exception>
+#include "shell/launch/RunPreparation.h"
 
 namespace korvald::launch {
 
@@ -17,8 +18,7 @@ int runBatch(RunFrame& frame, options::MainWindowModel& window,
   for (std::size_t i = 0; i < files.size(); ++i) {
     const auto& file = files[i];
     try {
-      window.setSourcePath(file.string());
-      window.PuskFile(file);
+      RunPreparation(window).loadExport(file);
       switch (frame.run(generator)) {
         case RunOutcome::Written:
           ++written;

@@ -9,6 +9,7 @@
 #include "export/ExportReader.h"
 #include "shell/launch/FieldNames.h"
 #include "shell/launch/LaunchChecks.h"
+#include "shell/launch/RunPreparation.h"
 
 namespace korvald::launch {
 
@@ -84,13 +85,7 @@ RunOutcome RunFrame::run(const std::string& generatorName) {
       restore();
       return RunOutcome::NotConnected;
     }
-    const protocol::RunInputs inputs{window_.loadedExport(),
-                                     window_.reportOptions(),
-                                     window_.chartOptions(),
-                                     gauges_,
-                                     effects_,
-                                     std::nullopt,
-                                     !opener_};
+    const protocol::RunInputs inputs = RunPreparation(window_).runInputs(gauges_, !opener_);
     lastFiles_ = namingFields(inputs.options, [&] { return (*generator)(inputs); });
   } catch (...) {
     restore();

@@ -44,10 +44,6 @@ void WindowRunEffects::unlockAfterRun() {
   window_.setVisible(MainControl::stepGauge, false);
 }
 
-void WindowRunEffects::setOutputDirectory(const std::string& directory) {
-  window_.setText(MainControl::outputDirectory, directory);
-}
-
 void WindowRunEffects::checkOffice() { window_.checkOffice(); }
 
 }  // namespace korvald::launch

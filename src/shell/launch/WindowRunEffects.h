@@ -18,15 +18,17 @@ class WindowGauges : public protocol::ProgressGauges {
   options::MainWindowModel& window_;
 };
 
-// Locking and restoring the window's buttons, the directory box and the
-// office check.
-class WindowRunEffects : public protocol::WindowEffects {
+// What a run does to the window besides its gauges: locking and restoring
+// its buttons, and the office check afterwards.
+class WindowRunEffects {
  public:
   explicit WindowRunEffects(options::MainWindowModel& window) : window_(window) {}
-  void lockForRun() override;
-  void unlockAfterRun() override;
-  void setOutputDirectory(const std::string& directory) override;
-  void checkOffice() override;
+  // Hides "Microsoft Office", "Выход" and "Open Office"; shows the gauges.
+  void lockForRun();
+  // Shows the three buttons again and hides the gauges.
+  void unlockAfterRun();
+  // Asks the office whether it answers and enables "Open Office" if it does.
+  void checkOffice();
 
  private:
   options::MainWindowModel& window_;

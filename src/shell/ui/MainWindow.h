@@ -63,8 +63,6 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   options::MainWindowModel& model() { return *model_; }
-  options::ChartDialogModel& chartModel() { return *chartModel_; }
-  options::TemplateSlots& templateSlots() { return *slots_; }
   uoo::TOOCalc* OC() const { return oc_.get(); }
   TForm3& chartDialog() { return *chartDialog_; }
   void setRuns(Runs runs) { runs_ = std::move(runs); }

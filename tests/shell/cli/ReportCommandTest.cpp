@@ -13,7 +13,9 @@
 #include "protocol/OutputName.h"
 #include "shell/cli/CommandLine.h"
 #include "shell/cli/ReportCommand.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
+#include "text/Cp1251.h"
 
 namespace korvald::cli {
 namespace {
@@ -21,23 +23,14 @@ namespace {
 namespace fs = std::filesystem;
 using korvald::testing::TempFolder;
 
+std::string read(const fs::path& path) { return korvald::testing::fileText(path); }
+std::vector<std::string> lines(const std::string& text) {
+  return korvald::testing::textLines(text);
+}
+
 const fs::path kExport = fs::path(KORVALD_TEST_DATA) / "options-export.txt";
 const fs::path kOtherExport = fs::path(KORVALD_TEST_DATA) / "options-export-bare.txt";
 const fs::path kTemplate = fs::path(KORVALD_TEST_DATA) / "options-template.ini";
-
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
-}
 
 // A generator that writes a small protocol (and PDF copy) under the claimed
 // names and keeps the inputs it saw; it fails for one chosen export.
@@ -159,6 +152,27 @@ TEST_F(ReportCommand, OptionsAreTheTemplatesThenTheExportsThenTheCommandsOwn) {
   EXPECT_FALSE(o.pdfCopy);                                     // --no-pdf over the template
   EXPECT_EQ(o.outputDirectory, folder.path().string() + "/");  // --out over the template
   EXPECT_FALSE(generator.mayOpen[0]);
+}
+
+// A template is read once for the whole request: the reader removes the file
+// after reading it, so a second read would find nothing.
+TEST_F(ReportCommand, TheTemplateIsReadOnceWhateverTheNumberOfExports) {
+  const fs::path templ = folder / "t.ini";
+  fs::copy_file(kTemplate, templ);
+  int reads = 0;
+  ReportEnvironment environment{generator.registry, [] { return true; }, out, err};
+  environment.readTemplate = [&reads](const fs::path& path) {
+    ++reads;
+    std::vector<std::string> lines = text::readCp1251Lines(path);
+    fs::remove(path);
+    return lines;
+  };
+  ReportRequest r = request({kExport.string(), kExport.string(), kExport.string()});
+  r.templatePath = templ.string();
+  ASSERT_EQ(runReport(r, environment), 0) << err.str();
+  EXPECT_EQ(reads, 1);
+  ASSERT_EQ(generator.seen.size(), 3u);
+  for (const ReportOptions& o : generator.seen) EXPECT_EQ(o.titleLine1, "Склад №3");
 }
 
 TEST_F(ReportCommand, NothingIsOpenedUnlessAsked) {

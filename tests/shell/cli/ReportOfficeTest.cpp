@@ -15,9 +15,10 @@
 
 #include "shell/cli/ReportCommand.h"
 #include "shell/launch/StandardGenerators.h"
+#include "support/GaugesWithAction.h"
 #include "support/OfficeFaults.h"
+#include "support/OfficePresence.h"
 #include "support/TempFolder.h"
-#include "support/UnderCi.h"
 #include "uOpenOffice/OfficeConnection.h"
 #include "uOpenOffice/OfficeProcess.h"
 #include "uOpenOffice/TOOCalc.h"
@@ -26,7 +27,6 @@ namespace korvald::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::underCi;
 using namespace std::chrono_literals;
 
 const std::string kExport = std::string(KORVALD_TEST_DATA) + "/oo-protocol-export.txt";
@@ -46,8 +46,7 @@ void killOfficeOf(const uoo::TOOCalc& OC) {
 
 TEST(ReportOffice, TheExportsAfterADeadOfficeStartANewOne) {
   uoo::OfficeSettings settings = uoo::OfficeSettings::FromEnvironment();
-  if (::access(settings.binary.c_str(), X_OK) != 0 && !underCi())
-    GTEST_SKIP() << "no office at " << settings.binary << " (the test runs under CI=true)";
+  KORVALD_SKIP_WITHOUT_OFFICE_AT(settings.binary);
   struct Case {
     const char* what;
     bool killedInRun;  // false: once the first export is written; true: in the second export's run
@@ -71,8 +70,8 @@ TEST(ReportOffice, TheExportsAfterADeadOfficeStartANewOne) {
       testing::GaugesWithAction gauges(run.gauges, protocol::RunStage::Histogram, [&] {
         if (c.killedInRun && file == 2) killOfficeOf(OC);
       });
-      const protocol::RunInputs inputs{run.loggerExport, run.options, run.chart,  gauges,
-                                       run.window,       run.now,     run.mayOpen};
+      const protocol::RunInputs inputs{run.loggerExport, run.options, run.chart,
+                                       gauges,           run.now,     run.mayOpen};
       protocol::ProtocolFiles files = (*standard.find(protocol::kOpenOfficeGenerator))(inputs);
       if (file == 1 && !c.killedInRun) killOfficeOf(OC);
       return files;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -27,21 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 using korvald::testing::TempFolder;
 
-const std::string kSample = KORVALD_SOURCE_ROOT "/examples/sample-export.txt";
-
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
+std::string read(const fs::path& path) { return korvald::testing::fileText(path); }
 std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
+  return korvald::testing::textLines(text);
 }
+
+const std::string kSample = KORVALD_SOURCE_ROOT "/examples/sample-export.txt";
 
 // Starts `korvald report ARGUMENTS` with its output into files.
 pid_t startReport(std::vector<std::string> arguments, const fs::path& out, const fs::path& err) {

@@ -15,9 +15,10 @@
 
 #include "shell/launch/RunFrame.h"
 #include "shell/launch/StandardGenerators.h"
+#include "support/GaugesWithAction.h"
 #include "support/OfficeFaults.h"
+#include "support/OfficePresence.h"
 #include "support/TempFolder.h"
-#include "support/UnderCi.h"
 #include "uOpenOffice/OfficeConnection.h"
 #include "uOpenOffice/OfficeProcess.h"
 #include "uOpenOffice/TOOCalc.h"
@@ -32,12 +33,10 @@ using enum options::MainControl;
 using testing::GaugesWithAction;
 using testing::killOffice;
 using testing::startedOfficePid;
-using testing::underCi;
 
 TEST(OfficeCrashRun, TheRunFailsTheWindowComesBackAndTheNextRunStartsANewOffice) {
   uoo::OfficeSettings settings = uoo::OfficeSettings::FromEnvironment();
-  if (::access(settings.binary.c_str(), X_OK) != 0 && !underCi())
-    GTEST_SKIP() << "no office at " << settings.binary << " (the test runs under CI=true)";
+  KORVALD_SKIP_WITHOUT_OFFICE_AT(settings.binary);
   settings.pipeName += "_crash_" + std::to_string(::getpid());
   // A busy machine may take long to start an office.
   settings.answerTimeout = 120s;
@@ -67,8 +66,8 @@ TEST(OfficeCrashRun, TheRunFailsTheWindowComesBackAndTheNextRunStartsANewOffice)
       ASSERT_GT(killed, 0);
       killOffice(killed);
     });
-    const protocol::RunInputs inputs{run.loggerExport, run.options, run.chart,  gauges,
-                                     run.window,       run.now,     run.mayOpen};
+    const protocol::RunInputs inputs{run.loggerExport, run.options, run.chart,
+                                     gauges,           run.now,     run.mayOpen};
     return (*standard.find(protocol::kOpenOfficeGenerator))(inputs);
   });
   std::vector<std::string> messages;

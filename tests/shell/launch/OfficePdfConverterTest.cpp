@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "excel/Application.h"
 #include "excel/PdfExport.h"
 #include "excel/SampleProtocol.h"
 #include "shell/launch/OfficePdfConverter.h"
+#include "support/OfficePresence.h"
+#include "support/PdfReadBack.h"
 #include "support/TempFolder.h"
 
 namespace korvald::launch {
@@ -19,45 +18,17 @@ namespace {
 
 using namespace korvald::excel;
 
-std::string commandOutput(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 256> chunk{};
-  while (pipe && fgets(chunk.data(), chunk.size(), pipe.get())) text += chunk.data();
-  return text;
-}
+using korvald::testing::commandOutput;
+using korvald::testing::pdfText;
 
-std::string pdfText(const std::filesystem::path& pdf) {
-  return commandOutput("pdftotext -layout '" + pdf.string() + "' -");
-}
-
-int pdfPages(const std::filesystem::path& pdf) {
-  const std::string info = commandOutput("pdfinfo '" + pdf.string() + "'");
-  const auto at = info.find("Pages:");
-  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
+using korvald::testing::pdfPageCount;
 
 TEST(OfficePdfConverterTest, SameCopyAsAFreshOfficeAndTheOfficeIsKept) {
-  const char* ci = std::getenv("CI");
-  if (access(officeProgram().c_str(), X_OK) != 0 && !(ci && std::string(ci) == "true")) {
-    GTEST_SKIP() << "no office at " << officeProgram() << " (the test runs under CI=true)";
-  }
+  KORVALD_SKIP_WITHOUT_OFFICE_AT(officeProgram());
   if (commandOutput("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is missing";
   korvald::testing::TempFolder dir;
   Application app([](const std::filesystem::path&) {});
-  app.Workbooks().Add();
-  Worksheet& protocol = app.ActiveSheet();
-  for (int row = 1; row <= 10; ++row) {
-    protocol.Range("A" + std::to_string(row)).Value2("Строка " + std::to_string(row));
-  }
-  protocol.HPageBreaks().Add(protocol.Range("A6"));
-  protocol.Range("B1").Value2("26,25");
-  protocol.Range("B2").FormulaR1C1Local("12.50000000 %");
-  protocol.Range("B3").Value2("4.500000000000");
-  protocol.Range("B3").NumberFormat("0,000000");
-  // The chart data sheet is never printed.
-  app.Sheets(2).Range("A1:B40").Value2("1,5");
-  excel::testing::placeChart(app, "Отчет 2", xl3DPieExploded, "A1:B3", 7, 300);
+  Worksheet& protocol = excel::testing::writeTwoPagePrintout(app);
   app.ActiveWorkbook().SaveAs((dir / "book").string());
 
   protocol.ExportAsFixedFormat(xlTypePDF, (dir / "fresh").string(), std::nullopt, true, false);
@@ -69,9 +40,9 @@ TEST(OfficePdfConverterTest, SameCopyAsAFreshOfficeAndTheOfficeIsKept) {
   }
   const std::string fresh = pdfText(dir / "fresh.pdf");
   ASSERT_NE(fresh.find("26,25"), std::string::npos) << fresh;
-  EXPECT_EQ(pdfPages(dir / "fresh.pdf"), 2);
+  EXPECT_EQ(pdfPageCount(dir / "fresh.pdf"), 2);
   for (const char* name : {"kept1.pdf", "kept2.pdf"}) {
-    EXPECT_EQ(pdfPages(dir / name), pdfPages(dir / "fresh.pdf")) << name;
+    EXPECT_EQ(pdfPageCount(dir / name), pdfPageCount(dir / "fresh.pdf")) << name;
     EXPECT_EQ(pdfText(dir / name), fresh) << name;
   }
 }

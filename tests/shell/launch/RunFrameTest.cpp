@@ -138,10 +138,24 @@ TEST_F(RunFrameTest, GaugesFollowTheGenerator) {
     run.gauges.setRow(7);
     EXPECT_EQ(window.control(stepGauge).position, 7);
     EXPECT_EQ(window.control(stepGauge).maximum, 40);
-    run.window.setOutputDirectory("/some/where/");
   };
   EXPECT_EQ(frame.microsoftOfficeRun(), RunOutcome::Written);
-  EXPECT_EQ(window.control(outputDirectory).text, "/some/where/");
+}
+
+// The directory box shows the folder a run writes into with its trailing
+// separator, for either generator, from the moment the generator starts.
+TEST_F(RunFrameTest, TheDirectoryBoxTakesItsTrailingSeparatorBeforeTheRun) {
+  const std::string folderText = folder.path().string();
+  for (const char* generator : {protocol::kExcelGenerator, protocol::kOpenOfficeGenerator}) {
+    window.setText(outputDirectory, folderText);
+    generators.during = [&](const protocol::RunInputs& run) {
+      EXPECT_EQ(window.control(outputDirectory).text, folderText + "/") << generator;
+      EXPECT_EQ(run.options.outputDirectory, folderText + "/") << generator;
+    };
+    EXPECT_EQ(frame.run(generator), RunOutcome::Written) << generator;
+    EXPECT_EQ(window.control(outputDirectory).text, folderText + "/") << generator;
+  }
+  EXPECT_EQ(generators.runs.size(), 2u);
 }
 
 }  // namespace
