@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "export/LoggerExport.h"
 #include "report/ChartOptions.h"
 #include "report/ReportOptions.h"
-#include "export/LoggerExport.h"
 
 namespace korvald::protocol {
 
@@ -67,6 +67,9 @@ struct RunInputs {
   // Open the finished protocol with the desktop's default program. A headless
   // run sets this false whatever `options.openWhenDone` says.
   bool mayOpen = true;
+  // The digest of the options as a settings template stores them, for the
+  // protocol's record; the generators know nothing of templates.
+  std::string optionsSha256{};
 };
 
 // The files a run wrote, protocol first.

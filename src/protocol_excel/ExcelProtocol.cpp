@@ -4,7 +4,9 @@
 
 #include "excel/Application.h"
 #include "protocol/DesktopOpen.h"
+#include "protocol/GeneratorRegistry.h"
 #include "protocol/OutputName.h"
+#include "protocol/ProtocolRecord.h"
 #include "protocol_excel/ExcelHost.h"
 #include "protocol_excel/Sections.h"
 
@@ -40,6 +42,20 @@ void writeSections(excel_protocol::ExcelSheetWriter& writer) {
     writeGraphSection(writer, *content.graph);
   }
   finishProtocolSheet(writer);
+}
+
+// The record and what goes with it, in the workbook and so in its PDF copy.
+void writeRecord(excel::Workbook& workbook, const RunInputs& run,
+                 std::chrono::system_clock::time_point written) {
+  const ProtocolRecord record = makeProtocolRecord(run, kExcelGenerator, written);
+  excel::BuiltinDocumentProperties builtin = workbook.BuiltinDocumentProperties();
+  builtin.Item("Title", recordTitle(record.serial));
+  builtin.Item("Subject", recordSubject(run.loggerExport));
+  builtin.Item("Keywords", recordKeywords(record.exportSha256));
+  builtin.Item("Language", std::string(kRecordLanguage));
+  excel::CustomDocumentProperties custom = workbook.CustomDocumentProperties();
+  for (auto& [name, value] : recordProperties(record))
+    custom.Add(name, false, excel::msoPropertyTypeString, std::move(value));
 }
 
 }  // namespace
@@ -78,8 +94,9 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   // run here, before any placeholder is made that could not be removed again.
   std::vector<std::string> extensions{kWorkbookExtension};
   if (options.pdfCopy) extensions.push_back(kPdfExtension);
-  OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions,
-                    run.now.value_or(std::chrono::system_clock::now()));
+  const auto written = run.now.value_or(std::chrono::system_clock::now());
+  OutputClaim claim(directory, run.loggerExport.deviceSerial, extensions, written);
+  writeRecord(workbook, run, written);
   workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
   ProtocolFiles files;
   files.protocol = claim.finalPath(kWorkbookExtension);

@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "protocol/DesktopOpen.h"
+#include "protocol/GeneratorRegistry.h"
 #include "protocol/OutputName.h"
+#include "protocol/ProtocolRecord.h"
 #include "protocol_oo/PageLayout.h"
 #include "protocol_oo/Sections.h"
 
@@ -42,6 +44,15 @@ class RunDocument {
   bool open_ = true;
 };
 
+// The record and what goes with it, in the document and so in its PDF copy.
+void writeRecord(CalcSheetWriter& writer, std::chrono::system_clock::time_point written) {
+  const RunInputs& run = writer.run;
+  const ProtocolRecord record = makeProtocolRecord(run, kOpenOfficeGenerator, written);
+  writer.OC.SetDocumentInfo(recordTitle(record.serial), recordSubject(run.loggerExport),
+                            recordKeywordList(record.exportSha256), std::string(kRecordLanguage),
+                            recordProperties(record));
+}
+
 // The PDF first (the printed protocol only: the chart data's sheet is hidden
 // meanwhile), then the spreadsheet with both sheets shown. Both files take
 // their final names only once both are written: a run that fails on the way
@@ -53,13 +64,14 @@ ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
   run.window.setOutputDirectory(directory);
   std::vector<std::string> extensions{".ods"};
   if (o.pdfCopy) extensions.push_back(".pdf");
-  OutputClaim claim(directory, writer.logger.deviceSerial, extensions,
-                    run.now.value_or(std::chrono::system_clock::now()));
+  const auto written = run.now.value_or(std::chrono::system_clock::now());
+  OutputClaim claim(directory, writer.logger.deviceSerial, extensions, written);
   const std::string staging = claim.stagingBase().string();
+  writeRecord(writer, written);
 
   if (o.pdfCopy) {
     writer.chartDataSheet().Visible(false);
-    writer.OC.ExportToPDF(staging);
+    writer.OC.ExportToArchivalPDF(staging);
     writer.chartDataSheet().Visible(true);
   }
   writer.OC.SaveDocument(staging, ".ods");

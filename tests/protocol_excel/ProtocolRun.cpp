@@ -91,7 +91,9 @@ ProtocolRun::ProtocolRun(LoggerExport export_, const std::filesystem::path& dire
 }
 
 RunInputs ProtocolRun::inputs() {
-  return RunInputs{loaded, options, chart, gauges, window, std::nullopt, mayOpen};
+  RunInputs run{loaded, options, chart, gauges, window, now, mayOpen};
+  run.optionsSha256 = optionsSha256;
+  return run;
 }
 
 const XlsxFile& ProtocolRun::write() {

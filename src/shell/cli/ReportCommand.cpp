@@ -11,6 +11,7 @@
 #include "options/MainWindowModel.h"
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
+#include "shell/launch/OptionsDigest.h"
 
 namespace korvald::cli {
 
@@ -101,7 +102,8 @@ protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequ
                                 gauges,
                                 noWindow,
                                 std::nullopt,
-                                request.open};
+                                request.open,
+                                launch::optionsSha256(window)};
   return generator(run);
 }
 

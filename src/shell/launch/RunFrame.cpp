@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "shell/launch/LaunchChecks.h"
+#include "shell/launch/OptionsDigest.h"
 
 namespace korvald::launch {
 
@@ -57,7 +58,8 @@ RunOutcome RunFrame::run(const std::string& generatorName) {
                                      gauges_,
                                      effects_,
                                      std::nullopt,
-                                     true};
+                                     true,
+                                     optionsSha256(window_)};
     lastFiles_ = (*generator)(inputs);
   } catch (...) {
     restore();
