@@ -8,6 +8,7 @@
 #include "protocol/ProtocolRecord.h"
 #include "protocol_oo/PageLayout.h"
 #include "protocol_oo/Sections.h"
+#include "uOpenOffice/OfficeLocale.h"
 
 namespace korvald::protocol {
 
@@ -71,7 +72,11 @@ ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
 
   if (o.pdfCopy) {
     writer.chartDataSheet().Visible(false);
-    writer.OC.ExportToArchivalPDF(staging);
+    {
+      // The PDF names its language after the office's locale setting.
+      uoo::ScopedOfficeLocale russian(*writer.OC.Connection(), std::string(kRecordLanguage));
+      writer.OC.ExportToArchivalPDF(staging);
+    }
     writer.chartDataSheet().Visible(true);
   }
   writer.OC.SaveDocument(staging, ".ods");
