@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     calc.OpenDocument(finished.string(), uoo::oomHidden, uoo::ommAlways);
     calc.SaveDocument(base.string(), ".ods");
     calc.Sheets().GetSheet(1).Visible(false);
-    calc.ExportToPDF(base.string());
+    calc.ExportToArchivalPDF(base.string());
     calc.CloseDocumentKeepOffice();
   };
   floorWork();

@@ -15,6 +15,11 @@ namespace {
 
 constexpr auto kConversionTimeout = std::chrono::minutes(3);
 
+// PDF/A-2b: an archive's PDF with its fonts embedded, an output intent and
+// the workbook's title, subject and keywords in its XMP metadata.
+constexpr auto kArchivalPdfFilter =
+    R"(pdf:calc_pdf_Export:{"SelectPdfVersion":{"type":"long","value":"2"}})";
+
 // The office prints numbers, percentages and dates in its own locale; the
 // workbook stands for a Russian-locale Excel, so its PDF shows "26,25" and
 // "12,50%" on any machine.
@@ -104,7 +109,7 @@ void convertWithFreshOffice(const std::filesystem::path& workbook,
   run.arguments = {program.string(), "-env:UserInstallation=" + fileUrl(scratch.path() / "profile"),
                    "--headless",     "--norestore",
                    "--nologo",       "--nolockcheck",
-                   "--convert-to",   "pdf",
+                   "--convert-to",   kArchivalPdfFilter,
                    "--outdir",       outDir.string(),
                    workbook.string()};
   run.extraEnvironment = {{"TMPDIR", tmpDir.string()}};

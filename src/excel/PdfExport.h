@@ -19,7 +19,7 @@ using PdfConverter =
     std::function<void(const std::filesystem::path& workbook, const std::filesystem::path& pdf)>;
 
 // The plain converter: a fresh headless office in a private profile for each
-// conversion (`--convert-to`). Needs no running office, pays its start each time.
+// conversion (`--convert-to`), as PDF/A-2b. Needs no running office, pays its start each time.
 void convertWithFreshOffice(const std::filesystem::path& workbook,
                             const std::filesystem::path& pdf);
 

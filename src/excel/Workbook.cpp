@@ -140,7 +140,7 @@ void Workbook::Save() {
 }
 
 void Workbook::writeTo(const std::filesystem::path& path, const Worksheet* onlyVisible) const {
-  writeXlsxFile(path, sheets_, formats_, onlyVisible);
+  writeXlsxFile(path, sheets_, formats_, properties_, onlyVisible);
 }
 
 void Workbook::Close() { closed_ = true; }

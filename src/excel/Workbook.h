@@ -12,6 +12,7 @@
 
 #include "excel/CellFormat.h"
 #include "excel/Chart.h"
+#include "excel/DocumentProperties.h"
 #include "excel/Worksheet.h"
 #include "excel/XlConstants.h"
 
@@ -60,6 +61,12 @@ class Workbook {
   std::string FullName() const { return path_.string(); }
   std::string Name() const;
   excel::Application& Application() { return *application_; }
+  excel::BuiltinDocumentProperties BuiltinDocumentProperties() {
+    return excel::BuiltinDocumentProperties(properties_);
+  }
+  excel::CustomDocumentProperties CustomDocumentProperties() {
+    return excel::CustomDocumentProperties(properties_);
+  }
 
   const std::vector<SheetEntry>& sheets() const { return sheets_; }
   Worksheet* findWorksheet(std::string_view name);
@@ -76,6 +83,7 @@ class Workbook {
  private:
   excel::Application* application_;
   FormatTable formats_;
+  DocumentPropertiesData properties_;
   std::vector<SheetEntry> sheets_;
   std::filesystem::path path_;
   bool closed_ = false;

@@ -9,6 +9,7 @@
 #include "excel/ChartXmlEdits.h"
 #include "excel/ExcelError.h"
 #include "excel/LocalNumberFormat.h"
+#include "excel/PackagePartEdit.h"
 
 namespace korvald::excel {
 namespace {
@@ -490,6 +491,30 @@ class XlsxWriting {
   int chartCount_ = 0;
 };
 
+const char* builtinOrNull(const DocumentPropertiesData& properties, std::string_view name) {
+  const auto found = properties.builtin.find(name);
+  return found == properties.builtin.end() ? nullptr : found->second.c_str();
+}
+
+void writeDocumentProperties(lxw_workbook* book, const DocumentPropertiesData& properties) {
+  lxw_doc_properties written{};
+  written.title = const_cast<char*>(builtinOrNull(properties, "Title"));
+  written.subject = const_cast<char*>(builtinOrNull(properties, "Subject"));
+  written.author = const_cast<char*>(builtinOrNull(properties, "Author"));
+  written.manager = const_cast<char*>(builtinOrNull(properties, "Manager"));
+  written.company = const_cast<char*>(builtinOrNull(properties, "Company"));
+  written.category = const_cast<char*>(builtinOrNull(properties, "Category"));
+  written.keywords = const_cast<char*>(builtinOrNull(properties, "Keywords"));
+  written.comments = const_cast<char*>(builtinOrNull(properties, "Comments"));
+  written.status = const_cast<char*>(builtinOrNull(properties, "Content status"));
+  if (workbook_set_properties(book, &written) != LXW_NO_ERROR)
+    throw AutomationError("Cannot write the document's properties");
+  for (const auto& [name, value] : properties.custom) {
+    if (workbook_set_custom_property_string(book, name.c_str(), value.c_str()) != LXW_NO_ERROR)
+      throw AutomationError("Cannot write the document property " + name);
+  }
+}
+
 // A file beside the target, renamed over it only once it is complete.
 class PartialFile {
  public:
@@ -521,7 +546,8 @@ class PartialFile {
 }  // namespace
 
 void writeXlsxFile(const std::filesystem::path& path, const std::vector<SheetEntry>& sheets,
-                   const FormatTable& formats, const Worksheet* onlyVisible) {
+                   const FormatTable& formats, const DocumentPropertiesData& properties,
+                   const Worksheet* onlyVisible) {
   const std::filesystem::path target =
       path.has_parent_path() ? path : std::filesystem::current_path() / path;
   PartialFile partial(target);
@@ -529,6 +555,7 @@ void writeXlsxFile(const std::filesystem::path& path, const std::vector<SheetEnt
   {
     LxwWorkbook book(partial.path(), target);
     XlsxWriting writing(book.get(), formats);
+    writeDocumentProperties(book.get(), properties);
     bool activeChosen = false;
     for (const auto& entry : sheets) {
       if (const auto* sheet = std::get_if<std::unique_ptr<Worksheet>>(&entry)) {
@@ -544,6 +571,10 @@ void writeXlsxFile(const std::filesystem::path& path, const std::vector<SheetEnt
     book.close();
   }
   if (!edits.empty()) applyChartXmlEdits(partial.path(), edits);
+  if (const char* language = builtinOrNull(properties, "Language")) {
+    editPackagePart(partial.path(), "docProps/core.xml",
+                    [&](const std::string& xml) { return withCoreLanguage(xml, language); });
+  }
   partial.commit();
 }
 

@@ -5,10 +5,17 @@
 // protocol can be tied to its export long after it was printed.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "export/LoggerExport.h"
 
 namespace korvald::protocol {
+
+struct RunInputs;
 
 // The names of the document properties that carry the record.
 inline constexpr std::string_view kRecordExport = "Korvald-Export";
@@ -34,5 +41,26 @@ struct ProtocolRecord {
 // last sample; "korvald, sha256:" + the export's digest.
 std::string recordTitle(std::string_view serial);
 std::string recordKeywords(std::string_view exportSha256);
+// Empty when the export holds no sample times that can be read.
+std::string recordSubject(const LoggerExport& loggerExport);
+// The keywords one by one, for formats that keep them as a list.
+std::vector<std::string> recordKeywordList(std::string_view exportSha256);
+
+// The language every protocol is written in.
+inline constexpr std::string_view kRecordLanguage = "ru-RU";
+
+// "yyyy-mm-ddThh:mm:ss+hh:mm" in local time with its offset from UTC.
+std::string isoTimeWithOffset(std::chrono::system_clock::time_point when);
+
+// The record of one run of `generator` ("excel" or "openoffice") whose files
+// are written at `written`. The export is read again for its digest; an
+// export with no file, or one that can no longer be read, leaves its name
+// or digest empty rather than recording bytes the protocol was not made from.
+ProtocolRecord makeProtocolRecord(const RunInputs& run, std::string_view generator,
+                                  std::chrono::system_clock::time_point written);
+
+// The record as the documents carry it: property name and value, in the
+// order of the names above.
+std::vector<std::pair<std::string, std::string>> recordProperties(const ProtocolRecord& record);
 
 }  // namespace korvald::protocol

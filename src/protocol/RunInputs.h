@@ -64,6 +64,9 @@ struct RunInputs {
   // Open the finished protocol with the desktop's default program. A headless
   // run sets this false whatever `options.openWhenDone` says.
   bool mayOpen = true;
+  // The digest of the options as a settings template stores them, for the
+  // protocol's record; the generators know nothing of templates.
+  std::string optionsSha256{};
 };
 
 // The files a run wrote, protocol first.

@@ -4,7 +4,9 @@
 
 #include "excel/Application.h"
 #include "protocol/DesktopOpen.h"
+#include "protocol/GeneratorRegistry.h"
 #include "protocol/OutputName.h"
+#include "protocol/ProtocolRecord.h"
 #include "protocol_excel/ExcelHost.h"
 #include "protocol_excel/Sections.h"
 
@@ -42,6 +44,20 @@ void writeSections(excel_protocol::ExcelSheetWriter& writer) {
   finishProtocolSheet(writer);
 }
 
+// The record and what goes with it, in the workbook and so in its PDF copy.
+void writeRecord(excel::Workbook& workbook, const RunInputs& run,
+                 std::chrono::system_clock::time_point written) {
+  const ProtocolRecord record = makeProtocolRecord(run, kExcelGenerator, written);
+  excel::BuiltinDocumentProperties builtin = workbook.BuiltinDocumentProperties();
+  builtin.Item("Title", recordTitle(record.serial));
+  builtin.Item("Subject", recordSubject(run.loggerExport));
+  builtin.Item("Keywords", recordKeywords(record.exportSha256));
+  builtin.Item("Language", std::string(kRecordLanguage));
+  excel::CustomDocumentProperties custom = workbook.CustomDocumentProperties();
+  for (auto& [name, value] : recordProperties(record))
+    custom.Add(name, false, excel::msoPropertyTypeString, std::move(value));
+}
+
 }  // namespace
 
 ExcelHost defaultExcelHost() {
@@ -75,8 +91,10 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   // is made that could not be removed again.
   std::vector<std::string> extensions{kWorkbookExtension};
   if (options.pdfCopy) extensions.push_back(kPdfExtension);
+  const auto written = run.now.value_or(std::chrono::system_clock::now());
   OutputClaim claim(withTrailingSeparator(options.outputDirectory), run.loggerExport.deviceSerial,
-                    extensions, run.now.value_or(std::chrono::system_clock::now()));
+                    extensions, written);
+  writeRecord(workbook, run, written);
   run.gauges.setStage(RunStage::Saving);
   workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
   if (options.pdfCopy) {

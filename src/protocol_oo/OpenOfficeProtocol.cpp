@@ -3,9 +3,12 @@
 #include <chrono>
 
 #include "protocol/DesktopOpen.h"
+#include "protocol/GeneratorRegistry.h"
 #include "protocol/OutputName.h"
+#include "protocol/ProtocolRecord.h"
 #include "protocol_oo/PageLayout.h"
 #include "protocol_oo/Sections.h"
+#include "uOpenOffice/OfficeLocale.h"
 
 namespace korvald::protocol {
 
@@ -42,6 +45,15 @@ class RunDocument {
   bool open_ = true;
 };
 
+// The record and what goes with it, in the document and so in its PDF copy.
+void writeRecord(CalcSheetWriter& writer, std::chrono::system_clock::time_point written) {
+  const RunInputs& run = writer.run;
+  const ProtocolRecord record = makeProtocolRecord(run, kOpenOfficeGenerator, written);
+  writer.OC.SetDocumentInfo(recordTitle(record.serial), recordSubject(run.loggerExport),
+                            recordKeywordList(record.exportSha256), std::string(kRecordLanguage),
+                            recordProperties(record));
+}
+
 // The spreadsheet with both sheets shown, then the PDF (the printed protocol
 // only: the chart data's sheet is hidden for it). Both files take
 // their final names only once both are written: a run that fails on the way
@@ -52,16 +64,21 @@ ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
   const std::string directory = withTrailingSeparator(o.outputDirectory);
   std::vector<std::string> extensions{".ods"};
   if (o.pdfCopy) extensions.push_back(".pdf");
-  OutputClaim claim(directory, writer.logger.deviceSerial, extensions,
-                    run.now.value_or(std::chrono::system_clock::now()));
+  const auto written = run.now.value_or(std::chrono::system_clock::now());
+  OutputClaim claim(directory, writer.logger.deviceSerial, extensions, written);
   const std::string staging = claim.stagingBase().string();
+  writeRecord(writer, written);
 
   run.gauges.setStage(RunStage::Saving);
   writer.OC.SaveDocument(staging, ".ods");
   if (o.pdfCopy) {
     run.gauges.setStage(RunStage::PdfCopy);
     writer.chartDataSheet().Visible(false);
-    writer.OC.ExportToPDF(staging);
+    {
+      // The PDF names its language after the office's locale setting.
+      uoo::ScopedOfficeLocale russian(*writer.OC.Connection(), std::string(kRecordLanguage));
+      writer.OC.ExportToArchivalPDF(staging);
+    }
   }
   document.close();
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "uOpenOffice/OfficeRef.h"
 #include "uOpenOffice/OfficeSettings.h"
@@ -32,6 +34,18 @@ class TOpenOffice {
   virtual void OpenDocument(const std::string& FileName, TOpenOM OpenMode, TOpenMM Macro);
   virtual void SaveDocument(const std::string& FileName, const std::string& FileType) = 0;
   virtual void ExportToPDF(const std::string& FileName);
+  // ExportToPDF as PDF/A-2b: fonts embedded, an output intent, the document's
+  // title, subject and keywords in the document information and in XMP
+  // (defined in TOpenOfficeDocumentInfo.cpp).
+  void ExportToArchivalPDF(const std::string& FileName);
+  // The current document's title, subject, keywords and language ("ru-RU"),
+  // and text properties of the caller's own, set or added by name (defined
+  // in TOpenOfficeDocumentInfo.cpp).
+  void SetDocumentInfo(const std::string& Title, const std::string& Subject,
+                       const std::vector<std::string>& Keywords, const std::string& Language,
+                       const std::vector<std::pair<std::string, std::string>>& UserDefined);
+  // The current document's keywords alone.
+  void SetKeywords(const std::vector<std::string>& Keywords);
 
   // True while the desktop reference is set. Writing true connects (starting a
   // private office when none answers) and never raises; writing false releases

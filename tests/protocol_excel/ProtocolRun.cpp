@@ -79,7 +79,9 @@ ProtocolRun::ProtocolRun(LoggerExport export_, const std::filesystem::path& dire
 }
 
 RunInputs ProtocolRun::inputs() {
-  return RunInputs{loaded, options, chart, gauges, std::nullopt, mayOpen};
+  RunInputs run{loaded, options, chart, gauges, now, mayOpen};
+  run.optionsSha256 = optionsSha256;
+  return run;
 }
 
 const XlsxFile& ProtocolRun::write() {

@@ -2,6 +2,7 @@
 // that cover its whole graph window, and the saved workbook read back.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -58,6 +59,8 @@ struct ProtocolRun {
   ExcelHost host;
   std::vector<std::filesystem::path> opened;
   bool mayOpen = false;
+  std::optional<std::chrono::system_clock::time_point> now;
+  std::string optionsSha256;
   ProtocolFiles files;
   std::unique_ptr<XlsxFile> file;
 

@@ -13,6 +13,9 @@
 #include "options/MainWindowModel.h"
 #include "shell/cli/TerminalProgress.h"
 #include "shell/launch/RunPreparation.h"
+#include "options/ProgramFolders.h"
+#include "options/SettingsTemplate.h"
+#include "shell/launch/OptionsDigest.h"
 
 namespace korvald::cli {
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "excel/ExcelError.h"
+#include "excel/PackagePartEdit.h"
 #include "uOpenOffice/OfficeLocale.h"
 #include "uOpenOffice/TOOCalc.h"
 
@@ -28,7 +29,12 @@ class KeptOffice {
       uoo::ScopedOfficeLocale russian(*calc_.Connection(), "ru-RU");
       calc_.OpenDocument(workbook.string(), uoo::oomHidden, uoo::ommNever);
       try {
-        calc_.ExportToPDF(pdf.string());
+        // The office reads a workbook's keywords split at every blank and
+        // colon as well ("sha256:…" would print as "sha256, …"): the PDF gets
+        // them as the workbook lists them.
+        if (const auto keywords = excel::savedKeywords(workbook); !keywords.empty())
+          calc_.SetKeywords(keywords);
+        calc_.ExportToArchivalPDF(pdf.string());
       } catch (...) {
         calc_.CloseDocumentKeepOffice();
         throw;

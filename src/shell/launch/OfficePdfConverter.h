@@ -10,7 +10,7 @@ namespace korvald::launch {
 // first use when none answers), exports it as PDF and closes it, leaving the
 // office running for the next copy. The office lives as long as the returned
 // converter and its copies. Prints through the same office filter as the
-// fresh office does, so the PDF holds the same pages.
+// fresh office does, as PDF/A-2b too, so the PDF holds the same pages.
 excel::PdfConverter keptOfficePdfConverter();
 
 }  // namespace korvald::launch

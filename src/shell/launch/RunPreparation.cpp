@@ -4,6 +4,7 @@
 
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
+#include "shell/launch/OptionsDigest.h"
 #include "text/Cp1251.h"
 
 namespace korvald::launch {
@@ -36,9 +37,11 @@ std::string RunPreparation::outputFolder() const {
 
 protocol::RunInputs RunPreparation::runInputs(protocol::ProgressGauges& gauges, bool mayOpen) {
   setOutputFolder(outputFolder());
-  return protocol::RunInputs{window_.loadedExport(), window_.reportOptions(),
+  protocol::RunInputs inputs{window_.loadedExport(), window_.reportOptions(),
                              window_.chartOptions(), gauges,
                              std::nullopt,           mayOpen};
+  inputs.optionsSha256 = optionsSha256(window_);
+  return inputs;
 }
 
 }  // namespace korvald::launch

@@ -43,6 +43,7 @@ struct FakeGenerator {
   protocol::ProtocolFiles write(const protocol::RunInputs& run) {
     seen.push_back(run.options);
     mayOpen.push_back(run.mayOpen);
+    optionsDigests.push_back(run.optionsSha256);
     run.gauges.setStage(protocol::RunStage::Histogram);
     if (run.loggerExport.sourcePath == failFor) throw std::runtime_error("'x' is not a number");
     std::vector<std::string> extensions{".xlsx"};
@@ -61,6 +62,7 @@ struct FakeGenerator {
   std::string failFor;
   std::vector<ReportOptions> seen;
   std::vector<bool> mayOpen;
+  std::vector<std::string> optionsDigests;
 };
 
 ReportRequest make(std::vector<std::string> exports, std::optional<std::string> outDir,
@@ -152,6 +154,16 @@ TEST_F(ReportCommand, OptionsAreTheTemplatesThenTheExportsThenTheCommandsOwn) {
   EXPECT_FALSE(o.pdfCopy);                                     // --no-pdf over the template
   EXPECT_EQ(o.outputDirectory, folder.path().string() + "/");  // --out over the template
   EXPECT_FALSE(generator.mayOpen[0]);
+
+  // The record's digest is of these options: the same again, another with
+  // the PDF copy asked for.
+  ASSERT_EQ(generator.optionsDigests[0].size(), 64u);
+  ASSERT_EQ(run(r), 0) << err.str();
+  r.pdf = true;
+  ASSERT_EQ(run(r), 0) << err.str();
+  ASSERT_EQ(generator.optionsDigests.size(), 3u);
+  EXPECT_EQ(generator.optionsDigests[1], generator.optionsDigests[0]);
+  EXPECT_NE(generator.optionsDigests[2], generator.optionsDigests[0]);
 }
 
 // A template is read once for the whole request: the reader removes the file

@@ -32,6 +32,7 @@ struct SeenRun {
   bool buttonsHidden = false;
   bool gaugesShown = false;
   int stage = 0;
+  std::string optionsSha256{};
 };
 
 class FakeGenerators {
@@ -55,6 +56,7 @@ class FakeGenerators {
                          !window_.control(exit).visible && !window_.control(openOffice).visible;
     seen.gaugesShown = window_.control(stageGauge).visible && window_.control(stepGauge).visible;
     seen.stage = window_.control(stageGauge).position;
+    seen.optionsSha256 = run.optionsSha256;
     runs.push_back(seen);
     run.gauges.setStage(protocol::RunStage::Histogram);
     protocol::OutputClaim claim(run.options.outputDirectory, run.loggerExport.deviceSerial,

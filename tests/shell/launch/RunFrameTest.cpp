@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakeGenerator.h"
+#include "shell/launch/OptionsDigest.h"
 #include "shell/launch/RunFrame.h"
 
 namespace korvald::launch {
@@ -59,6 +60,9 @@ TEST_F(RunFrameTest, ARunLocksTheWindowAndRestoresItAfterwards) {
   EXPECT_EQ(seen.stage, 1);
   EXPECT_EQ(seen.serial, "5C000000A1B2C321");
   EXPECT_EQ(connects, 0);  // an Excel run needs no office connection
+  // The protocol's record gets the digest of the window's options.
+  EXPECT_EQ(seen.optionsSha256, optionsSha256(window));
+  EXPECT_EQ(seen.optionsSha256.size(), 64u);
 
   EXPECT_TRUE(buttonsBack());
   EXPECT_EQ(officeChecks, 1);

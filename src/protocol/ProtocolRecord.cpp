@@ -1,0 +1,98 @@
+#include "protocol/ProtocolRecord.h"
+
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+
+#include "protocol/RunInputs.h"
+#include "protocol/Sha256.h"
+#include "report/SampleTime.h"
+
+namespace korvald::protocol {
+namespace {
+
+// The first or last sample as the subject shows it; empty when unreadable.
+std::string sampleTimeText(const std::string& date, const std::string& hour,
+                           const std::string& minute) {
+  if (date.empty()) return {};
+  try {
+    const report::SampleTime time = report::readSampleTime(date + " " + hour + ":" + minute);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &utc);
+    return text;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::string recordTitle(std::string_view serial) { return "Протокол " + std::string(serial); }
+
+std::string recordKeywords(std::string_view exportSha256) {
+  return "korvald, sha256:" + std::string(exportSha256);
+}
+
+std::vector<std::string> recordKeywordList(std::string_view exportSha256) {
+  return {"korvald", "sha256:" + std::string(exportSha256)};
+}
+
+std::string recordSubject(const LoggerExport& loggerExport) {
+  const std::string first = sampleTimeText(
+      loggerExport.firstSampleDate, loggerExport.firstSampleHour, loggerExport.firstSampleMinute);
+  const std::string last = sampleTimeText(loggerExport.lastSampleDate, loggerExport.lastSampleHour,
+                                          loggerExport.lastSampleMinute);
+  if (first.empty() || last.empty()) return {};
+  return first + " – " + last;
+}
+
+std::string isoTimeWithOffset(std::chrono::system_clock::time_point when) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const long offset = local.tm_gmtoff;
+  const long magnitude = offset < 0 ? -offset : offset;
+  char text[80];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld",
+                local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                local.tm_sec, offset < 0 ? '-' : '+', magnitude / 3600, magnitude % 3600 / 60);
+  return text;
+}
+
+ProtocolRecord makeProtocolRecord(const RunInputs& run, std::string_view generator,
+                                  std::chrono::system_clock::time_point written) {
+  const LoggerExport& loaded = run.loggerExport;
+  ProtocolRecord record;
+  if (!loaded.sourcePath.empty()) {
+    record.exportName = std::filesystem::path(loaded.sourcePath).filename().string();
+    try {
+      record.exportSha256 = sha256HexOfFile(loaded.sourcePath);
+    } catch (const std::exception&) {
+      // Gone or unreadable since it was loaded: no digest rather than a guess.
+    }
+  }
+  record.serial = loaded.deviceSerial;
+  record.generator = std::string(generator);
+  record.version = KORVALD_VERSION;
+  record.optionsSha256 = run.optionsSha256;
+  record.written = isoTimeWithOffset(written);
+  return record;
+}
+
+std::vector<std::pair<std::string, std::string>> recordProperties(const ProtocolRecord& record) {
+  return {
+      {std::string(kRecordExport), record.exportName},
+      {std::string(kRecordExportSha256), record.exportSha256},
+      {std::string(kRecordSerial), record.serial},
+      {std::string(kRecordGenerator), record.generator},
+      {std::string(kRecordVersion), record.version},
+      {std::string(kRecordOptionsSha256), record.optionsSha256},
+      {std::string(kRecordWritten), record.written},
+  };
+}
+
+}  // namespace korvald::protocol

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <fstream>
+
+#include "../support/TempFolder.h"
+#include "protocol/ProtocolRecord.h"
+#include "protocol/RunInputs.h"
+#include "protocol/Sha256.h"
+
+namespace korvald::protocol {
+namespace {
+
+using namespace std::chrono;
+
+// The process's time zone for the length of one test.
+class ZoneGuard {
+ public:
+  explicit ZoneGuard(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~ZoneGuard() {
+    if (saved_)
+      ::setenv("TZ", saved_->c_str(), 1);
+    else
+      ::unsetenv("TZ");
+    ::tzset();
+  }
+  ZoneGuard(const ZoneGuard&) = delete;
+  ZoneGuard& operator=(const ZoneGuard&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST(ProtocolRecord, WrittenTimeIsLocalWithItsOffsetFromUtc) {
+  const system_clock::time_point moment = sys_days{2026y / 12 / 14} + 19h + 5min + 7s;
+  struct Case {
+    const char* zone;
+    const char* written;
+  } cases[] = {
+      {"UTC0", "2026-12-14T19:05:07+00:00"},
+      {"MSK-3", "2026-12-14T22:05:07+03:00"},
+      {"NST3:30", "2026-12-14T15:35:07-03:30"},
+      {"ANAT-12", "2026-12-15T07:05:07+12:00"},
+  };
+  for (const Case& c : cases) {
+    ZoneGuard zone(c.zone);
+    EXPECT_EQ(isoTimeWithOffset(moment), c.written) << c.zone;
+  }
+}
+
+TEST(ProtocolRecord, TitleSubjectAndKeywords) {
+  EXPECT_EQ(recordTitle("5C000000A1B2C321"), "Протокол 5C000000A1B2C321");
+  EXPECT_EQ(recordKeywords("ab12"), "korvald, sha256:ab12");
+  EXPECT_EQ(recordKeywordList("ab12"), (std::vector<std::string>{"korvald", "sha256:ab12"}));
+
+  struct Case {
+    std::string firstDate, firstHour, firstMinute, lastDate, lastHour, lastMinute;
+    std::string subject;
+  } cases[] = {
+      {"02/02/2026", "9", "05", "03/02/2026", "10", "00", "02.02.2026 09:05 – 03.02.2026 10:00"},
+      {"1.12.2026", "0", "00", "31.12.2026", "23", "50", "01.12.2026 00:00 – 31.12.2026 23:50"},
+      // No samples, or dates that are no dates: no subject rather than a wrong one.
+      {"", "0", "00", "", "0", "00", ""},
+      {"32.13.2026", "0", "00", "01.01.2027", "0", "00", ""},
+  };
+  for (const Case& c : cases) {
+    LoggerExport loaded;
+    loaded.firstSampleDate = c.firstDate;
+    loaded.firstSampleHour = c.firstHour;
+    loaded.firstSampleMinute = c.firstMinute;
+    loaded.lastSampleDate = c.lastDate;
+    loaded.lastSampleHour = c.lastHour;
+    loaded.lastSampleMinute = c.lastMinute;
+    EXPECT_EQ(recordSubject(loaded), c.subject) << c.firstDate;
+  }
+}
+
+TEST(ProtocolRecord, TiesTheRunToItsExportBytesOptionsAndMoment) {
+  ZoneGuard zone("MSK-3");
+  korvald::testing::TempFolder folder;
+  const auto exportFile = folder.path() / "logger 7.txt";
+  std::ofstream(exportFile, std::ios::binary) << "Серийный номер: 5C\r\n";
+
+  LoggerExport loaded;
+  loaded.sourcePath = exportFile.string();
+  loaded.deviceSerial = "5C000000A1B2C321";
+  NoGauges gauges;
+  RunInputs run{loaded, {}, {}, gauges, std::nullopt, false};
+  run.optionsSha256 = std::string(64, 'c');
+  const system_clock::time_point moment = sys_days{2026y / 12 / 14} + 19h;
+
+  const ProtocolRecord record = makeProtocolRecord(run, "openoffice", moment);
+  EXPECT_EQ(record.exportName, "logger 7.txt");
+  EXPECT_EQ(record.exportSha256, sha256HexOfFile(exportFile));
+  EXPECT_EQ(record.serial, "5C000000A1B2C321");
+  EXPECT_EQ(record.generator, "openoffice");
+  EXPECT_EQ(record.version, KORVALD_VERSION);
+  EXPECT_EQ(record.optionsSha256, std::string(64, 'c'));
+  EXPECT_EQ(record.written, "2026-12-14T22:00:00+03:00");
+
+  const auto properties = recordProperties(record);
+  ASSERT_EQ(properties.size(), 7u);
+  EXPECT_EQ(properties[0], (std::pair<std::string, std::string>{"Korvald-Export", "logger 7.txt"}));
+  EXPECT_EQ(properties[1].first, "Korvald-Export-SHA256");
+  EXPECT_EQ(properties[6],
+            (std::pair<std::string, std::string>{"Korvald-Written", "2026-12-14T22:00:00+03:00"}));
+
+  // An export gone since it was loaded gets no digest: a guess would tie the
+  // protocol to bytes it was not made from.
+  std::filesystem::remove(exportFile);
+  EXPECT_EQ(makeProtocolRecord(run, "excel", moment).exportSha256, "");
+  EXPECT_EQ(makeProtocolRecord(run, "excel", moment).exportName, "logger 7.txt");
+}
+
+}  // namespace
+}  // namespace korvald::protocol
