@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-dejavu-core
   # spreadsheet writing
   libxlsxwriter-dev libzip-dev zlib1g-dev libxml2-dev
+  # digests that tie a protocol to its export
+  libssl-dev
   # the office: headless Calc and Writer, its C++ SDK and fonts for Cyrillic output
   libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-dev libreoffice-dev-common
   fonts-liberation2 fonts-crosextra-carlito
