@@ -49,7 +49,8 @@ std::string sha256Hex(std::string_view bytes) {
 
 std::string sha256HexOfFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot read \"" + file.string() + "\": " + std::strerror(errno));
+  if (!in)
+    throw std::runtime_error("Cannot read \"" + file.string() + "\": " + std::strerror(errno));
   DigestContext context = startDigest();
   std::array<char, 1 << 16> block;
   while (in) {
