@@ -9,6 +9,7 @@
 
 #include "shell/cli/InspectCommand.h"
 #include "shell/cli/ReportCommand.h"
+#include "shell/cli/VerifyCommand.h"
 #include "shell/launch/StandardGenerators.h"
 #include "uOpenOffice/TOOCalc.h"
 
@@ -49,6 +50,13 @@ void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
       "--no-pdf", [&report] { report.pdf = false; }, "Write no PDF copy");
   pdf->excludes(noPdf);
   command->add_flag("--open", report.open, "Open each protocol with the desktop's program");
+}
+
+void addVerify(CLI::App& app, VerifyRequest& verify, CLI::App*& command) {
+  command = app.add_subcommand("verify", "Read the record of each PROTOCOL (.xlsx, .ods or .pdf)");
+  command->add_option("PROTOCOL", verify.protocols, "Protocol files")->required();
+  command->add_option("--export", verify.exportPath,
+                      "Logger export the protocols should have been made from");
 }
 
 // SIGTERM, SIGINT and SIGHUP ask a report to stop: the export under way is
@@ -127,8 +135,11 @@ int runCommandLine(int argc, char** argv) {
   ReportRequest report;
   CLI::App* inspectCommand = nullptr;
   CLI::App* reportCommand = nullptr;
+  VerifyRequest verify;
+  CLI::App* verifyCommand = nullptr;
   addInspect(app, inspect, inspectCommand);
   addReport(app, report, reportCommand);
+  addVerify(app, verify, verifyCommand);
 
   try {
     app.parse(argc, argv);
@@ -138,6 +149,7 @@ int runCommandLine(int argc, char** argv) {
   }
   if (*inspectCommand) return runInspect(inspect, std::cout, std::cerr);
   if (*reportCommand) return runReportCommand(report);
+  if (*verifyCommand) return runVerify(verify, std::cout, std::cerr);
   return kUsageError;
 }
 

@@ -1,0 +1,17 @@
+// The record reader over any file: a workbook, a spreadsheet, a PDF or none.
+// Whatever the bytes, it reads a record or refuses with RecordError; any other
+// end (a crash, a leak, another exception) is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "protocol/RecordReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  try {
+    (void)korvald::protocol::readRecordBytes(
+        std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const korvald::protocol::RecordError&) {
+  }
+  return 0;
+}

@@ -1,0 +1,109 @@
+#include "report/ShipmentSummary.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "report/Excursions.h"
+#include "report/MeanKinetic.h"
+#include "report/SampleLine.h"
+#include "text/NumberText.h"
+
+namespace korvald::report {
+namespace {
+
+std::optional<double> boundValue(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  try {
+    return text::readNumberText(text);
+  } catch (const text::ConversionError&) {
+    return std::nullopt;
+  }
+}
+
+// The status block names the logging interval ("Интервал регистрации: 10
+// мин."); an export without that line gives the step between its first two
+// samples instead.
+std::optional<long> intervalMinutes(const SummarySource& source) {
+  static const std::string kIntervalLine = "Интервал регистрации:";
+  for (const std::string& line : source.statusLines) {
+    const size_t at = line.find(kIntervalLine);
+    if (at == std::string::npos) continue;
+    size_t i = at + kIntervalLine.size();
+    while (i < line.size() && line[i] == ' ') ++i;
+    long value = 0;
+    size_t digits = 0;
+    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])) && digits < 9) {
+      value = value * 10 + (line[i] - '0');
+      ++i;
+      ++digits;
+    }
+    if (digits > 0) return value;
+  }
+  if (source.sampleLines.size() < 2) return std::nullopt;
+  try {
+    const SampleTime first = readSampleTime(SampleLine(source.sampleLines[0]).timeText());
+    const SampleTime second = readSampleTime(SampleLine(source.sampleLines[1]).timeText());
+    const long step = static_cast<long>((second - first).count());
+    if (step > 0) return step;
+  } catch (const text::ConversionError&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SummaryFigures summaryFigures(const SummarySource& source, const ReportOptions& options,
+                              const GraphForm& form) {
+  SummaryFigures figures;
+
+  // Every sample of the window, as the graph would plot it with nothing left
+  // out: no compression, no thinning, the recorded temperatures corrected.
+  ReportOptions plain = options;
+  plain.compress = false;
+  plain.sampleStep = "1";
+  plain.showMkt = false;
+  const GraphSeries graph = graphSeries(source.sampleLines, plain, form);
+  const std::vector<WindowSample>& series = graph.windowSeries;
+
+  MktAccumulator mkt = startMkt(options.activationEnergy);
+  figures.activationEnergy = static_cast<double>(mkt.deltaH);
+  figures.samples = static_cast<long>(series.size());
+  if (!series.empty()) {
+    figures.firstSample = isoMinuteText(series.front().time);
+    figures.lastSample = isoMinuteText(series.back().time);
+    const WindowSample* lowest = &series.front();
+    const WindowSample* highest = &series.front();
+    long double sum = 0;
+    double running = 0;
+    for (const WindowSample& sample : series) {
+      if (sample.T < lowest->T) lowest = &sample;
+      if (sample.T > highest->T) highest = &sample;
+      sum += sample.T;
+      running = addSample(mkt, sample.T);
+    }
+    figures.tMin = lowest->T;
+    figures.tMinAt = isoMinuteText(lowest->time);
+    figures.tMax = highest->T;
+    figures.tMaxAt = isoMinuteText(highest->time);
+    figures.tMean = static_cast<double>(sum / static_cast<long double>(series.size()));
+    figures.mkt = running;
+  }
+  figures.intervalMinutes = intervalMinutes(source);
+  figures.upperBound = boundValue(source.upperBoundText);
+  figures.lowerBound = boundValue(source.lowerBoundText);
+
+  const std::vector<ExcursionInterval> intervals = joinExcursions(source.excursionLines);
+  for (const ExcursionInterval& interval : intervals) {
+    if (interval.kind == kUpperKind) figures.minutesAbove += interval.minutes;
+    if (interval.kind == kLowerKind) figures.minutesBelow += interval.minutes;
+  }
+  figures.excursions = static_cast<long>(intervals.size());
+  figures.withinBounds = intervals.empty();
+  return figures;
+}
+
+const char* verdictKey(const SummaryFigures& figures) {
+  return figures.withinBounds ? "within" : "excursion";
+}
+
+}  // namespace korvald::report

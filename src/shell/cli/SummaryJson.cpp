@@ -1,0 +1,58 @@
+#include "shell/cli/SummaryJson.h"
+
+#include <exception>
+
+namespace korvald::cli {
+namespace {
+
+template <typename T>
+nlohmann::ordered_json orNull(const std::optional<T>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace
+
+report::SummaryFigures shipmentFigures(const LoggerExport& loaded, const ReportOptions& options,
+                                       const report::GraphForm& form) {
+  const report::SummarySource source{loaded.sampleLines, loaded.excursionLines, loaded.statusLines,
+                                     loaded.upperBoundText, loaded.lowerBoundText};
+  return report::summaryFigures(source, options, form);
+}
+
+nlohmann::ordered_json summaryJson(const report::SummaryFigures& f, const std::string& exportSha256,
+                                   const LoggerExport& loaded) {
+  nlohmann::ordered_json json;
+  json["exportSha256"] = exportSha256;
+  json["serial"] = loaded.deviceSerial;
+  json["model"] = loaded.deviceModel;
+  json["firstSample"] = orNull(f.firstSample);
+  json["lastSample"] = orNull(f.lastSample);
+  json["samples"] = f.samples;
+  json["intervalMinutes"] = orNull(f.intervalMinutes);
+  json["tMin"] = orNull(f.tMin);
+  json["tMinAt"] = orNull(f.tMinAt);
+  json["tMax"] = orNull(f.tMax);
+  json["tMaxAt"] = orNull(f.tMaxAt);
+  json["tMean"] = orNull(f.tMean);
+  json["mkt"] = orNull(f.mkt);
+  json["activationEnergy"] = f.activationEnergy;
+  json["upperBound"] = orNull(f.upperBound);
+  json["lowerBound"] = orNull(f.lowerBound);
+  json["minutesAbove"] = f.minutesAbove;
+  json["minutesBelow"] = f.minutesBelow;
+  json["excursions"] = f.excursions;
+  json["verdict"] = report::verdictKey(f);
+  return json;
+}
+
+nlohmann::ordered_json summarySectionJson(const LoggerExport& loaded, const ReportOptions& options,
+                                          const report::GraphForm& form,
+                                          const std::string& exportSha256) {
+  try {
+    return summaryJson(shipmentFigures(loaded, options, form), exportSha256, loaded);
+  } catch (const std::exception& e) {
+    return {{"error", e.what()}};
+  }
+}
+
+}  // namespace korvald::cli
