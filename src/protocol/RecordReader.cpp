@@ -503,10 +503,16 @@ std::string trimmed(std::string text) {
 // in its keywords ("sha256:" + hex) and the device in its title.
 void completeFromDescription(FoundRecord& record) {
   if (!record.exportSha256 && record.keywords) {
-    const size_t at = record.keywords->find("sha256:");
+    // "sha256:" + hex as written; an office that splits keywords at colons
+    // gives "sha256, " + hex.
+    const size_t at = record.keywords->find("sha256");
     if (at != std::string::npos) {
+      size_t i = at + 6;
+      while (i < record.keywords->size() && std::strchr(":, ", (*record.keywords)[i]) &&
+             (*record.keywords)[i] != '\0')
+        ++i;
       std::string hex;
-      for (size_t i = at + 7; i < record.keywords->size() && hex.size() < 64; ++i) {
+      for (; i < record.keywords->size() && hex.size() < 64; ++i) {
         const char c = (*record.keywords)[i];
         if (!std::isxdigit(static_cast<unsigned char>(c))) break;
         hex += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

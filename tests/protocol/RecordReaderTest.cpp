@@ -84,6 +84,12 @@ TEST(RecordReader, APdfsXmpFillsWhatItsInformationLacks) {
   EXPECT_EQ(r.exportSha256, kDigest);
 }
 
+TEST(RecordReader, KeywordsSplitAtTheirColonStillNameTheExport) {
+  const FoundRecord r =
+      readRecordBytes(testing::pdfWithInformation("/Keywords(korvald, sha256, " + kDigest + ")"));
+  EXPECT_EQ(r.exportSha256, kDigest);
+}
+
 TEST(RecordReader, FilesWithoutARecordReadAsSuch) {
   ::korvald::testing::TempFolder folder;
   const auto file = folder.path() / "plain.xlsx";

@@ -50,6 +50,8 @@ void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
       "--no-pdf", [&report] { report.pdf = false; }, "Write no PDF copy");
   pdf->excludes(noPdf);
   command->add_flag("--open", report.open, "Open each protocol with the desktop's program");
+  command->add_option("--summary", report.summaryPath,
+                      "Write a shipment summary of every export (.csv or .xlsx)");
 }
 
 void addVerify(CLI::App& app, VerifyRequest& verify, CLI::App*& command) {

@@ -3,14 +3,16 @@
 #include <ostream>
 #include <utility>
 
-#include "report/ReportOptions.h"
-#include "shell/cli/ExportJson.h"
-#include "shell/cli/OptionsJson.h"
-#include "shell/cli/ReportJson.h"
 #include "export/ExportReader.h"
 #include "options/MainWindowModel.h"
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
+#include "protocol/Sha256.h"
+#include "report/ReportOptions.h"
+#include "shell/cli/ExportJson.h"
+#include "shell/cli/OptionsJson.h"
+#include "shell/cli/ReportJson.h"
+#include "shell/cli/SummaryJson.h"
 #include "text/Cp1251.h"
 
 namespace korvald::cli {
@@ -55,6 +57,14 @@ int runInspect(const InspectRequest& request, std::ostream& out, std::ostream& e
   result["export"] = exportJson(shown);
   result["options"] = optionsJson(options, window.chartOptions());
   addReportSections(result, shown, options, request.generator);
+  std::string exportSha256;
+  try {
+    exportSha256 = protocol::sha256HexOfFile(request.exportPath);
+  } catch (const std::exception&) {
+    // Read a moment ago; a file gone since has no digest to show.
+  }
+  result["summary"] =
+      summarySectionJson(shown, options, graphFormOf(request.generator), exportSha256);
   out << result.dump(2) << '\n';
   return 0;
 }

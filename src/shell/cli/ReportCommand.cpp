@@ -1,21 +1,27 @@
 #include "shell/cli/ReportCommand.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "export/ExportReader.h"
-#include "shell/cli/TerminalProgress.h"
-#include "shell/launch/FieldNames.h"
 #include "options/MainWindowModel.h"
-#include "shell/cli/TerminalProgress.h"
-#include "shell/launch/RunPreparation.h"
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
+#include "protocol/OutputName.h"
+#include "protocol/Sha256.h"
+#include "shell/cli/ShipmentTable.h"
+#include "shell/cli/SummaryJson.h"
+#include "shell/cli/TerminalProgress.h"
+#include "shell/launch/FieldNames.h"
 #include "shell/launch/OptionsDigest.h"
+#include "shell/launch/RunPreparation.h"
 
 namespace korvald::cli {
 
@@ -92,15 +98,35 @@ std::string absolutePath(const fs::path& path) {
   return fs::absolute(path).lexically_normal().string();
 }
 
-// One export's run; throws what the reader or the generator throws.
+// The figures of a summary row, from the export and the options its
+// protocol is made with. A figure that cannot be computed leaves the row's
+// figures empty; the protocol's own run says what is wrong.
+void noteFigures(ShipmentRow& row, const MainWindowModel& window, const ReportRequest& request) {
+  const LoggerExport& loaded = window.loadedExport();
+  row.serial = loaded.deviceSerial;
+  row.model = loaded.deviceModel;
+  const report::GraphForm form = request.generator == protocol::kOpenOfficeGenerator
+                                     ? report::kOpenOfficeGraph
+                                     : report::kExcelGraph;
+  try {
+    row.figures = shipmentFigures(loaded, window.reportOptions(), form);
+  } catch (const std::exception&) {
+    row.figures.reset();
+  }
+}
+
+// One export's run; throws what the reader or the generator throws. With a
+// summary row, the row takes the export's figures once it is loaded.
 protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequest& request,
                                  const std::optional<launch::TemplateText>& settings,
                                  const protocol::Generator& generator,
-                                 const ReportEnvironment& environment, TerminalProgress& progress) {
+                                 const ReportEnvironment& environment, TerminalProgress& progress,
+                                 ShipmentRow* row) {
   MainWindowModel window;
   launch::RunPreparation run(window);
   prepareWindow(run, request, settings);
   run.loadExport(exportPath);
+  if (row) noteFigures(*row, window, request);
   // As in the window: an export without samples gets no protocol.
   if (window.loadedExport().sampleLines.empty())
     throw std::runtime_error(noSamplesMessage(exportPath));
@@ -110,6 +136,27 @@ protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequ
   StoppableProgress gauges(progress, environment.stopRequested);
   const protocol::RunInputs inputs = run.runInputs(gauges, request.open);
   return launch::namingFields(inputs.options, [&] { return generator(inputs); });
+}
+
+// Writes the summary beside its final name and gives it that name once it is
+// complete; an existing file keeps its name and the summary takes the next
+// free one. Returns the path written.
+std::string writeSummary(const std::string& summaryPath, const std::vector<ShipmentRow>& rows) {
+  const fs::path target = fs::absolute(summaryPath).lexically_normal();
+  const std::string extension = target.extension().string();
+  protocol::OutputClaim claim(target.parent_path(), target.stem().string(), {extension},
+                              std::chrono::system_clock::now());
+  const fs::path staging = claim.stagingPath(extension);
+  if (*shipmentFormat(target) == ShipmentFormat::Csv) {
+    std::ofstream out(staging, std::ios::binary);
+    writeShipmentCsv(out, rows);
+    out.flush();
+    if (!out) throw std::runtime_error("Cannot write \"" + target.string() + "\"");
+  } else {
+    writeShipmentXlsx(staging, rows);
+  }
+  claim.publish();
+  return claim.finalPath(extension).string();
 }
 
 }  // namespace
@@ -124,6 +171,18 @@ int runReport(const ReportRequest& request, const ReportEnvironment& environment
   if (request.exports.empty()) {
     err << "korvald report: no export file given\n";
     return 2;
+  }
+  if (request.summaryPath) {
+    if (!shipmentFormat(*request.summaryPath)) {
+      err << "korvald report: the summary " << *request.summaryPath
+          << " must end in .csv or .xlsx\n";
+      return 2;
+    }
+    const fs::path folder = fs::absolute(*request.summaryPath).parent_path();
+    if (!folderExists(folder.string())) {
+      err << "korvald report: the summary's folder " << folder.string() << " does not exist\n";
+      return 2;
+    }
   }
   if (request.outDir && !folderExists(*request.outDir)) {
     err << "korvald report: the output folder " << *request.outDir << " does not exist\n";
@@ -162,25 +221,52 @@ int runReport(const ReportRequest& request, const ReportEnvironment& environment
   auto stopRequested = [&environment] {
     return environment.stopRequested && environment.stopRequested();
   };
+  std::vector<ShipmentRow> rows;
   for (int k = 0; k < total && !stopRequested(); ++k) {
     const std::string& exportPath = request.exports[static_cast<std::size_t>(k)];
     progress.startFile(k + 1, total, exportPath);
+    ShipmentRow* row = nullptr;
+    if (request.summaryPath) {
+      row = &rows.emplace_back();
+      row->exportArgument = exportPath;
+      try {
+        row->exportSha256 = protocol::sha256HexOfFile(exportPath);
+      } catch (const std::exception&) {
+        // The export's own run says why it cannot be read.
+      }
+    }
     try {
       const protocol::ProtocolFiles files =
-          writeOne(exportPath, request, settings, *generator, environment, progress);
+          writeOne(exportPath, request, settings, *generator, environment, progress, row);
       progress.endFile();
       environment.out << absolutePath(files.protocol) << '\n';
       if (files.pdf) environment.out << absolutePath(*files.pdf) << '\n';
       environment.out.flush();
       ++written;
+      if (row) {
+        row->written = true;
+        row->protocolPath = absolutePath(files.protocol);
+        if (files.pdf) row->pdfPath = absolutePath(*files.pdf);
+      }
     } catch (const std::exception& error) {
       progress.endFile();
       err << exportPath << ": " << error.what() << '\n';
+      if (row) row->error = error.what();
     }
   }
   const int failed = total - written;
+  int status = failed == 0 ? 0 : 1;
+  if (request.summaryPath && !stopRequested()) {
+    try {
+      environment.out << writeSummary(*request.summaryPath, rows) << '\n';
+      environment.out.flush();
+    } catch (const std::exception& error) {
+      err << "korvald report: the summary was not written: " << error.what() << '\n';
+      status = 1;
+    }
+  }
   err << written << " protocols written, " << failed << " failed\n";
-  return failed == 0 ? 0 : 1;
+  return status;
 }
 
 }  // namespace korvald::cli

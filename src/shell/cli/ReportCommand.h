@@ -1,5 +1,5 @@
 // `korvald report EXPORT... [--generator excel|openoffice] [--template FILE]
-//                           [--out DIR] [--pdf | --no-pdf] [--open]`
+//                           [--out DIR] [--pdf | --no-pdf] [--open] [--summary FILE]`
 #pragma once
 
 #include <filesystem>
@@ -20,6 +20,9 @@ struct ReportRequest {
   std::optional<std::string> outDir;  // empty: the template's, else the current folder
   std::optional<bool> pdf;            // empty: as the options say
   bool open = false;
+  // A shipment summary of every export to write once they are done: .csv or
+  // .xlsx by its extension. An existing file is never overwritten.
+  std::optional<std::string> summaryPath;
 };
 
 // What the command works with besides its request.

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -343,6 +344,100 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwo) {
     EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
   }
   EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+}  // namespace
+}  // namespace korvald::cli
+
+namespace korvald::cli {
+namespace {
+
+// The fields of a CSV line (without its CR LF), quotes undone.
+std::vector<std::string> csvFields(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+TEST_F(ReportCommand, TheSummaryHasARowPerExportFailedOnesIncluded) {
+  const fs::path good = fs::path(KORVALD_TEST_DATA) / "report-export.txt";
+  const fs::path small = fs::path(KORVALD_TEST_DATA) / "export-small.txt";
+  generator.failFor = small.string();
+  const std::string missing = (folder / "missing.txt").string();
+  ReportRequest r = request({good.string(), missing, small.string()});
+  r.summaryPath = (folder / "shipment.csv").string();
+  EXPECT_EQ(run(r), 1);
+  const auto printed = lines(out.str());
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[1], (folder / "shipment.csv").string());  // after the protocols
+
+  const auto rows = lines(read(folder / "shipment.csv"));
+  ASSERT_EQ(rows.size(), 4u);
+  const auto header = csvFields(rows[0]);
+  ASSERT_EQ(header.size(), 25u);
+  auto column = [&](const std::string& key) {
+    const auto at = std::find(header.begin(), header.end(), key);
+    EXPECT_NE(at, header.end()) << key;
+    return at == header.end() ? size_t{0} : static_cast<size_t>(at - header.begin());
+  };
+  const auto written = csvFields(rows[1]);
+  const auto unreadable = csvFields(rows[2]);
+  const auto failed = csvFields(rows[3]);
+  for (const auto* row : {&written, &unreadable, &failed}) ASSERT_EQ(row->size(), 25u);
+
+  EXPECT_EQ(written[column("export")], good.string());
+  EXPECT_EQ(written[column("status")], "written");
+  EXPECT_EQ(written[column("error")], "");
+  EXPECT_EQ(written[column("serial")], "0A00000012345621");
+  EXPECT_EQ(written[column("protocol")], printed[0]);
+  EXPECT_EQ(written[column("export_sha256")].size(), 64u);
+  EXPECT_FALSE(written[column("t_min")].empty());
+  EXPECT_FALSE(written[column("verdict")].empty());
+
+  EXPECT_EQ(unreadable[column("status")], "failed");
+  EXPECT_FALSE(unreadable[column("error")].empty());
+  EXPECT_EQ(unreadable[column("export_sha256")], "");
+  EXPECT_EQ(unreadable[column("serial")], "");
+
+  // Loaded, then failed in its run: its figures are there, its protocol not.
+  EXPECT_EQ(failed[column("status")], "failed");
+  EXPECT_EQ(failed[column("error")], "'x' is not a number");
+  EXPECT_EQ(failed[column("samples")], "4");
+  EXPECT_EQ(failed[column("t_min")], "18.060");
+  EXPECT_EQ(failed[column("minutes_above")], "60");
+  EXPECT_EQ(failed[column("protocol")], "");
+}
+
+TEST_F(ReportCommand, AnExistingSummaryIsNeverOverwritten) {
+  const fs::path summary = folder / "shipment.xlsx";
+  std::ofstream(summary) << "kept";
+  ReportRequest r = request({kExport.string()});
+  r.summaryPath = summary.string();
+  EXPECT_EQ(run(r), 0) << err.str();
+  EXPECT_EQ(read(summary), "kept");
+  const auto printed = lines(out.str());
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_NE(printed[1], summary.string());
+  EXPECT_TRUE(fs::exists(printed[1]));
+  EXPECT_EQ(fs::path(printed[1]).extension(), ".xlsx");
+
+  r.summaryPath = (folder / "shipment.txt").string();
+  EXPECT_EQ(run(r), 2);
+  EXPECT_NE(err.str().find(".csv or .xlsx"), std::string::npos);
 }
 
 }  // namespace
