@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/FileText.h"
+#include "support/OfficePresence.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -35,9 +36,10 @@ std::vector<std::string> lines(const std::string& text) {
 
 const std::string kSample = KORVALD_SOURCE_ROOT "/examples/sample-export.txt";
 
-// Starts `korvald report ARGUMENTS` with its output into files.
-pid_t startReport(std::vector<std::string> arguments, const fs::path& out, const fs::path& err) {
-  arguments.insert(arguments.begin(), {KORVALD_BINARY, "report"});
+// Starts `korvald COMMAND ARGUMENTS` with its output into files.
+pid_t startCommand(const std::string& command, std::vector<std::string> arguments,
+                   const fs::path& out, const fs::path& err) {
+  arguments.insert(arguments.begin(), {KORVALD_BINARY, command});
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -52,6 +54,10 @@ pid_t startReport(std::vector<std::string> arguments, const fs::path& out, const
   posix_spawn_file_actions_destroy(&actions);
   EXPECT_EQ(error, 0);
   return child;
+}
+
+pid_t startReport(std::vector<std::string> arguments, const fs::path& out, const fs::path& err) {
+  return startCommand("report", std::move(arguments), out, err);
 }
 
 int exitStatus(pid_t child) {
@@ -225,6 +231,44 @@ TEST(ReportProcess, ExitStatusTellsWhetherEveryExportGotItsProtocol) {
                 logs / "out", logs / "err")),
             0)
       << read(logs / "err");
+}
+
+// A protocol and its PDF copy, as `korvald report` writes them, are tied by
+// `korvald verify` to the export they were made from, and to no other.
+TEST(ReportProcess, ProtocolsAndTheirPdfCopiesAreVerifiedAgainstTheirExport) {
+  KORVALD_SKIP_WITHOUT_OFFICE_AT("/usr/lib/libreoffice/program/soffice.bin");
+  TempFolder logs, out;
+  std::vector<std::string> written;
+  for (const std::string generator : {"excel", "openoffice"}) {
+    ASSERT_EQ(exitStatus(startReport(
+                  {kSample, "--generator", generator, "--pdf", "--out", out.path().string()},
+                  logs / "out", logs / "err")),
+              0)
+        << read(logs / "err");
+    for (const std::string& file : lines(read(logs / "out"))) written.push_back(file);
+  }
+  ASSERT_EQ(written.size(), 4u);  // .xlsx, .pdf, .ods, .pdf
+  const fs::path changed = out / "changed.txt";
+  fs::copy_file(kSample, changed);
+  {
+    std::fstream f(changed, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(-3, std::ios::end);
+    f.put('9');
+  }
+  for (const std::string& protocol : written) {
+    SCOPED_TRACE(protocol);
+    EXPECT_EQ(exitStatus(startCommand("verify", {protocol, "--export", kSample}, logs / "out",
+                                      logs / "err")),
+              0)
+        << read(logs / "err");
+    const std::string record = read(logs / "out");
+    EXPECT_NE(record.find("\"serial\":\"5C000000A1B2C321\""), std::string::npos) << record;
+    EXPECT_NE(record.find("\"match\":true"), std::string::npos) << record;
+    EXPECT_EQ(exitStatus(startCommand("verify", {protocol, "--export", changed.string()},
+                                      logs / "out", logs / "err")),
+              1);
+    EXPECT_NE(read(logs / "out").find("\"match\":false"), std::string::npos);
+  }
 }
 
 }  // namespace
