@@ -25,6 +25,8 @@ void writeTitleBlock(ExcelSheetWriter& writer) {
 
 namespace {
 
+const CellLook kDeviceLine{.size = 10, .shrinkToFit = true};
+
 void writeProtocolSettings(ExcelSheetWriter& writer) {
   const ReportOptions& o = writer.options;
   int& row = writer.row;
@@ -69,7 +71,11 @@ void writeSetupBlock(ExcelSheetWriter& writer) {
   int& row = writer.row;
   row += 2;
   writer.writeTextCell("A", row, "Установочные параметры устройства КАЛИНОР", kHeading);
-  writer.writeTextCell("A", ++row, loaded.deviceLine);
+  // A long model text makes the device line wider than the printed columns:
+  // it is drawn smaller across A:F rather than cut at the print range.
+  ++row;
+  writer.protocolSheet().Range(cell("A", row) + ":" + cell("F", row)).Merge(false);
+  writer.writeTextCell("A", row, loaded.deviceLine, kDeviceLine);
   if (o.showLabel) {
     writer.ruleUnder(row);
     writer.writeTextCell("A", ++row, "Ярлык", kBold);

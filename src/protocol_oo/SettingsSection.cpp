@@ -5,6 +5,7 @@ namespace korvald::protocol::oo {
 namespace {
 
 const CellLook kText{.size = 10};
+const CellLook kDeviceLine{.size = 10, .shrinkToFit = true};
 const CellLook kBoldText{.size = 10, .bold = true};
 const CellLook kHeading{.size = 12, .bold = true};
 const CellLook kTitleLine{.size = 13, .font = kNarrowFont};
@@ -59,7 +60,10 @@ void writeSettingsSection(CalcSheetWriter& writer) {
   row += 2;
   const int headingRow = row;
   writer.put(A, row, "Установочные параметры устройства КАЛИНОР", kHeading);
-  writer.put(A, ++row, logger.deviceLine, kText);
+  // A long model text makes the device line wider than the printed columns:
+  // it is drawn smaller across A:F rather than cut at the print range.
+  writer.put(A, ++row, logger.deviceLine, kDeviceLine);
+  writer.merge(A, row, F, row);
   if (o.showLabel) {
     writer.bottomLine(A, F, headingRow);
     writer.put(A, ++row, "Ярлык", kBoldText);

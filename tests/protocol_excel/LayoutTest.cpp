@@ -2,6 +2,8 @@
 // page model, fonts, row heights and page setup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ProtocolRun.h"
 
 namespace korvald::protocol::testing {
@@ -123,6 +125,18 @@ TEST_F(LayoutTest, HeaderTextsShrinkToFitTheirCells) {
     EXPECT_TRUE(seeCell(*longModel.file, 1, ref).shrinkToFit) << ref;
   }
   EXPECT_EQ(longModel.text("E62"), "DS1921L-F51 (серия G)");
+
+  // The device line names the model too: it spans the printed columns and is
+  // drawn smaller there instead of being cut at column F.
+  int deviceRow = 0;
+  for (int r = 1; r < 40 && !deviceRow; ++r)
+    if (longModel.text("A" + std::to_string(r)).rfind("Устройство", 0) == 0) deviceRow = r;
+  ASSERT_GT(deviceRow, 0);
+  const std::string device = "A" + std::to_string(deviceRow);
+  EXPECT_TRUE(seeCell(*longModel.file, 1, device).shrinkToFit);
+  const auto merges = longModel.sheet().all("//m:mergeCell/@ref");
+  EXPECT_NE(std::find(merges.begin(), merges.end(), device + ":F" + std::to_string(deviceRow)),
+            merges.end());
 }
 
 TEST_F(LayoutTest, ThreeChartsFramedOverTheirRows) {

@@ -129,6 +129,14 @@ TEST(ProtocolOptions, ALongModelTextStaysInsideTheSixPrintedColumns) {
   for (const auto& [col, row] : {std::pair{F, 61}, {E, 60}, {F, 60}, {F, 1}}) {
     EXPECT_TRUE(ods.cell(0, col, row).shrinkToFit) << col << " " << row;
   }
+  // The device line names the model too: it spans the printed columns and is
+  // drawn smaller there instead of being cut at column F.
+  int deviceRow = -1;
+  for (int r = 0; r < 40 && deviceRow < 0; ++r)
+    if (ods.text(0, A, r).rfind("Устройство", 0) == 0) deviceRow = r;
+  ASSERT_GE(deviceRow, 0);
+  EXPECT_TRUE(ods.cell(0, A, deviceRow).shrinkToFit);
+  EXPECT_EQ(ods.cell(0, A, deviceRow).columnsSpanned, 6);
   const std::string content = zipEntry(files.protocol, "content.xml");
   const auto at = content.find("table:print-ranges=\"");
   ASSERT_NE(at, std::string::npos);
