@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "../support/TempFolder.h"
 #include "RecordFiles.h"
 #include "protocol/RecordReader.h"
+#include "support/TempFolder.h"
 
 namespace korvald::protocol {
 namespace {

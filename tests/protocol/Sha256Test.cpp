@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "../support/TempFolder.h"
 #include "protocol/Sha256.h"
+#include "support/TempFolder.h"
 
 namespace korvald::protocol {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <sstream>
 
-#include "../../support/TempFolder.h"
 #include "shell/cli/ShipmentTable.h"
+#include "support/TempFolder.h"
+#include "support/ZipReadBack.h"
 
 namespace korvald::cli {
 namespace {
@@ -69,27 +69,12 @@ TEST(ShipmentTable, FormatsByExtension) {
   EXPECT_EQ(shipmentFormat("csv"), std::nullopt);
 }
 
-std::string zipEntry(const std::filesystem::path& file, const char* name) {
-  int error = 0;
-  zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
-  if (!archive) return {};
-  std::string content;
-  if (zip_file_t* entry = zip_fopen(archive, name, 0)) {
-    char buf[4096];
-    zip_int64_t n;
-    while ((n = zip_fread(entry, buf, sizeof buf)) > 0) content.append(buf, static_cast<size_t>(n));
-    zip_fclose(entry);
-  }
-  zip_close(archive);
-  return content;
-}
-
 TEST(ShipmentTable, WorkbookHasTitlesTypedCellsAFrozenHeaderAndAFilter) {
   testing::TempFolder folder;
   const auto file = folder.path() / "summary.xlsx";
   writeShipmentXlsx(file, {writtenRow(), failedRow()});
-  const std::string sheet = zipEntry(file, "xl/worksheets/sheet1.xml");
-  const std::string strings = zipEntry(file, "xl/sharedStrings.xml");
+  const std::string sheet = korvald::testing::zipEntryText(file, "xl/worksheets/sheet1.xml");
+  const std::string strings = korvald::testing::zipEntryText(file, "xl/sharedStrings.xml");
   ASSERT_FALSE(sheet.empty());
   EXPECT_NE(sheet.find("ySplit=\"1\""), std::string::npos);
   EXPECT_NE(sheet.find("<autoFilter ref=\"A1:Y3\"/>"), std::string::npos);

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "../../protocol/RecordFiles.h"
-#include "../../support/TempFolder.h"
 #include "protocol/Sha256.h"
 #include "shell/cli/VerifyCommand.h"
+#include "support/TempFolder.h"
 
 namespace korvald::cli {
 namespace {
