@@ -2,13 +2,12 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <zip.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "excel/ExcelError.h"
+#include "excel/PackagePartEdit.h"
 
 namespace korvald::excel {
 namespace {
@@ -21,12 +20,6 @@ struct XmlDocFree {
   void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
 };
 using XmlDoc = std::unique_ptr<xmlDoc, XmlDocFree>;
-
-struct ZipDiscard {
-  void operator()(zip_t* archive) const {
-    if (archive) zip_discard(archive);
-  }
-};
 
 bool isChartElement(const xmlNode* node, const char* name) {
   return node && node->type == XML_ELEMENT_NODE && node->ns &&
@@ -176,42 +169,13 @@ std::string editChartXml(const std::string& xml, const ChartXmlEdit& edit) {
 }
 
 void applyChartXmlEdits(const std::filesystem::path& path, const std::vector<ChartXmlEdit>& edits) {
-  int error = 0;
-  std::unique_ptr<zip_t, ZipDiscard> archive(zip_open(path.c_str(), 0, &error));
-  if (!archive) throw AutomationError("Cannot reopen " + path.string() + " to finish its charts");
+  std::vector<std::pair<std::string, PartEdit>> parts;
   for (const auto& edit : edits) {
     if (edit.empty()) continue;
-    const std::string name = "xl/charts/chart" + std::to_string(edit.chartNumber) + ".xml";
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(archive.get(), name.c_str(), 0, &stat) != 0) {
-      throw AutomationError("The saved workbook lacks " + name);
-    }
-    std::string xml(stat.size, '\0');
-    zip_file_t* file = zip_fopen_index(archive.get(), stat.index, 0);
-    const zip_int64_t read = file ? zip_fread(file, xml.data(), stat.size) : -1;
-    if (file) zip_fclose(file);
-    if (read != static_cast<zip_int64_t>(stat.size)) {
-      throw AutomationError("Cannot read " + name + " of the saved workbook");
-    }
-    const std::string edited = editChartXml(xml, edit);
-    void* buffer = std::malloc(edited.size());
-    if (!buffer) throw std::bad_alloc();
-    std::memcpy(buffer, edited.data(), edited.size());
-    zip_source_t* source = zip_source_buffer(archive.get(), buffer, edited.size(), 1);
-    if (!source) {
-      std::free(buffer);
-      throw AutomationError("Cannot replace " + name);
-    }
-    if (zip_file_replace(archive.get(), stat.index, source, ZIP_FL_ENC_UTF_8) != 0) {
-      zip_source_free(source);
-      throw AutomationError("Cannot replace " + name);
-    }
+    parts.emplace_back("xl/charts/chart" + std::to_string(edit.chartNumber) + ".xml",
+                       [&edit](const std::string& xml) { return editChartXml(xml, edit); });
   }
-  if (zip_close(archive.get()) != 0) {
-    throw AutomationError("Cannot write " + path.string() + ": " + zip_strerror(archive.get()));
-  }
-  archive.release();
+  editPackageParts(path, parts);
 }
 
 }  // namespace korvald::excel

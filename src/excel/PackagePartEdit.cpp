@@ -73,28 +73,35 @@ std::string partText(zip_t* archive, const std::string& name, zip_uint64_t& inde
 
 }  // namespace
 
-void editPackagePart(const std::filesystem::path& path, const std::string& name,
-                     const std::function<std::string(const std::string&)>& edit) {
+void editPackageParts(const std::filesystem::path& path,
+                      const std::vector<std::pair<std::string, PartEdit>>& edits) {
   int error = 0;
   Archive archive(zip_open(path.c_str(), 0, &error));
   if (!archive) throw AutomationError("Cannot reopen " + path.string() + " to finish it");
-  zip_uint64_t index = 0;
-  const std::string edited = edit(partText(archive.get(), name, index));
-  void* buffer = std::malloc(edited.size());
-  if (!buffer) throw std::bad_alloc();
-  std::memcpy(buffer, edited.data(), edited.size());
-  zip_source_t* source = zip_source_buffer(archive.get(), buffer, edited.size(), 1);
-  if (!source) {
-    std::free(buffer);
-    throw AutomationError("Cannot replace " + name);
-  }
-  if (zip_file_replace(archive.get(), index, source, ZIP_FL_ENC_UTF_8) != 0) {
-    zip_source_free(source);
-    throw AutomationError("Cannot replace " + name);
+  for (const auto& [name, edit] : edits) {
+    zip_uint64_t index = 0;
+    const std::string edited = edit(partText(archive.get(), name, index));
+    void* buffer = std::malloc(edited.size());
+    if (!buffer) throw std::bad_alloc();
+    std::memcpy(buffer, edited.data(), edited.size());
+    zip_source_t* source = zip_source_buffer(archive.get(), buffer, edited.size(), 1);
+    if (!source) {
+      std::free(buffer);
+      throw AutomationError("Cannot replace " + name);
+    }
+    if (zip_file_replace(archive.get(), index, source, ZIP_FL_ENC_UTF_8) != 0) {
+      zip_source_free(source);
+      throw AutomationError("Cannot replace " + name);
+    }
   }
   if (zip_close(archive.get()) != 0)
     throw AutomationError("Cannot write " + path.string() + ": " + zip_strerror(archive.get()));
   archive.release();
+}
+
+void editPackagePart(const std::filesystem::path& path, const std::string& name,
+                     const PartEdit& edit) {
+  editPackageParts(path, {{name, edit}});
 }
 
 std::string withCoreLanguage(const std::string& coreXml, const std::string& language) {
@@ -106,7 +113,6 @@ std::string withCoreLanguage(const std::string& coreXml, const std::string& lang
   edited.insert(end, "<dc:language>" + escapedXmlText(language) + "</dc:language>");
   return edited;
 }
-
 
 std::vector<std::string> savedKeywords(const std::filesystem::path& path) {
   int error = 0;

@@ -5,15 +5,20 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvald::excel {
 
-// Replaces the part `name` inside the package at `path` by `edit` of its
-// text. Throws AutomationError when the package or the part cannot be read or
-// written.
+using PartEdit = std::function<std::string(const std::string&)>;
+
+// Replaces each named part inside the package at `path` by its edit of the
+// part's text, in one rewrite of the package. Throws AutomationError when the
+// package or a part cannot be read or written.
+void editPackageParts(const std::filesystem::path& path,
+                      const std::vector<std::pair<std::string, PartEdit>>& edits);
 void editPackagePart(const std::filesystem::path& path, const std::string& name,
-                     const std::function<std::string(const std::string&)>& edit);
+                     const PartEdit& edit);
 
 // The keywords the saved workbook's core properties hold, in their order
 // (written joined by ", "); none when it has none. Throws AutomationError
