@@ -23,6 +23,7 @@
 #include "report/Histogram.h"
 #include "report/SampleSeries.h"
 #include "support/BestTime.h"
+#include "support/WholeWindowOptions.h"
 
 namespace {
 
@@ -36,21 +37,9 @@ double best(const std::function<void()>& run) {
 }
 
 ReportOptions optionsFor(const LoggerExport& loaded, const fs::path& dir) {
-  ReportOptions o;
-  o.outputDirectory = dir.string();
-  o.openWhenDone = false;
+  ReportOptions o = korvald::testing::wholeWindowOptions(loaded, dir);
   o.titleLine1 = "Протокол температурного контроля";
   o.titleLine2 = "Склад №2";
-  o.coefA = loaded.coefficientA;
-  o.coefB = loaded.coefficientB;
-  o.rangeFrom = "-40";
-  o.rangeTo = "85";
-  o.windowStartDate = loaded.firstSampleDate;
-  o.windowStartHour = loaded.firstSampleHour;
-  o.windowStartMinute = loaded.firstSampleMinute;
-  o.windowEndDate = loaded.lastSampleDate;
-  o.windowEndHour = loaded.lastSampleHour;
-  o.windowEndMinute = loaded.lastSampleMinute;
   return o;
 }
 

@@ -2,13 +2,11 @@
 
 #include <xlsxwriter.h>
 
-#include <array>
 #include <cstdio>
-#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <variant>
 
-#include "report/SampleTime.h"
 #include "text/FixedText.h"
 
 namespace korvald::cli {
@@ -29,8 +27,39 @@ using Field = std::variant<Empty, std::string, Number, Time>;
 struct Column {
   const char* key;
   const char* title;
-  std::function<Field(const ShipmentRow&)> value;
 };
+
+// The columns in their order; rowFields gives a row's fields in the same one.
+constexpr Column kColumns[] = {
+    {"export", "Выгрузка"},
+    {"status", "Статус"},
+    {"error", "Ошибка"},
+    {"serial", "Серийный номер"},
+    {"model", "Модель"},
+    {"first_sample", "Первое измерение"},
+    {"last_sample", "Последнее измерение"},
+    {"samples", "Измерений"},
+    {"interval_minutes", "Интервал, мин"},
+    {"t_min", "Мин., °C"},
+    {"t_min_at", "Время мин."},
+    {"t_max", "Макс., °C"},
+    {"t_max_at", "Время макс."},
+    {"t_mean", "Среднее, °C"},
+    {"mkt", "СКТ, °C"},
+    {"activation_energy", "ΔH, кДж/моль"},
+    {"upper_bound", "Верхняя граница, °C"},
+    {"lower_bound", "Нижняя граница, °C"},
+    {"minutes_above", "Выше верхней, мин"},
+    {"minutes_below", "Ниже нижней, мин"},
+    {"excursions", "Выходов"},
+    {"verdict", "Заключение"},
+    {"protocol", "Протокол"},
+    {"pdf", "PDF"},
+    {"export_sha256", "SHA-256 выгрузки"},
+};
+constexpr size_t kColumnCount = std::size(kColumns);
+// The figures' columns, from "first_sample" to "verdict".
+constexpr size_t kFigureColumns = 17;
 
 template <typename T>
 Field optionalText(const std::optional<T>& value) {
@@ -42,111 +71,29 @@ Field optionalTime(const std::optional<std::string>& value) {
 Field optionalNumber(const std::optional<double>& value, int decimals) {
   return value ? Field(Number{*value, decimals}) : Field(Empty{});
 }
+Field wholeNumber(long value) { return Number{static_cast<double>(value), 0}; }
 Field text(const std::string& value) { return value.empty() ? Field(Empty{}) : Field(value); }
 
-// The figures of a row, when it has them.
-template <typename F>
-Field figure(const ShipmentRow& row, F&& pick) {
-  return row.figures ? pick(*row.figures) : Field(Empty{});
-}
-
-const std::vector<Column>& columns() {
-  using report::SummaryFigures;
-  static const std::vector<Column> kColumns = {
-      {"export", "Выгрузка", [](const ShipmentRow& r) { return Field(r.exportArgument); }},
-      {"status", "Статус",
-       [](const ShipmentRow& r) { return Field(r.written ? "written" : "failed"); }},
-      {"error", "Ошибка", [](const ShipmentRow& r) { return text(r.error); }},
-      {"serial", "Серийный номер", [](const ShipmentRow& r) { return optionalText(r.serial); }},
-      {"model", "Модель", [](const ShipmentRow& r) { return optionalText(r.model); }},
-      {"first_sample", "Первое измерение",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalTime(f.firstSample); });
-       }},
-      {"last_sample", "Последнее измерение",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalTime(f.lastSample); });
-       }},
-      {"samples", "Измерений",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) {
-           return Field(Number{static_cast<double>(f.samples), 0});
-         });
-       }},
-      {"interval_minutes", "Интервал, мин",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) {
-           return f.intervalMinutes ? Field(Number{static_cast<double>(*f.intervalMinutes), 0})
-                                    : Field(Empty{});
-         });
-       }},
-      {"t_min", "Мин., °C",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalNumber(f.tMin, 3); });
-       }},
-      {"t_min_at", "Время мин.",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalTime(f.tMinAt); });
-       }},
-      {"t_max", "Макс., °C",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalNumber(f.tMax, 3); });
-       }},
-      {"t_max_at", "Время макс.",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalTime(f.tMaxAt); });
-       }},
-      {"t_mean", "Среднее, °C",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalNumber(f.tMean, 3); });
-       }},
-      {"mkt", "СКТ, °C",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalNumber(f.mkt, 3); });
-       }},
-      {"activation_energy", "ΔH, кДж/моль",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) {
-           return Field(Number{f.activationEnergy, -1});
-         });
-       }},
-      {"upper_bound", "Верхняя граница, °C",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalNumber(f.upperBound, -1); });
-       }},
-      {"lower_bound", "Нижняя граница, °C",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) { return optionalNumber(f.lowerBound, -1); });
-       }},
-      {"minutes_above", "Выше верхней, мин",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) {
-           return Field(Number{static_cast<double>(f.minutesAbove), 0});
-         });
-       }},
-      {"minutes_below", "Ниже нижней, мин",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) {
-           return Field(Number{static_cast<double>(f.minutesBelow), 0});
-         });
-       }},
-      {"excursions", "Выходов",
-       [](const ShipmentRow& r) {
-         return figure(r, [](const SummaryFigures& f) {
-           return Field(Number{static_cast<double>(f.excursions), 0});
-         });
-       }},
-      {"verdict", "Заключение",
-       [](const ShipmentRow& r) {
-         return figure(
-             r, [](const SummaryFigures& f) { return Field(std::string(report::verdictKey(f))); });
-       }},
-      {"protocol", "Протокол", [](const ShipmentRow& r) { return text(r.protocolPath); }},
-      {"pdf", "PDF", [](const ShipmentRow& r) { return text(r.pdfPath); }},
-      {"export_sha256", "SHA-256 выгрузки",
-       [](const ShipmentRow& r) { return text(r.exportSha256); }},
-  };
-  return kColumns;
+std::vector<Field> rowFields(const ShipmentRow& r) {
+  std::vector<Field> fields{Field(r.exportArgument),
+                            Field(std::string(r.written ? "written" : "failed")), text(r.error),
+                            optionalText(r.serial), optionalText(r.model)};
+  if (const auto& f = r.figures) {
+    fields.insert(
+        fields.end(),
+        {optionalTime(f->firstSample), optionalTime(f->lastSample), wholeNumber(f->samples),
+         f->intervalMinutes ? wholeNumber(*f->intervalMinutes) : Field(Empty{}),
+         optionalNumber(f->tMin, 3), optionalTime(f->tMinAt), optionalNumber(f->tMax, 3),
+         optionalTime(f->tMaxAt), optionalNumber(f->tMean, 3), optionalNumber(f->mkt, 3),
+         Number{f->activationEnergy, -1}, optionalNumber(f->upperBound, -1),
+         optionalNumber(f->lowerBound, -1), wholeNumber(f->minutesAbove),
+         wholeNumber(f->minutesBelow), wholeNumber(f->excursions),
+         Field(std::string(report::verdictKey(*f)))});
+  } else {
+    fields.resize(fields.size() + kFigureColumns, Empty{});
+  }
+  fields.insert(fields.end(), {text(r.protocolPath), text(r.pdfPath), text(r.exportSha256)});
+  return fields;
 }
 
 std::string numberText(const Number& number) {
@@ -203,11 +150,11 @@ std::optional<ShipmentFormat> shipmentFormat(const std::filesystem::path& file) 
 }
 
 void writeShipmentCsv(std::ostream& out, const std::vector<ShipmentRow>& rows) {
-  const auto& cols = columns();
-  for (size_t c = 0; c < cols.size(); ++c) out << (c ? "," : "") << cols[c].key;
+  for (size_t c = 0; c < kColumnCount; ++c) out << (c ? "," : "") << kColumns[c].key;
   out << "\r\n";
   for (const ShipmentRow& row : rows) {
-    for (size_t c = 0; c < cols.size(); ++c) out << (c ? "," : "") << csvText(cols[c].value(row));
+    const std::vector<Field> fields = rowFields(row);
+    for (size_t c = 0; c < kColumnCount; ++c) out << (c ? "," : "") << csvText(fields[c]);
     out << "\r\n";
   }
 }
@@ -234,21 +181,21 @@ void writeShipmentXlsx(const std::filesystem::path& file, const std::vector<Ship
   lxw_format* threeDecimals = workbook_add_format(book);
   format_set_num_format(threeDecimals, "0.000");
 
-  const auto& cols = columns();
-  for (size_t c = 0; c < cols.size(); ++c) {
+  for (size_t c = 0; c < kColumnCount; ++c) {
     const auto col = static_cast<lxw_col_t>(c);
-    check(worksheet_write_string(sheet, 0, col, cols[c].title, title), file);
+    check(worksheet_write_string(sheet, 0, col, kColumns[c].title, title), file);
     worksheet_set_column(sheet, col, col, 16, nullptr);
   }
   for (size_t r = 0; r < rows.size(); ++r) {
     const auto row = static_cast<lxw_row_t>(r + 1);
-    for (size_t c = 0; c < cols.size(); ++c) {
+    const std::vector<Field> fields = rowFields(rows[r]);
+    for (size_t c = 0; c < kColumnCount; ++c) {
       const auto col = static_cast<lxw_col_t>(c);
-      const Field field = cols[c].value(rows[r]);
+      const Field& field = fields[c];
       if (const auto* s = std::get_if<std::string>(&field)) {
-        check(
-            worksheet_write_string(sheet, row, col, russianValue(cols[c].key, *s).c_str(), nullptr),
-            file);
+        check(worksheet_write_string(sheet, row, col, russianValue(kColumns[c].key, *s).c_str(),
+                                     nullptr),
+              file);
       } else if (const auto* n = std::get_if<Number>(&field)) {
         check(worksheet_write_number(sheet, row, col, n->value,
                                      n->decimals == 3 ? threeDecimals : nullptr),
@@ -261,7 +208,7 @@ void writeShipmentXlsx(const std::filesystem::path& file, const std::vector<Ship
   }
   worksheet_freeze_panes(sheet, 1, 0);
   check(worksheet_autofilter(sheet, 0, 0, static_cast<lxw_row_t>(rows.size()),
-                             static_cast<lxw_col_t>(cols.size() - 1)),
+                             static_cast<lxw_col_t>(kColumnCount - 1)),
         file);
   closer.book = nullptr;
   check(workbook_close(book), file);
