@@ -435,6 +435,13 @@ TEST_F(ReportCommand, AnExistingSummaryIsNeverOverwritten) {
   EXPECT_TRUE(fs::exists(printed[1]));
   EXPECT_EQ(fs::path(printed[1]).extension(), ".xlsx");
 
+  // Only a file of that very name: one that merely holds it leaves it free.
+  std::ofstream(folder / "myship.txt") << "other";
+  std::ofstream(folder / "ship.xlsx") << "other";
+  r.summaryPath = (folder / "ship.csv").string();
+  EXPECT_EQ(run(r), 0) << err.str();
+  EXPECT_EQ(lines(out.str()).back(), (folder / "ship.csv").string());
+
   r.summaryPath = (folder / "shipment.txt").string();
   EXPECT_EQ(run(r), 2);
   EXPECT_NE(err.str().find(".csv or .xlsx"), std::string::npos);
