@@ -26,7 +26,7 @@ constexpr int kMostSections = 256;
 constexpr std::size_t kMostObjects = 200000;
 constexpr int kDeepestReference = 16;
 constexpr std::size_t kLargestStructureStream = 8u << 20;
-constexpr std::size_t kLargestObjectStreams = 32u << 20;
+constexpr std::size_t kLargestObjectStreams = 16u << 20;
 
 RecordError damaged(const std::string& what) { return RecordError("the PDF is damaged: " + what); }
 
@@ -572,8 +572,12 @@ PdfObject PdfDocument::objectAt(std::size_t offset, long number, int depth) {
   if (start < pdf_.size() && pdf_[start] == '\r') ++start;
   if (start < pdf_.size() && pdf_[start] == '\n') ++start;
   std::optional<long long> length;
+  // A length stored as an object of its own is followed from a stream that
+  // is read for itself, not from one met while following another length:
+  // no chain of streams is held in memory at once.
   if (const PdfObject* stated = object.get("Length"))
-    length = resolve(*stated, depth + 1).integer();
+    if (stated->kind != PdfObject::Kind::Reference || depth < 2)
+      length = resolve(*stated, depth + 1).integer();
   const bool fits = length && *length >= 0 &&
                     static_cast<unsigned long long>(*length) <= pdf_.size() - start &&
                     PdfParser(pdf_, start + static_cast<std::size_t>(*length)).keyword("endstream");

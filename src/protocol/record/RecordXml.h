@@ -13,8 +13,9 @@
 
 namespace korvald::protocol::record {
 
-// A metadata part is a few kilobytes.
-inline constexpr std::size_t kLargestPart = 4u << 20;
+// A metadata part is a few kilobytes; this bound also keeps the parsed tree
+// of a part well under the memory a read may take.
+inline constexpr std::size_t kLargestPart = 1u << 20;
 
 struct XmlDocFree {
   void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
