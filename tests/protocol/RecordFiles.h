@@ -114,6 +114,13 @@ class PdfFile {
   size_t lastXref_ = 0, size_ = 0;
 };
 
+// The page tree of one page, object `page`, and that page: viewers show no
+// information of a PDF without pages.
+inline std::string pdfPages(int page) {
+  return "<</Type/Pages/Kids[" + std::to_string(page) + " 0 R]/Count 1>>";
+}
+inline const std::string kPdfPage = "<</Type/Page/Parent 2 0 R/MediaBox[0 0 10 10]>>";
+
 // A PDF whose information dictionary is `info` (the text between "<<" and
 // ">>", object 4) and, when given, whose catalog names the XMP packet `xmp`.
 inline std::string pdfWithInformation(const std::string& info, const std::string& xmp = "") {
@@ -121,7 +128,7 @@ inline std::string pdfWithInformation(const std::string& info, const std::string
                                ">>\nstream\n" + xmp + "\nendstream";
   return PdfFile({xmp.empty() ? "<</Type/Catalog/Pages 2 0 R>>"
                               : "<</Type/Catalog/Pages 2 0 R/Metadata 3 0 R>>",
-                  "<</Type/Pages/Kids[]/Count 0>>", metadata, "<<" + info + ">>"},
+                  pdfPages(5), metadata, "<<" + info + ">>", kPdfPage},
                  "/Root 1 0 R/Info 4 0 R")
       .bytes();
 }

@@ -8,6 +8,7 @@
 
 #include "RecordFiles.h"
 #include "protocol/RecordReader.h"
+#include "support/PdfRecord.h"
 #include "support/TempFolder.h"
 #include "support/UnderCi.h"
 
@@ -207,6 +208,21 @@ std::vector<std::pair<std::string, std::string>> workbookParts(const std::string
   return {{"[Content_Types].xml", types}, {"_rels/.rels", rels}};
 }
 
+// The serial a PDF viewer shows for `pdf` (pdfinfo's custom information),
+// or nothing where pdfinfo is not installed or shows none.
+std::optional<std::string> viewerSerial(const std::string& pdf) {
+  ::korvald::testing::TempFolder folder;
+  const auto file = folder.path() / "v.pdf";
+  std::ofstream(file, std::ios::binary) << pdf;
+  const std::string info =
+      ::korvald::testing::commandOutput("pdfinfo -custom '" + file.string() + "' 2>/dev/null");
+  const std::string key = "Korvald-Serial:";
+  const size_t at = info.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  const size_t start = info.find_first_not_of(' ', at + key.size());
+  return info.substr(start, info.find('\n', start) - start);
+}
+
 TEST(RecordReader, HostileAndOddFilesAreReadAsViewersReadThemOrRefused) {
   auto withParts = [](std::vector<std::pair<std::string, std::string>> parts,
                       const std::vector<std::pair<std::string, std::string>>& more) {
@@ -222,8 +238,8 @@ TEST(RecordReader, HostileAndOddFilesAreReadAsViewersReadThemOrRefused) {
     twoEntries.replace(at, 19, "docProps/custom.xml");
 
   const std::string base = testing::pdfWithInformation("/Korvald-Serial(GOOD)");
-  testing::PdfFile updated({"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[]/Count 0>>",
-                            "<</Korvald-Serial(OLD)>>"},
+  testing::PdfFile updated({"<</Type/Catalog/Pages 2 0 R>>", testing::pdfPages(4),
+                            "<</Korvald-Serial(OLD)>>", testing::kPdfPage},
                            "/Root 1 0 R/Info 3 0 R");
   updated.update(3, "<</Korvald-Serial(NEW)>>", "/Root 1 0 R/Info 3 0 R");
   std::string looping = base;
@@ -243,8 +259,8 @@ TEST(RecordReader, HostileAndOddFilesAreReadAsViewersReadThemOrRefused) {
        testing::pdfWithInformation("/Korvald-Serial(" + std::string(5000, '5') + ")"), std::nullopt,
        "too long"},
       {"a field held by reference",
-       testing::PdfFile({"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[]/Count 0>>",
-                         "<</Korvald-Serial 4 0 R>>", "(BYREF)"},
+       testing::PdfFile({"<</Type/Catalog/Pages 2 0 R>>", testing::pdfPages(5),
+                         "<</Korvald-Serial 4 0 R>>", "(BYREF)", testing::kPdfPage},
                         "/Root 1 0 R/Info 3 0 R")
            .bytes(),
        "BYREF"},
@@ -275,13 +291,18 @@ TEST(RecordReader, HostileAndOddFilesAreReadAsViewersReadThemOrRefused) {
                  {"meta.xml", testing::odsMeta("")}}),
        std::nullopt, "manifest"},
   };
+  const bool hasPdfinfo = std::system("command -v pdfinfo > /dev/null") == 0;
   for (const auto& c : cases) {
     try {
       const FoundRecord r = readRecordBytes(c.bytes);
-      if (!c.serial)
+      if (!c.serial) {
         ADD_FAILURE() << c.name << ": read";
-      else
-        EXPECT_EQ(r.serial.value_or(""), *c.serial) << c.name;
+        continue;
+      }
+      EXPECT_EQ(r.serial.value_or(""), *c.serial) << c.name;
+      // As a viewer shows it.
+      if (c.bytes.starts_with("%PDF-") && hasPdfinfo)
+        EXPECT_EQ(viewerSerial(c.bytes), *c.serial) << c.name;
     } catch (const RecordError& e) {
       if (c.serial)
         ADD_FAILURE() << c.name << ": " << e.what();
@@ -301,11 +322,11 @@ TEST(RecordReader, APdfRewrittenWithObjectStreamsReadsTheSame) {
   const auto plain = folder.path() / "plain.pdf";
   const auto packed = folder.path() / "packed.pdf";
   // An information value by reference, and the options in two parts.
-  testing::PdfFile withValue({"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[]/Count 0>>",
+  testing::PdfFile withValue({"<</Type/Catalog/Pages 2 0 R>>", testing::pdfPages(5),
                               "<</Title(x)/Korvald-Serial 4 0 R/Korvald-Options(a=1)"
                               "/Korvald-Options-2(;b=2)/Keywords(korvald, sha256:" +
                                   kDigest + ")>>",
-                              "(PACKED)"},
+                              "(PACKED)", testing::kPdfPage},
                              "/Root 1 0 R/Info 3 0 R");
   {
     std::ofstream out(plain, std::ios::binary);
@@ -322,6 +343,7 @@ TEST(RecordReader, APdfRewrittenWithObjectStreamsReadsTheSame) {
   EXPECT_EQ(r.serial, "PACKED");
   EXPECT_EQ(r.exportSha256, kDigest);
   EXPECT_EQ(r.options, "a=1;b=2");
+  if (const auto shown = viewerSerial(packedBytes)) EXPECT_EQ(*shown, "PACKED");
 }
 
 TEST(RecordReader, TheOptionsAreTheirNumberedPartsJoinedWhenNoneIsMissing) {
