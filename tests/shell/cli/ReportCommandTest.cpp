@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -420,6 +421,29 @@ TEST_F(ReportCommand, TheSummaryHasARowPerExportFailedOnesIncluded) {
   EXPECT_EQ(failed[column("t_min")], "18.060");
   EXPECT_EQ(failed[column("minutes_above")], "60");
   EXPECT_EQ(failed[column("protocol")], "");
+}
+
+TEST_F(ReportCommand, AFailedRowKeepsEveryFigureItsExportGives) {
+  // No samples, so no protocol; its bounds and excursions are still figures.
+  const fs::path noSamples = fs::path(KORVALD_TEST_DATA) / "golden-no-samples.txt";
+  ReportRequest r = request({noSamples.string()});
+  r.summaryPath = (folder / "shipment.csv").string();
+  EXPECT_EQ(run(r), 1);
+  const auto rows = lines(read(folder / "shipment.csv"));
+  ASSERT_EQ(rows.size(), 2u);
+  const auto header = csvFields(rows[0]);
+  const auto row = csvFields(rows[1]);
+  ASSERT_EQ(row.size(), header.size());
+  std::map<std::string, std::string> field;
+  for (size_t k = 0; k < header.size(); ++k) field[header[k]] = row[k];
+  EXPECT_EQ(field["status"], "failed");
+  EXPECT_EQ(field["serial"], "7E000000FEDC7B21");
+  EXPECT_EQ(field["upper_bound"], "20");
+  EXPECT_EQ(field["lower_bound"], "0");
+  EXPECT_EQ(field["minutes_above"], "0");
+  EXPECT_EQ(field["excursions"], "0");
+  EXPECT_EQ(field["activation_energy"], "83.14472");
+  EXPECT_EQ(field["t_min"], "");
 }
 
 TEST_F(ReportCommand, AnExistingSummaryIsNeverOverwritten) {
