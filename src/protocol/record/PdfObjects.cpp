@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -337,6 +338,8 @@ std::string unpredicted(const std::string& data, const PdfObject* parameters) {
     throw damaged("a stream's predictor parameters are out of range");
   const std::size_t pixel = static_cast<std::size_t>(std::max<long long>(1, colors * bits / 8));
   const std::size_t row = static_cast<std::size_t>((colors * bits * columns + 7) / 8);
+  // Rows longer than the data hold none of it (and are not made).
+  if (row + 1 > data.size()) return {};
   std::string out;
   std::string previous(row, '\0'), current(row, '\0');
   for (std::size_t at = 0; at + row + 1 <= data.size(); at += row + 1) {
