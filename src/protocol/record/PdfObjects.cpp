@@ -18,8 +18,8 @@ namespace {
 constexpr int kDeepestNesting = 64;
 // Elements of one object: far more than any protocol's object holds.
 constexpr std::size_t kMostElements = 50000;
-// One string of one object.
-constexpr std::size_t kLongestString = 1u << 20;
+// One string or name of one object: record fields are far shorter.
+constexpr std::size_t kLongestString = 64u << 10;
 // Cross-reference sections followed, objects they may list, references
 // followed one after the other, and the decoded size of a cross-reference or
 // object stream and of all object streams together.
