@@ -1,6 +1,8 @@
-// The record reader over any file: a workbook, a spreadsheet, a PDF or none.
-// Whatever the bytes, it reads a record or refuses with RecordError; any other
-// end (a crash, a leak, another exception) is a finding.
+// The record readers over any file: the dispatcher hands a workbook, a
+// spreadsheet or a PDF to its own reader (seeded with one of each, and a PDF
+// with object streams and a cross-reference stream). Whatever the bytes, it
+// reads a record or refuses with RecordError; any other end (a crash, a leak,
+// another exception) is a finding.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

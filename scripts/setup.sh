@@ -18,6 +18,8 @@ packages=(
   fonts-liberation2 fonts-crosextra-carlito
   # screens and documents for manual and automated checks
   xvfb xauth imagemagick poppler-utils unzip
+  # PDFs rewritten with object streams for the record reader's tests
+  qpdf
 )
 
 missing=()

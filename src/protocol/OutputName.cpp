@@ -193,11 +193,12 @@ void removeDeadClaims(const fs::path& directory) {
 
 OutputClaim::OutputClaim(const fs::path& directory, const std::string& serial,
                          std::vector<std::string> extensions,
-                         std::chrono::system_clock::time_point now)
+                         std::chrono::system_clock::time_point now, Taken taken)
     : directory_(directory),
       stem_(safeFileStem(serial)),
       stamp_(timeStamp(now)),
-      extensions_(std::move(extensions)) {
+      extensions_(std::move(extensions)),
+      taken_(taken) {
   std::error_code error;
   if (!fs::is_directory(directory, error)) {
     throw std::runtime_error("Папка вывода \"" + directory.string() + "\" не существует.");
@@ -250,7 +251,9 @@ bool OutputClaim::tryPublishAs(const fs::path& base) {
 void OutputClaim::publish() {
   if (published()) return;
   for (const auto& extension : extensions_) flushToDisk(stagingPath(extension));
-  const bool serialTaken = folderHasFileOf(directory_, stem_);
+  // A name of that very file is found taken by the link itself.
+  const bool serialTaken =
+      taken_ == Taken::byAnyFileWithTheName && folderHasFileOf(directory_, stem_);
   if (!serialTaken && tryPublishAs(directory_ / stem_)) return;
   // The serial alone is taken, now if not before.
   const std::string name = stem_ + "-" + stamp_;

@@ -37,10 +37,16 @@ std::string withTrailingSeparator(const std::string& directory);
 // ends (a failed run leaves nothing behind).
 class OutputClaim {
  public:
+  // When the name alone is taken: a protocol's serial is taken by any file
+  // whose name holds it; a file that claims its own name (a shipment
+  // summary) only by a file of that very name.
+  enum class Taken { byAnyFileWithTheName, byThatFileOnly };
+
   // `extensions` with their dots, e.g. {".xlsx", ".pdf"}. Throws
   // std::runtime_error when the folder cannot take the files.
   OutputClaim(const std::filesystem::path& directory, const std::string& serial,
-              std::vector<std::string> extensions, std::chrono::system_clock::time_point now);
+              std::vector<std::string> extensions, std::chrono::system_clock::time_point now,
+              Taken taken = Taken::byAnyFileWithTheName);
   ~OutputClaim();
   OutputClaim(const OutputClaim&) = delete;
   OutputClaim& operator=(const OutputClaim&) = delete;
@@ -67,6 +73,7 @@ class OutputClaim {
   std::filesystem::path lockFile_;
   int lock_ = -1;
   std::vector<std::string> extensions_;
+  Taken taken_;
 };
 
 // Removes the hidden files of claims in `directory` whose writer is gone: its

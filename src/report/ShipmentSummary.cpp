@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "report/Excursions.h"
 #include "report/MeanKinetic.h"
@@ -50,55 +51,99 @@ std::optional<long> intervalMinutes(const SummarySource& source) {
   return std::nullopt;
 }
 
-}  // namespace
-
-SummaryFigures summaryFigures(const SummarySource& source, const ReportOptions& options,
-                              const GraphForm& form) {
-  SummaryFigures figures;
-
-  // Every sample of the window, as the graph would plot it with nothing left
-  // out: no compression, no thinning, the recorded temperatures corrected.
-  ReportOptions plain = options;
-  plain.compress = false;
-  plain.sampleStep = "1";
-  plain.showMkt = false;
-  const GraphSeries graph = graphSeries(source.sampleLines, plain, form);
-  const std::vector<WindowSample>& series = graph.windowSeries;
-
-  MktAccumulator mkt = startMkt(options.activationEnergy);
-  figures.activationEnergy = static_cast<double>(mkt.deltaH);
-  figures.samples = static_cast<long>(series.size());
-  if (!series.empty()) {
-    figures.firstSample = isoMinuteText(series.front().time);
-    figures.lastSample = isoMinuteText(series.back().time);
-    const WindowSample* lowest = &series.front();
-    const WindowSample* highest = &series.front();
-    long double sum = 0;
-    double running = 0;
-    for (const WindowSample& sample : series) {
-      if (sample.T < lowest->T) lowest = &sample;
-      if (sample.T > highest->T) highest = &sample;
-      sum += sample.T;
-      running = addSample(mkt, sample.T);
-    }
-    figures.tMin = lowest->T;
-    figures.tMinAt = isoMinuteText(lowest->time);
-    figures.tMax = highest->T;
-    figures.tMaxAt = isoMinuteText(highest->time);
-    figures.tMean = static_cast<double>(sum / static_cast<long double>(series.size()));
-    figures.mkt = running;
-  }
+// The interval, the bounds and the recorded excursions: what an export says
+// of itself, whatever its samples hold.
+void addBoundsAndExcursions(const SummarySource& source, SummaryFigures& figures) {
   figures.intervalMinutes = intervalMinutes(source);
   figures.upperBound = boundValue(source.upperBoundText);
   figures.lowerBound = boundValue(source.lowerBoundText);
-
   const std::vector<ExcursionInterval> intervals = joinExcursions(source.excursionLines);
   for (const ExcursionInterval& interval : intervals) {
     if (interval.kind == kUpperKind) figures.minutesAbove += interval.minutes;
     if (interval.kind == kLowerKind) figures.minutesBelow += interval.minutes;
   }
   figures.excursions = static_cast<long>(intervals.size());
-  figures.withinBounds = intervals.empty();
+}
+
+// The figures over every sample of the window, as the graph would plot it
+// with nothing left out: no compression, no thinning, the recorded
+// temperatures corrected. The mean kinetic temperature needs `mkt`.
+void addSampleFigures(const SummarySource& source, const ReportOptions& options,
+                      const GraphForm& form, std::optional<MktAccumulator> mkt,
+                      SummaryFigures& figures) {
+  ReportOptions plain = options;
+  plain.compress = false;
+  plain.sampleStep = "1";
+  plain.showMkt = false;
+  const GraphSeries graph = graphSeries(source.sampleLines, plain, form);
+  const std::vector<WindowSample>& series = graph.windowSeries;
+  figures.samples = static_cast<long>(series.size());
+  if (series.empty()) return;
+  figures.firstSample = isoMinuteText(series.front().time);
+  figures.lastSample = isoMinuteText(series.back().time);
+  const WindowSample* lowest = &series.front();
+  const WindowSample* highest = &series.front();
+  long double sum = 0;
+  double running = 0;
+  for (const WindowSample& sample : series) {
+    if (sample.T < lowest->T) lowest = &sample;
+    if (sample.T > highest->T) highest = &sample;
+    sum += sample.T;
+    if (mkt) running = addSample(*mkt, sample.T);
+  }
+  figures.tMin = lowest->T;
+  figures.tMinAt = isoMinuteText(lowest->time);
+  figures.tMax = highest->T;
+  figures.tMaxAt = isoMinuteText(highest->time);
+  figures.tMean = static_cast<double>(sum / static_cast<long double>(series.size()));
+  if (mkt) figures.mkt = running;
+}
+
+// Within bounds when the export records no excursion and no corrected
+// reading of the window lies beyond a bound: a doctored excursion list
+// cannot hide a reading the summary itself shows.
+void settleVerdict(SummaryFigures& figures) {
+  const bool above = figures.upperBound && figures.tMax && *figures.tMax > *figures.upperBound;
+  const bool below = figures.lowerBound && figures.tMin && *figures.tMin < *figures.lowerBound;
+  figures.withinBounds = figures.excursions == 0 && !above && !below;
+}
+
+}  // namespace
+
+SummaryFigures summaryFigures(const SummarySource& source, const ReportOptions& options,
+                              const GraphForm& form) {
+  SummaryFigures figures;
+  const MktAccumulator mkt = startMkt(options.activationEnergy);
+  figures.activationEnergy = static_cast<double>(mkt.deltaH);
+  addSampleFigures(source, options, form, mkt, figures);
+  addBoundsAndExcursions(source, figures);
+  settleVerdict(figures);
+  return figures;
+}
+
+SummaryFigures partialSummaryFigures(const SummarySource& source, const ReportOptions& options,
+                                     const GraphForm& form) {
+  SummaryFigures figures;
+  std::optional<MktAccumulator> mkt;
+  try {
+    mkt = startMkt(options.activationEnergy);
+    figures.activationEnergy = static_cast<double>(mkt->deltaH);
+  } catch (const std::exception&) {
+  }
+  try {
+    addSampleFigures(source, options, form, mkt, figures);
+  } catch (const std::exception&) {
+    // A reading or a coefficient that is no number: the samples' figures stay
+    // empty, the export's own figures are still filled.
+    const double activationEnergy = figures.activationEnergy;
+    figures = {};
+    figures.activationEnergy = activationEnergy;
+  }
+  try {
+    addBoundsAndExcursions(source, figures);
+  } catch (const std::exception&) {
+  }
+  settleVerdict(figures);
   return figures;
 }
 

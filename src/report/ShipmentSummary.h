@@ -33,7 +33,9 @@ struct SummaryFigures {
   long minutesAbove = 0;
   long minutesBelow = 0;
   long excursions = 0;
-  bool withinBounds = true;  // the export records no excursion
+  // The export records no excursion and no corrected reading of the window
+  // lies beyond a bound.
+  bool withinBounds = true;
 };
 
 // Over every sample of the window the generator's form selects, corrected,
@@ -42,6 +44,11 @@ struct SummaryFigures {
 // texts (a coefficient, the activation energy or a reading that is no number).
 SummaryFigures summaryFigures(const SummarySource& source, const ReportOptions& options,
                               const GraphForm& form);
+
+// The same for an export whose protocol cannot be made: every figure that can
+// be computed, the others left empty; never throws.
+SummaryFigures partialSummaryFigures(const SummarySource& source, const ReportOptions& options,
+                                     const GraphForm& form);
 
 // "within" or "excursion".
 const char* verdictKey(const SummaryFigures& figures);

@@ -5,6 +5,8 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -50,19 +52,85 @@ inline std::string odsMeta(const std::string& userDefined) {
          kDigest + "</meta:keyword>" + userDefined + "</office:meta></office:document-meta>";
 }
 
-// A one-page PDF whose information dictionary is `info` (the text between
-// "<<" and ">>"), with an XMP packet and the cross-reference table left out
-// (readers of the record need neither).
+inline const std::string kOdsManifest =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+    "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\">"
+    "<manifest:file-entry manifest:full-path=\"/\" "
+    "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>"
+    "<manifest:file-entry manifest:full-path=\"meta.xml\" manifest:media-type=\"text/xml\"/>"
+    "</manifest:manifest>";
+
+// The parts of a spreadsheet whose meta part is `meta`.
+inline std::vector<std::pair<std::string, std::string>> odsParts(const std::string& meta) {
+  return {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+          {"META-INF/manifest.xml", kOdsManifest},
+          {"meta.xml", meta}};
+}
+
+// PDF objects numbered from 1 in the order given, with a cross-reference
+// table and a trailer of `trailer` (the text between "<<" and ">>", /Size
+// added). `appended` can then add an incremental update.
+class PdfFile {
+ public:
+  explicit PdfFile(const std::vector<std::string>& objects, const std::string& trailer) {
+    bytes_ = "%PDF-1.6\n%\xE2\xE3\xCF\xD3\n";
+    std::vector<size_t> offsets;
+    for (size_t k = 0; k < objects.size(); ++k) {
+      offsets.push_back(bytes_.size());
+      bytes_ += std::to_string(k + 1) + " 0 obj\n" + objects[k] + "\nendobj\n";
+    }
+    const size_t xref = bytes_.size();
+    bytes_ += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f\r\n";
+    for (size_t offset : offsets) {
+      char line[21];
+      std::snprintf(line, sizeof line, "%010zu 00000 n\r\n", offset);
+      bytes_ += line;
+    }
+    bytes_ += "trailer\n<<" + trailer + "/Size " + std::to_string(objects.size() + 1) +
+              ">>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    lastXref_ = xref;
+    size_ = objects.size() + 1;
+  }
+
+  // An incremental update replacing or adding object `number`.
+  PdfFile& update(size_t number, const std::string& object, const std::string& trailer) {
+    const size_t offset = bytes_.size();
+    bytes_ += std::to_string(number) + " 0 obj\n" + object + "\nendobj\n";
+    const size_t xref = bytes_.size();
+    char line[21];
+    std::snprintf(line, sizeof line, "%010zu 00000 n\r\n", offset);
+    size_ = std::max(size_, number + 1);
+    bytes_ += "xref\n" + std::to_string(number) + " 1\n" + line + "trailer\n<<" + trailer +
+              "/Size " + std::to_string(size_) + "/Prev " + std::to_string(lastXref_) +
+              ">>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    lastXref_ = xref;
+    return *this;
+  }
+
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  size_t lastXref_ = 0, size_ = 0;
+};
+
+// The page tree of one page, object `page`, and that page: viewers show no
+// information of a PDF without pages.
+inline std::string pdfPages(int page) {
+  return "<</Type/Pages/Kids[" + std::to_string(page) + " 0 R]/Count 1>>";
+}
+inline const std::string kPdfPage = "<</Type/Page/Parent 2 0 R/MediaBox[0 0 10 10]>>";
+
+// A PDF whose information dictionary is `info` (the text between "<<" and
+// ">>", object 4) and, when given, whose catalog names the XMP packet `xmp`.
 inline std::string pdfWithInformation(const std::string& info, const std::string& xmp = "") {
-  std::string pdf = "%PDF-1.6\n%\xE2\xE3\xCF\xD3\n";
-  pdf += "1 0 obj\n<</Type/Catalog/Pages 2 0 R>>\nendobj\n";
-  pdf += "2 0 obj\n<</Type/Pages/Kids[]/Count 0>>\nendobj\n";
-  if (!xmp.empty())
-    pdf += "3 0 obj\n<</Type/Metadata/Subtype/XML/Length " + std::to_string(xmp.size()) +
-           ">>\nstream\n" + xmp + "\nendstream\nendobj\n";
-  pdf += "12 0 obj\n<<" + info + ">>\nendobj\n";
-  pdf += "trailer\n<</Size 13/Root 1 0 R/Info 12 0 R>>\nstartxref\n0\n%%EOF\n";
-  return pdf;
+  const std::string metadata = "<</Type/Metadata/Subtype/XML/Length " + std::to_string(xmp.size()) +
+                               ">>\nstream\n" + xmp + "\nendstream";
+  return PdfFile({xmp.empty() ? "<</Type/Catalog/Pages 2 0 R>>"
+                              : "<</Type/Catalog/Pages 2 0 R/Metadata 3 0 R>>",
+                  pdfPages(5), metadata, "<<" + info + ">>", kPdfPage},
+                 "/Root 1 0 R/Info 4 0 R")
+      .bytes();
 }
 
 }  // namespace korvald::protocol::testing

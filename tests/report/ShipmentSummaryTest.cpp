@@ -104,9 +104,11 @@ TEST(ShipmentSummary, AMissionWithinItsBoundsAndAWindowWithoutSamples) {
   Mission mission;
   mission.excursions.clear();
   mission.status.clear();  // no interval line: the step of the first two samples
+  mission.upper = "9,5";
+  mission.lower = "1";
   ReportOptions options = wholeWindow();
   SummaryFigures f = summaryFigures(mission.source(), options, kExcelGraph);
-  EXPECT_STREQ(verdictKey(f), "within");
+  EXPECT_STREQ(verdictKey(f), "within");  // the bounds themselves are within
   EXPECT_EQ(f.excursions, 0);
   EXPECT_EQ(f.intervalMinutes, 10);
 
@@ -114,6 +116,62 @@ TEST(ShipmentSummary, AMissionWithinItsBoundsAndAWindowWithoutSamples) {
   f = summaryFigures(mission.source(), options, kExcelGraph);
   EXPECT_EQ(f.samples, 0);
   EXPECT_FALSE(f.tMin || f.tMax || f.tMean || f.mkt || f.firstSample || f.tMinAt);
+}
+
+TEST(ShipmentSummary, AReadingBeyondABoundIsAnExcursionWhateverTheListSays) {
+  struct Case {
+    const char* name;
+    std::string upper, lower, coefB;
+    const char* verdict;
+  } cases[] = {
+      {"above the upper bound", "9,4", "0", "0", "excursion"},
+      {"below the lower bound", "20", "1,1", "0", "excursion"},
+      {"beyond only once corrected", "10", "0", "0,6", "excursion"},
+      {"within once corrected", "10", "1,1", "0,2", "within"},
+      {"no bounds", "", "", "0", "within"},
+  };
+  for (const auto& c : cases) {
+    Mission mission;
+    mission.excursions.clear();
+    mission.upper = c.upper;
+    mission.lower = c.lower;
+    ReportOptions options = wholeWindow();
+    options.coefB = c.coefB;
+    EXPECT_STREQ(verdictKey(summaryFigures(mission.source(), options, kExcelGraph)), c.verdict)
+        << c.name;
+    EXPECT_STREQ(verdictKey(partialSummaryFigures(mission.source(), options, kExcelGraph)),
+                 c.verdict)
+        << c.name;
+  }
+}
+
+TEST(ShipmentSummary, APartialRowKeepsEveryFigureThatCanBeComputed) {
+  Mission noSamples;
+  noSamples.samples.clear();
+  Mission unreadable;
+  unreadable.samples[2] = sampleLine("01.12.2026 08:20", "ab");
+  ReportOptions noEnergy = wholeWindow();
+  noEnergy.activationEnergy = "0";
+
+  SummaryFigures f = partialSummaryFigures(noSamples.source(), wholeWindow(), kExcelGraph);
+  EXPECT_EQ(f.samples, 0);
+  EXPECT_EQ(f.minutesAbove, 20);
+  EXPECT_EQ(f.minutesBelow, 10);
+  EXPECT_EQ(f.excursions, 3);
+  EXPECT_EQ(f.intervalMinutes, 10);
+  EXPECT_EQ(f.upperBound, 8.0);
+  EXPECT_STREQ(verdictKey(f), "excursion");
+
+  f = partialSummaryFigures(unreadable.source(), wholeWindow(), kExcelGraph);
+  EXPECT_FALSE(f.tMin || f.tMax || f.firstSample);
+  EXPECT_EQ(f.samples, 0);
+  EXPECT_EQ(f.excursions, 3);
+  EXPECT_DOUBLE_EQ(f.activationEnergy, 83.14472);
+
+  f = partialSummaryFigures(Mission().source(), noEnergy, kExcelGraph);
+  EXPECT_FALSE(f.mkt);
+  EXPECT_DOUBLE_EQ(*f.tMax, 9.5);
+  EXPECT_EQ(f.samples, 4);
 }
 
 TEST(ShipmentSummary, TextsThatAreNoNumbersFailAsTheRunWould) {

@@ -63,9 +63,19 @@ void addVerify(CLI::App& app, VerifyRequest& verify, CLI::App*& command) {
 
 // SIGTERM, SIGINT and SIGHUP ask a report to stop: the export under way is
 // abandoned at its next step (its claimed names and scratch files removed),
-// the office is ended, and the process then ends by the same signal. A
+// the office is ended, and the process then ends by the same signal. A step
+// that does not end (a read that blocks, an office that does not answer) does
+// not hold the stop up: a few seconds after the signal the process ends by it
+// wherever it is. What it was writing is under hidden names only, which the
+// next run in that folder removes, and the office's watch ends the office. A
 // second signal ends it at once.
 volatile std::sig_atomic_t gStopSignal = 0;
+constexpr unsigned kStopGraceSeconds = 3;
+
+void endByStopSignalNow(int) {
+  std::signal(gStopSignal, SIG_DFL);
+  std::raise(gStopSignal);
+}
 
 void onStopSignal(int signal) {
   if (gStopSignal != 0) {
@@ -74,6 +84,7 @@ void onStopSignal(int signal) {
     return;
   }
   gStopSignal = signal;
+  ::alarm(kStopGraceSeconds);
 }
 
 class StopSignals {
@@ -84,8 +95,14 @@ class StopSignals {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+    struct sigaction grace {};
+    grace.sa_handler = endByStopSignalNow;
+    sigemptyset(&grace.sa_mask);
+    ::sigaction(SIGALRM, &grace, nullptr);
   }
   ~StopSignals() {
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
     for (int signal : kSignals) std::signal(signal, SIG_DFL);
   }
   StopSignals(const StopSignals&) = delete;

@@ -99,8 +99,8 @@ std::string absolutePath(const fs::path& path) {
 }
 
 // The figures of a summary row, from the export and the options its
-// protocol is made with. A figure that cannot be computed leaves the row's
-// figures empty; the protocol's own run says what is wrong.
+// protocol is made with. Where they cannot all be computed, the row keeps
+// every one that can; the protocol's own run says what is wrong.
 void noteFigures(ShipmentRow& row, const MainWindowModel& window, const ReportRequest& request) {
   const LoggerExport& loaded = window.loadedExport();
   row.serial = loaded.deviceSerial;
@@ -111,7 +111,7 @@ void noteFigures(ShipmentRow& row, const MainWindowModel& window, const ReportRe
   try {
     row.figures = shipmentFigures(loaded, window.reportOptions(), form);
   } catch (const std::exception&) {
-    row.figures.reset();
+    row.figures = partialShipmentFigures(loaded, window.reportOptions(), form);
   }
 }
 
@@ -139,13 +139,14 @@ protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequ
 }
 
 // Writes the summary beside its final name and gives it that name once it is
-// complete; an existing file keeps its name and the summary takes the next
-// free one. Returns the path written.
+// complete; only an existing file of that very name makes the summary take
+// the next free one. Returns the path written.
 std::string writeSummary(const std::string& summaryPath, const std::vector<ShipmentRow>& rows) {
   const fs::path target = fs::absolute(summaryPath).lexically_normal();
   const std::string extension = target.extension().string();
   protocol::OutputClaim claim(target.parent_path(), target.stem().string(), {extension},
-                              std::chrono::system_clock::now());
+                              std::chrono::system_clock::now(),
+                              protocol::OutputClaim::Taken::byThatFileOnly);
   const fs::path staging = claim.stagingPath(extension);
   if (*shipmentFormat(target) == ShipmentFormat::Csv) {
     std::ofstream out(staging, std::ios::binary);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <variant>
 
 #include "text/FixedText.h"
@@ -113,8 +114,16 @@ std::string csvField(const std::string& value) {
   return quoted + '"';
 }
 
+// A text a spreadsheet would take for a formula gets a leading apostrophe,
+// so that opening the table never runs what an export's text says.
+std::string formulaSafe(const std::string& value) {
+  if (!value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos)
+    return "'" + value;
+  return value;
+}
+
 std::string csvText(const Field& field) {
-  if (const auto* s = std::get_if<std::string>(&field)) return csvField(*s);
+  if (const auto* s = std::get_if<std::string>(&field)) return csvField(formulaSafe(*s));
   if (const auto* n = std::get_if<Number>(&field)) return numberText(*n);
   if (const auto* t = std::get_if<Time>(&field)) return t->text;
   return {};

@@ -28,7 +28,9 @@ enum class ShipmentFormat { Csv, Xlsx };
 std::optional<ShipmentFormat> shipmentFormat(const std::filesystem::path& file);
 
 // UTF-8 without BOM, "," between fields, quoted where a field needs it, "."
-// as the decimal point, a header row of the column keys.
+// as the decimal point, a header row of the column keys. A text beginning
+// with "=", "+", "-", "@", a tab or a carriage return gets a leading
+// apostrophe, so no spreadsheet reads it as a formula; numbers stay numbers.
 void writeShipmentCsv(std::ostream& out, const std::vector<ShipmentRow>& rows);
 
 // One sheet: Russian titles in row 1 (frozen, with an autofilter), numbers

@@ -12,11 +12,24 @@ nlohmann::ordered_json orNull(const std::optional<T>& value) {
 
 }  // namespace
 
+namespace {
+
+report::SummarySource summarySource(const LoggerExport& loaded) {
+  return {loaded.sampleLines, loaded.excursionLines, loaded.statusLines, loaded.upperBoundText,
+          loaded.lowerBoundText};
+}
+
+}  // namespace
+
 report::SummaryFigures shipmentFigures(const LoggerExport& loaded, const ReportOptions& options,
                                        const report::GraphForm& form) {
-  const report::SummarySource source{loaded.sampleLines, loaded.excursionLines, loaded.statusLines,
-                                     loaded.upperBoundText, loaded.lowerBoundText};
-  return report::summaryFigures(source, options, form);
+  return report::summaryFigures(summarySource(loaded), options, form);
+}
+
+report::SummaryFigures partialShipmentFigures(const LoggerExport& loaded,
+                                              const ReportOptions& options,
+                                              const report::GraphForm& form) {
+  return report::partialSummaryFigures(summarySource(loaded), options, form);
 }
 
 nlohmann::ordered_json summaryJson(const report::SummaryFigures& f, const std::string& exportSha256,

@@ -16,6 +16,10 @@ namespace korvald::cli {
 // Throws what the computation throws.
 report::SummaryFigures shipmentFigures(const LoggerExport& loaded, const ReportOptions& options,
                                        const report::GraphForm& form);
+// Every figure that can be computed, for an export whose protocol failed.
+report::SummaryFigures partialShipmentFigures(const LoggerExport& loaded,
+                                              const ReportOptions& options,
+                                              const report::GraphForm& form);
 
 // Temperatures and the mean kinetic temperature unrounded, times as
 // "yyyy-mm-dd hh:mm", null for what the window gives none of.

@@ -8,8 +8,51 @@
 namespace korvald::cli {
 namespace {
 
-nlohmann::ordered_json orNull(const std::optional<std::string>& value) {
-  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+using Json = nlohmann::ordered_json;
+
+// No line of verify's output is longer than this, whatever a file holds.
+constexpr std::size_t kLongestLine = 64u << 10;
+// A file name as given is cut to this in a line that would be too long.
+constexpr std::size_t kLongestFileName = 16u << 10;
+
+Json orNull(const std::optional<std::string>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+
+// Invalid UTF-8 from a broken file is replaced, not thrown on.
+std::string dumped(const Json& line) {
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Prints `line`, or, when it would be too long, a line naming the file (cut
+// to a bounded length) and why its record is not shown.
+void printLine(std::ostream& out, const std::string& file, const Json& line) {
+  std::string text = dumped(line);
+  if (text.size() > kLongestLine) {
+    Json shorter;
+    shorter["file"] = file.substr(0, kLongestFileName);
+    shorter["error"] = "the record is too long to print";
+    text = dumped(shorter);
+  }
+  out << text << '\n';
+}
+
+Json recordLine(const std::string& file, const protocol::FoundRecord& record,
+                const std::optional<std::string>& exportSha256) {
+  Json line;
+  line["file"] = file;
+  line["serial"] = orNull(record.serial);
+  line["export"] = orNull(record.exportName);
+  line["exportSha256"] = orNull(record.exportSha256);
+  line["generator"] = orNull(record.generator);
+  line["version"] = orNull(record.version);
+  line["optionsSha256"] = orNull(record.optionsSha256);
+  line["written"] = orNull(record.written);
+  if (exportSha256)
+    line["match"] = record.present() && record.exportSha256 == exportSha256;
+  else
+    line["match"] = nullptr;
+  return line;
 }
 
 }  // namespace
@@ -30,25 +73,15 @@ int runVerify(const VerifyRequest& request, std::ostream& out, std::ostream& err
     try {
       record = protocol::readRecordFile(file);
     } catch (const std::exception& e) {
+      Json line;
+      line["file"] = file;
+      line["error"] = e.what();
+      printLine(out, file, line);
       err << file << ": " << e.what() << '\n';
       status = 1;
       continue;
     }
-    nlohmann::ordered_json line;
-    line["file"] = file;
-    line["serial"] = orNull(record.serial);
-    line["export"] = orNull(record.exportName);
-    line["exportSha256"] = orNull(record.exportSha256);
-    line["generator"] = orNull(record.generator);
-    line["version"] = orNull(record.version);
-    line["optionsSha256"] = orNull(record.optionsSha256);
-    line["written"] = orNull(record.written);
-    if (exportSha256)
-      line["match"] = record.exportSha256 == exportSha256;
-    else
-      line["match"] = nullptr;
-    // Invalid UTF-8 from a broken file is replaced, not thrown on.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    printLine(out, file, recordLine(file, record, exportSha256));
     if (!record.present()) {
       err << file << ": no protocol record\n";
       status = 1;

@@ -14,7 +14,8 @@ struct VerifyRequest {
   std::optional<std::string> exportPath;
 };
 
-// One JSON object a line on `out` per protocol whose file could be read;
+// One JSON object a line on `out` per protocol (`{"file", "error"}` for one
+// that cannot be read), none longer than 64 KB;
 // "FILE: message" on `err` for each that has no record, an unreadable one or
 // a mismatch. Returns 0 when every protocol has a record (matching the
 // export when one is given), 1 otherwise, 2 when the export cannot be read.

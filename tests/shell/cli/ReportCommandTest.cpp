@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -422,6 +423,29 @@ TEST_F(ReportCommand, TheSummaryHasARowPerExportFailedOnesIncluded) {
   EXPECT_EQ(failed[column("protocol")], "");
 }
 
+TEST_F(ReportCommand, AFailedRowKeepsEveryFigureItsExportGives) {
+  // No samples, so no protocol; its bounds and excursions are still figures.
+  const fs::path noSamples = fs::path(KORVALD_TEST_DATA) / "golden-no-samples.txt";
+  ReportRequest r = request({noSamples.string()});
+  r.summaryPath = (folder / "shipment.csv").string();
+  EXPECT_EQ(run(r), 1);
+  const auto rows = lines(read(folder / "shipment.csv"));
+  ASSERT_EQ(rows.size(), 2u);
+  const auto header = csvFields(rows[0]);
+  const auto row = csvFields(rows[1]);
+  ASSERT_EQ(row.size(), header.size());
+  std::map<std::string, std::string> field;
+  for (size_t k = 0; k < header.size(); ++k) field[header[k]] = row[k];
+  EXPECT_EQ(field["status"], "failed");
+  EXPECT_EQ(field["serial"], "7E000000FEDC7B21");
+  EXPECT_EQ(field["upper_bound"], "20");
+  EXPECT_EQ(field["lower_bound"], "0");
+  EXPECT_EQ(field["minutes_above"], "0");
+  EXPECT_EQ(field["excursions"], "0");
+  EXPECT_EQ(field["activation_energy"], "83.14472");
+  EXPECT_EQ(field["t_min"], "");
+}
+
 TEST_F(ReportCommand, AnExistingSummaryIsNeverOverwritten) {
   const fs::path summary = folder / "shipment.xlsx";
   std::ofstream(summary) << "kept";
@@ -434,6 +458,13 @@ TEST_F(ReportCommand, AnExistingSummaryIsNeverOverwritten) {
   EXPECT_NE(printed[1], summary.string());
   EXPECT_TRUE(fs::exists(printed[1]));
   EXPECT_EQ(fs::path(printed[1]).extension(), ".xlsx");
+
+  // Only a file of that very name: one that merely holds it leaves it free.
+  std::ofstream(folder / "myship.txt") << "other";
+  std::ofstream(folder / "ship.xlsx") << "other";
+  r.summaryPath = (folder / "ship.csv").string();
+  EXPECT_EQ(run(r), 0) << err.str();
+  EXPECT_EQ(lines(out.str()).back(), (folder / "ship.csv").string());
 
   r.summaryPath = (folder / "shipment.txt").string();
   EXPECT_EQ(run(r), 2);

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -235,6 +236,35 @@ TEST(ReportProcess, ExitStatusTellsWhetherEveryExportGotItsProtocol) {
 
 // A protocol and its PDF copy, as `korvald report` writes them, are tied by
 // `korvald verify` to the export they were made from, and to no other.
+// A report waiting on a FIFO that no one writes ends within seconds of the
+// first SIGTERM (or refuses the FIFO at once), and names no file.
+TEST(ReportProcess, TheFirstStopSignalEndsAReportPromptlyWhateverItIsDoing) {
+  TempFolder logs, out;
+  const fs::path fifo = logs / "export.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t child =
+      startReport({fifo.string(), "--out", out.path().string()}, logs / "out", logs / "err");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ::kill(child, SIGTERM);
+  const auto signalled = std::chrono::steady_clock::now();
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() - signalled < std::chrono::seconds(10))
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (ended == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    FAIL() << "still running 10 s after SIGTERM";
+  }
+  EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) ||
+              (WIFEXITED(status) && WEXITSTATUS(status) == 1))
+      << status;
+  for (const auto& entry : fs::directory_iterator(out.path()))
+    EXPECT_EQ(entry.path().filename().string().front(), '.') << entry.path();
+  EXPECT_EQ(read(logs / "out"), "");
+}
+
 TEST(ReportProcess, ProtocolsAndTheirPdfCopiesAreVerifiedAgainstTheirExport) {
   KORVALD_SKIP_WITHOUT_OFFICE_AT("/usr/lib/libreoffice/program/soffice.bin");
   TempFolder logs, out;

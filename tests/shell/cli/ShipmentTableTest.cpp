@@ -62,6 +62,35 @@ TEST(ShipmentTable, CsvHasTheKeysAsHeaderAndQuotesWhatNeedsIt) {
   EXPECT_EQ(out.str(), expected);
 }
 
+TEST(ShipmentTable, CsvTextsThatWouldReadAsFormulasGetAnApostropheNumbersStayNumbers) {
+  struct Case {
+    std::string serial, written;
+  } cases[] = {
+      {"=1+2", "'=1+2"},
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"+7", "'+7"},
+      {"-5", "'-5"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tx", "'\tx"},
+      {"\r=1", "\"'\r=1\""},  // quoted for its CR
+      {"=a,b", "\"'=a,b\""},
+      {"5C=", "5C="},
+      {"'quoted", "'quoted"},
+  };
+  for (const auto& c : cases) {
+    ShipmentRow row = writtenRow();
+    row.serial = c.serial;
+    row.figures->tMin = -1.5;
+    std::ostringstream out;
+    writeShipmentCsv(out, {row});
+    const std::string text = out.str();
+    const std::string line = text.substr(text.find("\r\n") + 2);
+    EXPECT_NE(line.find(",written,," + c.written + ",DS1921G-F5,"), std::string::npos)
+        << c.serial << ": " << line;
+    EXPECT_NE(line.find(",-1.500,"), std::string::npos) << line;  // a number as it stands
+  }
+}
+
 TEST(ShipmentTable, FormatsByExtension) {
   EXPECT_EQ(shipmentFormat("s.csv"), ShipmentFormat::Csv);
   EXPECT_EQ(shipmentFormat("dir/s.xlsx"), ShipmentFormat::Xlsx);

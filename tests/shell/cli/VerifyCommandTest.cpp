@@ -70,6 +70,10 @@ TEST(Verify, ExitStatusOfEachKindOfFault) {
   files::writeWorkbookWithRecord(plain, {}, "");
   const auto broken = s.folder.path() / "broken.pdf";
   std::ofstream(broken, std::ios::binary) << "%PDF-1.4\ntrailer<</Info 9 0 R>>";
+  const auto emptyDigest = s.folder.path() / "empty.xlsx";
+  files::writeWorkbookWithRecord(emptyDigest, {{"Korvald-Export-SHA256", ""}}, "");
+  const auto notHex = s.folder.path() / "nothex.xlsx";
+  files::writeWorkbookWithRecord(notHex, {{"Korvald-Export-SHA256", std::string(64, 'Z')}}, "");
 
   struct Case {
     const char* name;
@@ -82,7 +86,9 @@ TEST(Verify, ExitStatusOfEachKindOfFault) {
        1,
        "not made from"},
       {"no record", {{plain.string()}, std::nullopt}, 1, "no protocol record"},
-      {"a broken file", {{broken.string()}, std::nullopt}, 1, "does not hold"},
+      {"a broken file", {{broken.string()}, std::nullopt}, 1, "end-of-file"},
+      {"an empty digest", {{emptyDigest.string()}, std::nullopt}, 1, "no protocol record"},
+      {"a digest that is no hex", {{notHex.string()}, std::nullopt}, 1, "no protocol record"},
       {"one of several",
        {{s.protocol.string(), plain.string()}, s.exportFile.string()},
        1,
@@ -97,6 +103,24 @@ TEST(Verify, ExitStatusOfEachKindOfFault) {
     EXPECT_EQ(v.status, c.status) << c.name;
     EXPECT_NE(v.err.find(c.said), std::string::npos) << c.name << ": " << v.err;
   }
+}
+
+TEST(Verify, AFileThatCannotBeReadGetsAnErrorLineAndNoLineIsLongerThan64KB) {
+  Shipment s;
+  const std::string missing = (s.folder.path() / "missing.pdf").string();
+  const std::string longName = std::string(70000, 'n') + ".pdf";
+  const Verified v = verify({{missing, longName, s.protocol.string()}, std::nullopt});
+  EXPECT_EQ(v.status, 1);
+  std::istringstream lines(v.out);
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "{\"file\":\"" + missing + "\",\"error\":\"No such file or directory\"}");
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_LE(line.size(), 64u << 10);
+  EXPECT_NE(line.find("\"error\":"), std::string::npos);
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_NE(line.find("\"serial\":\"5C\""), std::string::npos);
+  EXPECT_NE(v.err.find(missing + ": No such file or directory"), std::string::npos);
 }
 
 }  // namespace
