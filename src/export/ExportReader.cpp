@@ -182,6 +182,8 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines) {
   LoggerExport out;
   ExportSection state = ExportSection::None;
   std::vector<std::string> histogramLines;
+  std::vector<long> histogramNumbers;
+  long lineNumber = 0;
   SampleDates dates(out.sampleDates);
 
   // Sample lines are most of an export, so their list is sized once. Packing
@@ -189,6 +191,7 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines) {
   // glibc trims after a load, and the next load pays for every page again.
   out.sampleLines.reserve(lines.size());
   for (std::string& line : lines) {
+    ++lineNumber;
     switch (readLine(line, state, out)) {
       case Destination::Samples:
         out.sampleLines.push_back(std::move(line));
@@ -199,12 +202,14 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines) {
         break;
       case Destination::Excursions:
         out.excursionLines.push_back(std::move(line));
+        out.excursionLineNumbers.push_back(lineNumber);
         break;
       case Destination::Label:
         out.labelLines.push_back(std::move(line));
         break;
       case Destination::Histogram:
         histogramLines.push_back(std::move(line));
+        histogramNumbers.push_back(lineNumber);
         break;
       case Destination::Nowhere:
         break;
@@ -225,8 +230,11 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines) {
     out.lastSampleDate = out.sampleDates.back();
   }
 
-  for (std::string& line : histogramLines)
-    if (isHistogramRow(line)) out.histogramRows.push_back(std::move(line));
+  for (size_t i = 0; i < histogramLines.size(); ++i) {
+    if (!isHistogramRow(histogramLines[i])) continue;
+    out.histogramRows.push_back(std::move(histogramLines[i]));
+    out.histogramLineNumbers.push_back(histogramNumbers[i]);
+  }
 
   out.deviceRange = deviceRangeForModel(out.deviceModel);
   return out;

@@ -30,6 +30,10 @@ struct LoggerExport {
   std::vector<std::string> histogramRows;
   std::vector<std::string> sampleLines;
   std::vector<std::string> sampleDates;
+  // The line of the file (from 1) each excursion line and histogram row came
+  // from, so that a run that cannot read one says where it stands.
+  std::vector<long> excursionLineNumbers;
+  std::vector<long> histogramLineNumbers;
 
   // The full graph window: first and last entry of sampleDates, and the
   // hour and minute of the first and last sample line.

@@ -1,26 +1,196 @@
 #include "protocol/ProtocolContent.h"
 
+#include <chrono>
+#include <cstdio>
+
+#include "report/SampleLine.h"
+#include "report/SampleTime.h"
+#include "text/Cut.h"
+#include "text/NumberText.h"
+
 namespace korvald::protocol {
+
+namespace {
+
+// The headings of the export's blocks, as a block may end with the next one's.
+constexpr std::string_view kBlockHeadings[] = {"Выходы за пределы", "Ярлык",
+                                               "Гистограмма температуры", "Значения температуры"};
+
+// A line that opens a block rather than belongs to one: any line ending in a
+// colon, or a known heading without it.
+bool isHeadingLine(std::string_view line) {
+  const size_t first = line.find_first_not_of(" \t\r");
+  const size_t last = line.find_last_not_of(" \t\r");
+  if (first == std::string_view::npos) return false;
+  if (line[last] == ':') return true;
+  const std::string_view text = line.substr(first, last - first + 1);
+  for (std::string_view heading : kBlockHeadings)
+    if (text == heading) return true;
+  return false;
+}
+
+}  // namespace
 
 std::vector<std::string> printedBlockLines(const std::vector<std::string>& lines) {
   auto end = lines.end();
-  if (!lines.empty()) {
-    const std::string& last = lines.back();
-    const size_t kept = last.find_last_not_of(" \t\r");
-    if (kept != std::string::npos && last[kept] == ':') --end;
-  }
+  if (end != lines.begin() && isHeadingLine(*(end - 1))) --end;
   return {lines.begin(), end};
+}
+
+std::string labelHeading(const std::vector<std::string>& printedLabel) {
+  return printedLabel.empty() ? "Ярлык: нет" : "Ярлык";
+}
+
+namespace {
+
+// "Не показаны интервалы короче 45 мин.: 2, всего 55 мин."
+LeftOutIntervals leftOut(const std::vector<report::ExcursionInterval>& intervals,
+                         const std::string& lead, auto leavesOut) {
+  LeftOutIntervals result;
+  for (const report::ExcursionInterval& interval : intervals) {
+    if (!leavesOut(interval)) continue;
+    ++result.intervals;
+    result.minutes += interval.minutes;
+  }
+  if (result.intervals > 0)
+    result.text = lead + ": " + std::to_string(result.intervals) + ", всего " +
+                  std::to_string(result.minutes) + " мин.";
+  return result;
+}
+
+// A line that cannot be read stops the run; the message says which section
+// and which line of the export, so the reader can find it. `readings` reads
+// one line as the section does; the first line whose reading fails with the
+// run's message is the one named. An error of an option, which no line gives,
+// passes unchanged.
+template <typename Compute, typename ReadLine>
+auto namingTheLine(const char* section, const std::vector<std::string>& lines,
+                   const std::vector<long>& lineNumbers, Compute compute, ReadLine readings) {
+  try {
+    return compute();
+  } catch (const text::ConversionError& e) {
+    const std::string message = e.what();
+    for (size_t i = 0; i < lines.size(); ++i) {
+      try {
+        readings(lines[i]);
+      } catch (const text::ConversionError& line) {
+        if (line.what() != message) continue;
+        const std::string where = lineNumbers.size() == lines.size()
+                                      ? ", строка " + std::to_string(lineNumbers[i]) + " выгрузки"
+                                      : "";
+        throw text::ConversionError(section + where + ": " + message);
+      }
+    }
+    throw;
+  }
+}
+
+constexpr std::string_view kRegistrationStart = "Начало регистрации:";
+
+std::optional<report::SampleTime> timeOf(std::string_view text) {
+  try {
+    return report::readSampleTime(text);
+  } catch (const text::ConversionError&) {
+    return std::nullopt;
+  }
+}
+
+// "dd.mm.yyyy hh:mm"
+std::string periodEndText(report::SampleTime time) {
+  using namespace std::chrono;
+  const sys_days day = floor<days>(time);
+  const year_month_day date{day};
+  const hh_mm_ss clock{time - day};
+  char out[32];
+  std::snprintf(out, sizeof out, "%02u.%02u.%04d %02d:%02d", static_cast<unsigned>(date.day()),
+                static_cast<unsigned>(date.month()), static_cast<int>(date.year()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
+  return out;
+}
+
+}  // namespace
+
+PeriodsContent periodsContent(const LoggerExport& loaded) {
+  PeriodsContent periods;
+  // The export lists its readings in time order.
+  std::optional<report::SampleTime> firstReading, lastReading;
+  if (!loaded.sampleLines.empty()) {
+    firstReading = timeOf(report::SampleLine(loaded.sampleLines.front()).timeText());
+    lastReading = timeOf(report::SampleLine(loaded.sampleLines.back()).timeText());
+  }
+  if (!firstReading || !lastReading) firstReading = lastReading = std::nullopt;
+  // The mission: from its registration start, or its first excursion, when
+  // those lie before the first reading; to the last reading or excursion.
+  std::optional<report::SampleTime> missionStart, missionEnd;
+  auto widen = [&](std::optional<report::SampleTime> time) {
+    if (!time) return;
+    if (!missionStart || *time < *missionStart) missionStart = time;
+    if (!missionEnd || *time > *missionEnd) missionEnd = time;
+  };
+  for (const std::string& line : loaded.statusLines)
+    if (text::beginsWith(line, kRegistrationStart))
+      widen(timeOf(text::cut(line, text::length(kRegistrationStart) + 1, 17)));
+  for (const std::string& line : loaded.excursionLines) {
+    widen(timeOf(text::cut(line, 15, 16)));
+    widen(timeOf(text::cut(line, 39, 16)));
+  }
+  if (firstReading) {
+    periods.readings = {periodEndText(*firstReading), periodEndText(*lastReading)};
+    if (missionStart) {
+      widen(firstReading);
+      widen(lastReading);
+    }
+  }
+  if (missionStart) periods.mission = {periodEndText(*missionStart), periodEndText(*missionEnd)};
+  if (periods.mission && periods.readings && *periods.mission != *periods.readings) {
+    periods.missionText =
+        "Период: вся миссия, " + (*periods.mission)[0] + " – " + (*periods.mission)[1];
+    periods.readingsText =
+        "Период: показания в памяти, " + (*periods.readings)[0] + " – " + (*periods.readings)[1];
+  }
+  return periods;
+}
+
+std::vector<std::string> ExcursionContent::totalsNotes() const {
+  std::vector<std::string> notes;
+  for (const LeftOutIntervals* part : {&hidden, &upperListOff, &lowerListOff})
+    if (part->text) notes.push_back(*part->text);
+  return notes;
 }
 
 ExcursionContent excursionContent(const LoggerExport& loaded, const ReportOptions& options) {
   ExcursionContent content;
-  content.intervals =
-      report::excursionIntervals(loaded.excursionLines, options.minExcursionMinutes);
+  const std::vector<report::ExcursionInterval> recorded = namingTheLine(
+      "Выходы за пределы", loaded.excursionLines, loaded.excursionLineNumbers,
+      [&] { return report::joinExcursions(loaded.excursionLines); },
+      [](const std::string& line) { report::durationMinutes(line); });
+  content.intervals = report::filterExcursions(recorded, options.minExcursionMinutes);
   content.rowTexts.reserve(content.intervals.size());
   for (const report::ExcursionInterval& interval : content.intervals)
     content.rowTexts.push_back(report::intervalRowTexts(interval));
-  content.totals = report::excursionTotals(content.intervals);
+  content.totals = report::excursionTotals(recorded);
+  const long minimum = text::readWholeNumber(options.minExcursionMinutes);
+  auto listShown = [&](const report::ExcursionInterval& interval) {
+    return (options.excursionsUpper && interval.kind == report::kUpperKind) ||
+           (options.excursionsLower && interval.kind == report::kLowerKind);
+  };
+  content.hidden =
+      leftOut(recorded, "Не показаны интервалы короче " + options.minExcursionMinutes + " мин.",
+              [&](const report::ExcursionInterval& interval) {
+                return listShown(interval) && interval.minutes < minimum;
+              });
+  content.upperListOff =
+      leftOut(recorded, "Интервалы за верхней границей в протокол не выведены",
+              [&](const report::ExcursionInterval& interval) {
+                return !options.excursionsUpper && interval.kind == report::kUpperKind;
+              });
+  content.lowerListOff =
+      leftOut(recorded, "Интервалы за нижней границей в протокол не выведены",
+              [&](const report::ExcursionInterval& interval) {
+                return !options.excursionsLower && interval.kind == report::kLowerKind;
+              });
   const bool noneShown = !options.showExcursions || content.intervals.empty();
+  content.periodText = periodsContent(loaded).missionText;
   content.summaryLines =
       report::noExcursionTexts(options, loaded.upperBoundText, loaded.lowerBoundText,
                                noneShown && !loaded.excursionLines.empty());
@@ -28,15 +198,27 @@ ExcursionContent excursionContent(const LoggerExport& loaded, const ReportOption
 }
 
 HistogramContent histogramContent(const LoggerExport& loaded, const ReportOptions& options) {
-  return {.selection = report::histogramBins(loaded.histogramRows, options),
-          .rangeText = report::rangeText(options),
-          .skipText = report::skipText(options)};
+  HistogramContent content;
+  content.selection = namingTheLine(
+      "Гистограмма", loaded.histogramRows, loaded.histogramLineNumbers,
+      [&] { return report::histogramBins(loaded.histogramRows, options); },
+      [](const std::string& line) {
+        report::binMinutesForFilter(line);
+        report::histogramTotal({line});
+        report::binShare(report::binTexts(line).timeText, 1);
+      });
+  content.rangeText = report::rangeText(options);
+  content.skipText = report::skipText(options);
+  content.skippedText = report::skippedText(content.selection.skipped);
+  content.periodText = periodsContent(loaded).missionText;
+  return content;
 }
 
 GraphContent graphContent(const LoggerExport& loaded, const ReportOptions& options,
                           const report::GraphForm& form) {
   return {.windowText = report::windowText(options),
-          .series = report::graphSeries(loaded.sampleLines, options, form)};
+          .series = report::graphSeries(loaded.sampleLines, options, form),
+          .periodText = periodsContent(loaded).readingsText};
 }
 
 ProtocolContent protocolContent(const LoggerExport& loaded, const ReportOptions& options,

@@ -16,14 +16,46 @@
 
 namespace korvald::protocol {
 
-// The excursion section: the joined intervals long enough to show, their
-// totals, and the lines printed in place of the tables when none is shown.
+// The periods the sections cover. The excursion log and the histogram are
+// kept by the logger for its whole mission, the readings only as far as its
+// memory goes: when the mission began before the first reading held, each
+// section says which period it covers. Times are "dd.mm.yyyy hh:mm".
+struct PeriodsContent {
+  std::optional<std::array<std::string, 2>> mission;   // absent when the export tells nothing
+  std::optional<std::array<std::string, 2>> readings;  // absent without readings
+  // When the periods differ: the line of the excursion and histogram
+  // sections, and that of the graph and its table.
+  std::optional<std::string> missionText;
+  std::optional<std::string> readingsText;
+};
+PeriodsContent periodsContent(const LoggerExport& loaded);
+
+// Intervals a list leaves out, and the line under the totals that says so.
+struct LeftOutIntervals {
+  long intervals = 0;
+  long minutes = 0;
+  std::optional<std::string> text;  // absent when none is left out
+};
+
+// The excursion section: the joined intervals long enough to show, the
+// totals of every recorded interval (the time out does not shrink with the
+// minimum or a list switched off), what the lists leave out, and the lines
+// printed in place of the tables when none is shown.
 struct ExcursionContent {
   std::vector<report::ExcursionInterval> intervals;
   // Start, end and duration of each interval as its table row prints them.
   std::vector<std::array<std::string, 3>> rowTexts;
   report::ExcursionTotals totals;
+  // The intervals of the shown lists shorter than the minimum.
+  LeftOutIntervals hidden;
+  // The recorded intervals of a kind whose list is switched off.
+  LeftOutIntervals upperListOff, lowerListOff;
   std::array<std::string, 4> summaryLines;
+  // The period the section covers, when the sections' periods differ.
+  std::optional<std::string> periodText;
+
+  // The lines printed under the totals, in order.
+  std::vector<std::string> totalsNotes() const;
 };
 
 // The title of a histogram's values, in shares or in times.
@@ -36,11 +68,15 @@ inline const char* histogramValueTitle(bool inShares) {
 inline const char* histogramAxisTitle(bool inShares) { return inShares ? "Доля, %" : "Время, ч"; }
 
 // The histogram section: the bins shown, with shares in share mode, and the
-// two lines under its heading.
+// lines under its heading.
 struct HistogramContent {
   report::HistogramSelection selection;
   std::string rangeText;
   std::string skipText;
+  // How many bins the minimum leaves out and their time; absent when none.
+  std::optional<std::string> skippedText;
+  // The period the section covers, when the sections' periods differ.
+  std::optional<std::string> periodText;
 
   bool inShares() const { return selection.total.has_value(); }
   // The title of the bins' value in the chart data.
@@ -53,6 +89,8 @@ struct HistogramContent {
 struct GraphContent {
   std::string windowText;
   report::GraphSeries series;
+  // The period the readings cover, when the sections' periods differ.
+  std::optional<std::string> periodText;
 
   // The title of the printed table's value columns.
   const char* tableValueTitle() const { return series.showMkt ? "СКТ,°C" : "Темпер.,°C"; }
@@ -61,7 +99,12 @@ struct GraphContent {
 // The status or label lines as page 1 prints them: the export closes such a
 // block with the heading of the next one ("Выходы за пределы:", "Ярлык:"),
 // which the reader keeps but which, printed, reads like an empty list.
+// The next block's heading is left out with or without its colon.
 std::vector<std::string> printedBlockLines(const std::vector<std::string>& lines);
+
+// The label block's heading over its printed lines: "Ярлык", or "Ярлык: нет"
+// when there is no label, rather than a heading over nothing.
+std::string labelHeading(const std::vector<std::string>& printedLabel);
 
 // Each section's content alone. A text that is no number, or an option the
 // computations refuse, throws the error the run shows (text::ConversionError,

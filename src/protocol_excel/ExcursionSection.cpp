@@ -116,8 +116,13 @@ void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& exc
   writer.buildPageBoundaryRows();
   writer.startSectionPage();
 
-  const int heading = ++writer.row;
+  int heading = ++writer.row;
   writer.writeTextCell("A", heading, "Выход за температурные границы", kHeading);
+  // The chart and tables follow the period line as they follow the heading.
+  if (excursions.periodText) {
+    heading = ++writer.row;
+    writer.writeTextCell("A", heading, *excursions.periodText);
+  }
   if (!o.showExcursions || intervals.empty()) {
     for (const std::string& line : excursions.summaryLines) {
       writer.writeTextCell("A", ++writer.row, line);
@@ -142,6 +147,9 @@ void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& exc
     for (size_t c = 0; c < line.size(); ++c)
       writer.writeTextCell(kColumns[c], writer.row, line[c], kBoxed);
   }
+  // The totals count every recorded interval: say which the lists leave out.
+  for (const std::string& note : excursions.totalsNotes())
+    writer.writeTextCell("A", ++writer.row, note);
 
   bool upperPrinted = false;
   bool lowerPrinted = false;

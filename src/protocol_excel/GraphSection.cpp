@@ -86,7 +86,7 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
     value.MajorUnitIsAuto(true);
   }
   value.HasTitle(true);
-  value.AxisTitle().Characters().Text(showMkt ? "СКТ,°C" : "Температура, °С");
+  value.AxisTitle().Characters().Text(showMkt ? "СКТ,°C" : "Температура, °C");
 
   excel::Series series = chart.SeriesCollection(1);
   const long colour = look.lineColor == ChartOptions::kNoColor ? 0 : look.lineColor;
@@ -129,6 +129,8 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
   gauges.setStage(RunStage::Graph);
   writer.startSectionPage();
   writer.writeTextCell("A", ++writer.row, "График температуры", kHeading);
+  // Beside the heading: the table's blocks are laid out from the rows below.
+  if (content.periodText) writer.writeTextCell("C", writer.row, *content.periodText);
   const int anchor = ++writer.row;
   writer.row += kChartRows;
   writer.writeTextCell("A", writer.row, content.windowText);

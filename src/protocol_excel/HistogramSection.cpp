@@ -128,8 +128,13 @@ void writeHistogramSection(ExcelSheetWriter& writer,
   writer.startSectionPage();
   writer.writeTextCell("A", ++writer.row, "Гистограмма температур", kHeading);
   writer.writeTextCell("A", ++writer.row, histogram->rangeText);
-  const int skipRow = ++writer.row;
+  int skipRow = ++writer.row;
   writer.writeTextCell("A", skipRow, histogram->skipText);
+  for (const auto& line : {histogram->skippedText, histogram->periodText}) {
+    if (!line) continue;
+    skipRow = ++writer.row;
+    writer.writeTextCell("A", skipRow, *line);
+  }
   if (selection.bins.empty()) {
     writer.writeTextCell("A", ++writer.row, kNoValuesText, {.size = 11, .bold = true});
     writer.run.gauges.setStage(RunStage::HistogramChart);

@@ -78,10 +78,10 @@ void writeSetupBlock(ExcelSheetWriter& writer) {
   writer.writeTextCell("A", row, loaded.deviceLine, kDeviceLine);
   if (o.showLabel) {
     writer.ruleUnder(row);
-    writer.writeTextCell("A", ++row, "Ярлык", kBold);
+    const std::vector<std::string> label = printedBlockLines(loaded.labelLines);
+    writer.writeTextCell("A", ++row, labelHeading(label), kBold);
     ++row;
-    for (const std::string& line : printedBlockLines(loaded.labelLines))
-      writer.writeTextCell("A", row++, line);
+    for (const std::string& line : label) writer.writeTextCell("A", row++, line);
     writer.ruleUnder(row);
   }
   if (o.showStatus) {

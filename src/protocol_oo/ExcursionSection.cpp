@@ -23,7 +23,8 @@ constexpr const char* kLowerName = "Нижн.";
 constexpr uoo::TColor kRed = 0x0000FF;
 constexpr uoo::TColor kBlue = 0xFF0000;
 
-void writeTotals(CalcSheetWriter& writer, const report::ExcursionTotals& totals) {
+void writeTotals(CalcSheetWriter& writer, const ExcursionContent& content) {
+  const report::ExcursionTotals& totals = content.totals;
   const LoggerExport& logger = writer.logger;
   int& row = writer.row;
   writer.put(A, row, "Общее время нахождения вне заданных границ", kBoldText);
@@ -35,6 +36,8 @@ void writeTotals(CalcSheetWriter& writer, const report::ExcursionTotals& totals)
                 kBordered);
   writer.putRow(A, ++row, {"Верхн. " + logger.upperBoundText, up[0], up[1], up[2]}, kBordered);
   writer.putRow(A, ++row, {"Нижн. " + logger.lowerBoundText, low[0], low[1], low[2]}, kBordered);
+  // The totals count every recorded interval: say which the lists leave out.
+  for (const std::string& note : content.totalsNotes()) writer.put(A, ++row, note, kText);
 }
 
 // The column headings of an interval table on the current row; they are
@@ -87,25 +90,34 @@ int writeChartData(CalcSheetWriter& writer, const std::vector<ExcursionInterval>
   const int first = dataRow + 1;
   if (intervals.empty()) return first;
   const bool both = upper && lower;
-  uoo::TOpenCellArray block;
+  // Only the kinds whose lists are shown, each in its own series: a bar of
+  // the other kind would stand under the wrong name and colour.
+  std::vector<const ExcursionInterval*> charted;
   for (const auto& interval : intervals) {
-    const double minutes = static_cast<double>(interval.minutes);
+    const bool isUpper = interval.kind == report::kUpperKind;
+    const bool isLower = interval.kind == report::kLowerKind;
+    if ((isUpper && upper) || (isLower && lower)) charted.push_back(&interval);
+  }
+  if (charted.empty()) return first;
+  uoo::TOpenCellArray block;
+  for (const ExcursionInterval* interval : charted) {
+    const double minutes = static_cast<double>(interval->minutes);
     if (!both) {
-      block.push_back({interval.startText, minutes});
-    } else if (interval.kind == report::kUpperKind) {
-      block.push_back({interval.startText, minutes, std::string()});
+      block.push_back({interval->startText, minutes});
+    } else if (interval->kind == report::kUpperKind) {
+      block.push_back({interval->startText, minutes, std::string()});
     } else {
-      block.push_back({interval.startText, std::string(), minutes});
+      block.push_back({interval->startText, std::string(), minutes});
     }
   }
-  const int last = first + static_cast<int>(intervals.size()) - 1;
+  const int last = first + static_cast<int>(charted.size()) - 1;
   writer.chartDataSheet().GetCellRange(A, first, both ? C : B, last).AsArray(block);
   if (!both) {
     writer.formatData(A, first, B, last, kBordered);
   } else {
     writer.formatData(A, first, A, last, kBordered);
-    for (size_t i = 0; i < intervals.size(); ++i) {
-      const int col = intervals[i].kind == report::kUpperKind ? B : C;
+    for (size_t i = 0; i < charted.size(); ++i) {
+      const int col = charted[i]->kind == report::kUpperKind ? B : C;
       const int at = first + static_cast<int>(i);
       writer.formatData(col, at, col, at, kBordered);
     }
@@ -143,12 +155,13 @@ bool writeExcursionSection(CalcSheetWriter& writer, const ExcursionContent& cont
   int& row = writer.row;
   writer.startSectionPage(SectionStart::Excursions);
   writer.put(A, ++row, "Выход за температурные границы", kHeading);
+  if (content.periodText) writer.put(A, ++row, *content.periodText, kText);
 
   bool drawn = false;
   if (o.showExcursions && !content.intervals.empty()) {
     const int anchor = row + 1;
     row += 20;  // the chart's 18 rows and one empty row
-    writeTotals(writer, content.totals);
+    writeTotals(writer, content);
     bool upper = false;
     bool lower = false;
     if (o.excursionsUpper) {

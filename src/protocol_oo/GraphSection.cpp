@@ -134,6 +134,8 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   writer.startSectionPage(SectionStart::Later);
   const int first = writer.row - 1;  // the page header's first row
   writer.put(A, first + 2, "График температуры", kHeading);
+  // Beside the heading: the table's blocks are laid out from the rows below.
+  if (content.periodText) writer.put(C, first + 2, *content.periodText, kText);
   const int anchor = first + 3;
   writer.put(A, first + 21, content.windowText, kText);
   writer.row = first + 21;

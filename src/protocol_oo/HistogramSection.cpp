@@ -82,8 +82,11 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
   int& row = writer.row;
   writer.startSectionPage(SectionStart::Later);
   writer.put(A, ++row, "Гистограмма температур", kHeading);
-  writer.putColumn(A, row + 1, {content.rangeText, content.skipText}, kText);
-  row += 2;
+  std::vector<std::string> lines{content.rangeText, content.skipText};
+  for (const auto& line : {content.skippedText, content.periodText})
+    if (line) lines.push_back(*line);
+  writer.putColumn(A, row + 1, lines, kText);
+  row += static_cast<int>(lines.size());
   if (histogram.bins.empty()) return;
 
   const int anchor = row + 1;

@@ -66,9 +66,9 @@ void writeSettingsSection(CalcSheetWriter& writer) {
   writer.merge(A, row, F, row);
   if (o.showLabel) {
     writer.bottomLine(A, F, headingRow);
-    writer.put(A, ++row, "Ярлык", kBoldText);
-    ++row;
     const std::vector<std::string> label = printedBlockLines(logger.labelLines);
+    writer.put(A, ++row, labelHeading(label), kBoldText);
+    ++row;
     writer.putColumn(A, row, label, kText);
     row += static_cast<int>(label.size());
     writer.bottomLine(A, F, row - 1);

@@ -1,9 +1,11 @@
 #include "report/Histogram.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "text/Cut.h"
+#include "text/FixedText.h"
 #include "text/NumberText.h"
 
 namespace korvald::report {
@@ -94,25 +96,77 @@ double readRangeEnd(std::string_view text) {
   return text::readNumberText(end);
 }
 
+namespace {
+
+// The minimum and the range ends, read once per selection.
+struct BinRange {
+  long minimum = 0;
+  bool partial = false;
+  double from = 0, to = 0;
+};
+
+BinRange binRange(const ReportOptions& options) {
+  BinRange range{.minimum = text::readWholeNumber(options.minBinMinutes),
+                 .partial = isPartial(options)};
+  if (range.partial) {
+    range.from = readRangeEnd(options.rangeFrom);
+    range.to = readRangeEnd(options.rangeTo);
+  }
+  return range;
+}
+
+// Out of the range (or holding no time), left out by the minimum, or shown.
+enum class BinPlace { Outside, Skipped, Shown };
+
+BinPlace binPlace(const std::string& line, const BinRange& range) {
+  const long minutes = binMinutesForFilter(line);
+  if (range.partial) {
+    const double t = binTemperature(line);
+    if (!(range.from < t && t < range.to)) return BinPlace::Outside;
+  }
+  // A bin without time is shown only when the minimum is below 0 (every
+  // bin asked for); it is never counted as skipped.
+  if (minutes >= range.minimum && (minutes > 0 || range.minimum < 0)) return BinPlace::Shown;
+  return minutes > 0 ? BinPlace::Skipped : BinPlace::Outside;
+}
+
+}  // namespace
+
 std::vector<std::string> selectBins(const std::vector<std::string>& histogramRows,
                                     const ReportOptions& options) {
-  const long minimum = text::readWholeNumber(options.minBinMinutes);
-  const bool partial = isPartial(options);
-  double from = 0, to = 0;
-  if (partial) {
-    from = readRangeEnd(options.rangeFrom);
-    to = readRangeEnd(options.rangeTo);
-  }
+  const BinRange range = binRange(options);
   std::vector<std::string> shown;
-  for (const std::string& line : histogramRows) {
-    if (binMinutesForFilter(line) <= minimum) continue;
-    if (partial) {
-      const double t = binTemperature(line);
-      if (!(from < t && t < to)) continue;
-    }
-    shown.push_back(line);
-  }
+  for (const std::string& line : histogramRows)
+    if (binPlace(line, range) == BinPlace::Shown) shown.push_back(line);
   return shown;
+}
+
+SkippedBins skippedBins(const std::vector<std::string>& histogramRows,
+                        const ReportOptions& options) {
+  const BinRange range = binRange(options);
+  SkippedBins skipped;
+  for (const std::string& line : histogramRows) {
+    if (binPlace(line, range) != BinPlace::Skipped) continue;
+    ++skipped.bins;
+    skipped.minutes += tailMinutes(line);
+  }
+  if (skipped.bins > 0) {
+    const long total = histogramTotal(histogramRows);
+    if (total > 0)
+      skipped.share = static_cast<double>(static_cast<long double>(skipped.minutes) / total * 100);
+  }
+  return skipped;
+}
+
+std::optional<std::string> skippedText(const SkippedBins& skipped) {
+  if (skipped.bins == 0) return std::nullopt;
+  const long days = skipped.minutes / kMinutesPerDay;
+  const long hours = skipped.minutes % kMinutesPerDay / kMinutesPerHour;
+  const long minutes = skipped.minutes % kMinutesPerHour;
+  char time[64];
+  std::snprintf(time, sizeof time, "%ld сут. %02ld ч. %02ld мин.", days, hours, minutes);
+  return "Пропущено карманов: " + std::to_string(skipped.bins) + ", всего " + time + ", " +
+         text::fixedText(skipped.share, 1) + " %";
 }
 
 long histogramTotal(const std::vector<std::string>& histogramRows) {
@@ -152,6 +206,7 @@ HistogramSelection histogramBins(const std::vector<std::string>& histogramRows,
   HistogramSelection selection;
   const std::vector<std::string> shown = selectBins(histogramRows, options);
   if (isShareMode(options)) selection.total = histogramTotal(histogramRows);
+  selection.skipped = skippedBins(histogramRows, options);
   selection.bins.reserve(shown.size());
   for (const std::string& line : shown) {
     BinTexts texts = binTexts(line);

@@ -32,10 +32,26 @@ double binTemperature(std::string_view line);
 // reads it). Throws text::ConversionError naming any other text.
 double readRangeEnd(std::string_view text);
 
-// The lines of the shown bins: more than `minBinMinutes` of time and, for a
-// partial range, strictly between the range ends.
+// The lines of the shown bins: at least `minBinMinutes` of time (a bin of
+// exactly the minimum is shown, as the page's "меньше чем" says), some time
+// at all unless the minimum is below 0, and, for a partial range, strictly
+// between the range ends.
 std::vector<std::string> selectBins(const std::vector<std::string>& histogramRows,
                                     const ReportOptions& options);
+
+// The bins of the range that hold time but fewer minutes than the minimum:
+// their count, their time and its per cent of the whole histogram's time.
+struct SkippedBins {
+  long bins = 0;
+  long minutes = 0;
+  double share = 0;
+};
+SkippedBins skippedBins(const std::vector<std::string>& histogramRows,
+                        const ReportOptions& options);
+
+// "Пропущено карманов: 3, всего 0 сут. 01 ч. 20 мин., 0,9 %"; absent when
+// no bin is skipped.
+std::optional<std::string> skippedText(const SkippedBins& skipped);
 
 // The time of every row, shown or not, in minutes.
 long histogramTotal(const std::vector<std::string>& histogramRows);
@@ -56,6 +72,7 @@ std::string skipText(const ReportOptions& options);
 struct HistogramSelection {
   std::vector<HistogramBin> bins;
   std::optional<long> total;  // share mode only
+  SkippedBins skipped;
 };
 
 // Select, total (share mode), texts and shares, as a protocol run does.

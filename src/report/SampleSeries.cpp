@@ -74,16 +74,24 @@ GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const Repor
     } catch (...) {
       buildError = std::current_exception();
     }
+    // The window's last line when compression left it out: it is plotted
+    // after all, so that the graph ends at the last reading.
+    const std::string* compressedLast = nullptr;
     for (const std::string& text : sampleLines) {
       const SampleLine line(text);
-      if (!window.keeps(line) || buildError) continue;
+      const WindowPlace place = window.place(line);
+      if (place == WindowPlace::Outside || buildError) continue;
+      compressedLast = place == WindowPlace::Compressed ? &text : nullptr;
+      // A compressed reading counts in the running mean kinetic temperature.
+      if (place == WindowPlace::Compressed && !options.showMkt) continue;
       try {
-        builder->add(line, knownSampleTime(window, line));
+        builder->add(line, knownSampleTime(window, line), place == WindowPlace::Plotted);
       } catch (...) {
         buildError = std::current_exception();
       }
     }
     if (buildError) std::rethrow_exception(buildError);
+    if (compressedLast) builder->plotLastAdded(SampleLine(*compressedLast));
     builder->finish();
     graph.tableStep = tableStep(options.sampleStep);
     return graph;

@@ -53,8 +53,8 @@ std::vector<std::string_view> selectWindowByHour(std::vector<std::string>&&, std
 
 // The window by date-time to the minute, both ends included. With `compress`
 // a line is kept only when its temperature field differs from that of the
-// line before it in the export (inside the window or not). The result views
-// `sampleLines`.
+// line before it in the export (inside the window or not), and the window's
+// last line always. The result views `sampleLines`.
 std::vector<std::string_view> selectWindowByTime(const std::vector<std::string>& sampleLines,
                                                  const WindowBounds& window, bool compress);
 std::vector<std::string_view> selectWindowByTime(std::vector<std::string>&&, const WindowBounds&,
@@ -152,7 +152,10 @@ struct GraphSeries {
 };
 
 // Select, build, thin, as a protocol run does for its graph section. The
-// samples view `sampleLines`, which must outlive them.
+// running mean kinetic temperature counts every reading of the window, also
+// those compression leaves out of the plotted samples; the window's last
+// reading is always plotted, so the last value is that of the whole window. The samples view
+// `sampleLines`, which must outlive them.
 GraphSeries graphSeries(const std::vector<std::string>& sampleLines, const ReportOptions& options,
                         const GraphForm& form);
 GraphSeries graphSeries(std::vector<std::string>&& sampleLines, const ReportOptions&,

@@ -25,8 +25,14 @@ class SeriesBuilder {
                 std::string_view activationEnergy, int plotDecimals);
 
   // Appends the sample of `line`; `knownTime`: its time when the caller has
-  // read it already.
-  void add(const SampleLine& line, const SampleTime* knownTime = nullptr);
+  // read it already. A line that is not `plotted` (compressed away) appends
+  // nothing, but its reading still counts in the running mean kinetic
+  // temperature: dropping repeated readings must not change the weights.
+  void add(const SampleLine& line, const SampleTime* knownTime = nullptr, bool plotted = true);
+  // Plots `line`, added last as not plotted, after all: the window's last
+  // reading is always plotted, so that the graph ends at it and its running
+  // value is that of the whole window.
+  void plotLastAdded(const SampleLine& line);
   // Writes the running texts still waiting; once, after the last line.
   void finish() { writeRunningTexts(); }
 
@@ -41,6 +47,8 @@ class SeriesBuilder {
   void writeRunningTexts();
 
   static constexpr std::size_t kWaiting = 64;
+  // The waiting place of a reading that is counted but not plotted.
+  static constexpr std::size_t kNotPlotted = static_cast<std::size_t>(-1);
   std::vector<WindowSample>& series_;
   Correction correction_;
   int plotDecimals_;
@@ -50,6 +58,7 @@ class SeriesBuilder {
   double waitingTerms_[kWaiting];
   std::size_t waitingSamples_[kWaiting];
   std::size_t waiting_ = 0;
+  std::string notPlottedText_;  // where the running text of such a reading goes
 };
 
 // The same samples the plain way: every line read, corrected and written on

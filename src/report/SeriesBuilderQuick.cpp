@@ -18,6 +18,7 @@
 // SeriesBuilderTest pins the builder against buildSeriesPlain.
 #include <exception>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "report/SeriesBuilder.h"
@@ -31,7 +32,7 @@ SeriesBuilder::SeriesBuilder(std::vector<WindowSample>& series, const Correction
   if (showMkt) mkt_ = startMkt(activationEnergy);
 }
 
-void SeriesBuilder::add(const SampleLine& line, const SampleTime* knownTime) {
+void SeriesBuilder::add(const SampleLine& line, const SampleTime* knownTime, bool plotted) {
   try {
     const Reading& reading = readings_.get(line.temperature(), [&](std::string_view field) {
       const long double t = text::readNumberTextExtended(field);
@@ -40,6 +41,13 @@ void SeriesBuilder::add(const SampleLine& line, const SampleTime* knownTime) {
       return mkt_ ? Reading{t, T, {}, mktTerm(*mkt_, T)}
                   : Reading{t, T, plainPlotText(T, plotDecimals_), 0};
     });
+    if (!plotted) {
+      if (!mkt_) return;
+      waitingTerms_[waiting_] = reading.mktTerm;
+      waitingSamples_[waiting_] = kNotPlotted;
+      if (++waiting_ == kWaiting) writeRunningTexts();
+      return;
+    }
     const SampleTime time = knownTime ? *knownTime : times_.read(line.timeText());
     // Each field written once: the series is fresh memory, and writing it
     // costs more than computing it. (Braces, not emplace_back's parentheses:
@@ -61,10 +69,26 @@ void SeriesBuilder::add(const SampleLine& line, const SampleTime* knownTime) {
   }
 }
 
+void SeriesBuilder::plotLastAdded(const SampleLine& line) {
+  if (!mkt_) {
+    add(line);
+    return;
+  }
+  // Its term is counted already: its running text is the last one written.
+  writeRunningTexts();
+  const Reading& reading = readings_.get(line.temperature(), [](std::string_view) -> Reading {
+    throw std::logic_error("a reading plotted last was never added");
+  });
+  series_.push_back(WindowSample{line.text(), times_.read(line.timeText()),
+                                 static_cast<double>(reading.t), reading.T, notPlottedText_});
+}
+
 void SeriesBuilder::writeRunningTexts() {
   const size_t n = std::exchange(waiting_, 0);
   std::string* texts[kWaiting];
-  for (size_t k = 0; k < n; ++k) texts[k] = &series_[waitingSamples_[k]].plotText;
+  for (size_t k = 0; k < n; ++k)
+    texts[k] = waitingSamples_[k] == kNotPlotted ? &notPlottedText_
+                                                 : &series_[waitingSamples_[k]].plotText;
   if (n > 0)
     addTermTexts(*mkt_, std::span<const double>(waitingTerms_, n), plotDecimals_,
                  std::span<std::string* const>(texts, n));

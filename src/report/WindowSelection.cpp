@@ -35,8 +35,14 @@ std::vector<std::string_view> selectWindowByTime(const std::vector<std::string>&
   TimeWindow window(w, compress);
   std::vector<std::string_view> result;
   result.reserve(sampleLines.size());
-  for (const std::string& line : sampleLines)
-    if (window.keeps(SampleLine(line))) result.push_back(line);
+  const std::string* compressedLast = nullptr;
+  for (const std::string& line : sampleLines) {
+    const WindowPlace place = window.place(SampleLine(line));
+    if (place == WindowPlace::Outside) continue;
+    compressedLast = place == WindowPlace::Compressed ? &line : nullptr;
+    if (place == WindowPlace::Plotted) result.push_back(line);
+  }
+  if (compressedLast) result.push_back(*compressedLast);
   return result;
 }
 

@@ -12,6 +12,11 @@
 
 namespace korvald::report {
 
+// What a window makes of a line: outside it, inside but left out of the
+// plotted series by compression (its reading still counts in the running
+// mean kinetic temperature), or plotted.
+enum class WindowPlace { Outside, Compressed, Plotted };
+
 // The OpenOffice window: from the first line of the start hour to the last of
 // the end hour, and the end hour's lines wherever they stand.
 class HourWindow {
@@ -21,6 +26,9 @@ class HourWindow {
 
   // Defined below: inline, as a series asks once per line.
   bool keeps(const SampleLine& sample);
+  WindowPlace place(const SampleLine& sample) {
+    return keeps(sample) ? WindowPlace::Plotted : WindowPlace::Outside;
+  }
 
  private:
   std::string start_, end_;
@@ -39,7 +47,8 @@ class TimeWindow {
     return lastTimesAgree_ && line.text().data() == lastLine_ ? &lastTime_ : nullptr;
   }
 
-  bool keeps(const SampleLine& line);  // inline, below
+  bool keeps(const SampleLine& line) { return place(line) == WindowPlace::Plotted; }
+  WindowPlace place(const SampleLine& line);  // inline, below
 
  private:
   SampleTime start_, end_;
@@ -62,18 +71,20 @@ inline bool HourWindow::keeps(const SampleLine& sample) {
   return inside_;
 }
 
-inline bool TimeWindow::keeps(const SampleLine& line) {
+inline WindowPlace TimeWindow::place(const SampleLine& line) {
   const SampleTime time = times_.read(line.beforeHyphen());
   lastLine_ = line.text().data();
   lastTimesAgree_ = line.timesAgree();
   lastTime_ = time;
-  bool keep = start_ <= time && time <= end_;
+  const bool inside = start_ <= time && time <= end_;
+  bool changed = true;
   if (compress_) {
     const std::string_view field = line.temperature();
-    keep = keep && field != previousField_;
+    changed = field != previousField_;
     previousField_ = field;
   }
-  return keep;
+  if (!inside) return WindowPlace::Outside;
+  return changed ? WindowPlace::Plotted : WindowPlace::Compressed;
 }
 
 // The sample time a window has read already for `line`, or null: the

@@ -5,6 +5,7 @@
 #include "export/ExportReader.h"
 #include "protocol/ProtocolContent.h"
 #include "report/ReportError.h"
+#include "text/Cp1251.h"
 #include "text/NumberText.h"
 
 namespace korvald::protocol {
@@ -100,8 +101,15 @@ TEST(ProtocolContent, PrintedBlocksLeaveOutTheNextSectionsHeading) {
       {{"Интервал регистрации: 10 мин."}, {"Интервал регистрации: 10 мин."}},
       {{"Выходы за пределы:"}, {}},
       {{}, {}},
+      // A known heading without its colon is left out too; other text stays.
+      {{"Состояние: миссия завершена", "Выходы за пределы"}, {"Состояние: миссия завершена"}},
+      {{"Склад 7", "  Ярлык  "}, {"Склад 7"}},
+      {{"Ярлык"}, {}},
+      {{"Склад 7", "Ярлык 2"}, {"Склад 7", "Ярлык 2"}},
   };
   for (const Case& c : cases) EXPECT_EQ(printedBlockLines(c.read), c.printed) << c.read.size();
+  EXPECT_EQ(labelHeading({}), "Ярлык: нет");
+  EXPECT_EQ(labelHeading({"Склад 7"}), "Ярлык");
 }
 
 TEST(ProtocolContent, SectionsLeftOutAreNotComputed) {
@@ -128,7 +136,7 @@ TEST(ProtocolContent, TheFirstSectionThatFailsGivesTheError) {
     std::string message;
   };
   for (const Case& c : {
-           Case{true, true, true, "'' is not a valid integer value"},
+           Case{true, true, true, "Выходы за пределы: '' is not a valid integer value"},
            Case{false, true, true, ""},  // the histogram's refusal of an empty minimum
            Case{false, false, true, "'3x,0' is not a valid floating point value"},
        }) {
@@ -154,6 +162,102 @@ TEST(ProtocolContent, TheFirstSectionThatFailsGivesTheError) {
       } catch (const std::exception& e) {
         EXPECT_EQ(message, e.what());
       }
+    }
+  }
+}
+
+// The excursion log and histogram cover the whole mission, the readings only
+// what the logger's memory holds; the sections say so only when they differ.
+TEST(ProtocolContent, SectionsStateTheirPeriodsWhenTheMissionOutlastsTheReadings) {
+  using Ends = std::optional<std::array<std::string, 2>>;
+  const Ends held{{"01.12.2026 08:00", "15.12.2026 13:10"}};
+  const std::string longExcursion =
+      "   Нижн   с   20.08.2026 06:30   по   28.11.2026 06:30                       "
+      "00100 сут. 00 ч. 00 мин.";
+  struct Case {
+    const char* name;
+    std::vector<std::string> status;  // replaced when not empty
+    std::vector<std::string> excursions;
+    Ends mission;
+  };
+  const Case cases[] = {
+      {"the readings hold the whole mission", {}, {}, held},
+      {"registration began before the first reading held",
+       {"Начало регистрации: 10.08.2026 12:00:00"},
+       {},
+       Ends{{"10.08.2026 12:00", "15.12.2026 13:10"}}},
+      {"an excursion before the first reading held",
+       {},
+       {longExcursion},
+       Ends{{"20.08.2026 06:30", "15.12.2026 13:10"}}},
+      {"nothing tells the mission", {"Состояние: миссия завершена"}, {"-"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoggerExport loaded = readLoggerExport(KORVALD_SOURCE_ROOT "/examples/sample-export.txt");
+    if (!c.status.empty()) loaded.statusLines = c.status;
+    if (!c.excursions.empty()) loaded.excursionLines = c.excursions;
+    if (c.excursions == std::vector<std::string>{"-"}) loaded.excursionLines.clear();
+    const PeriodsContent periods = periodsContent(loaded);
+    EXPECT_EQ(periods.readings, held);
+    EXPECT_EQ(periods.mission, c.mission);
+    const bool differ = c.mission && c.mission != held;
+    EXPECT_EQ(periods.missionText.has_value(), differ);
+    EXPECT_EQ(periods.readingsText.has_value(), differ);
+    if (differ) {
+      EXPECT_EQ(periods.missionText,
+                "Период: вся миссия, " + (*c.mission)[0] + " – 15.12.2026 13:10");
+      EXPECT_EQ(periods.readingsText,
+                "Период: показания в памяти, 01.12.2026 08:00 – 15.12.2026 13:10");
+    }
+    // Each section carries its own line.
+    ReportOptions o = wholeWindow();
+    EXPECT_EQ(excursionContent(loaded, o).periodText, periods.missionText);
+    EXPECT_EQ(histogramContent(loaded, o).periodText, periods.missionText);
+  }
+}
+
+std::string conversionMessage(const std::string& histogramRow) {
+  try {
+    report::binMinutesForFilter(histogramRow);
+  } catch (const text::ConversionError& e) {
+    return e.what();
+  }
+  return "read";
+}
+
+// A line of the export that cannot be read names its section and its line in
+// the file; an option that is no number names no line.
+TEST(ProtocolContent, AnUnreadableLineNamesItsSectionAndItsLineOfTheExport) {
+  const std::string header = "   Карман температур, °C       Отсчёты    Время";
+  const std::string brokenExcursion =
+      "   Верх   с   01.12.2026 10:00   по   01.12.2026 10:30   no duration";
+  auto exportWithLine = [](size_t before, const std::string& line) {
+    std::vector<std::string> lines = text::readCp1251Lines(KORVALD_TEST_DATA "/report-export.txt");
+    lines.insert(lines.begin() + static_cast<long>(before), line);
+    return parseLoggerExport(lines);
+  };
+  struct Case {
+    const char* name;
+    LoggerExport loaded;
+    std::string minBinMinutes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"repeated histogram header", exportWithLine(12, header), "1",
+       "Гистограмма, строка 13 выгрузки: " + conversionMessage(header)},
+      {"excursion without duration", exportWithLine(7, brokenExcursion), "1",
+       "Выходы за пределы, строка 8 выгрузки: '' is not a valid integer value"},
+      {"minimum no number", reportExport(), "x", "'x' is not a valid integer value"},
+  };
+  for (const Case& c : cases) {
+    ReportOptions o = wholeWindow();
+    o.minBinMinutes = c.minBinMinutes;
+    try {
+      protocolContent(c.loaded, o, report::kExcelGraph);
+      ADD_FAILURE() << c.name << ": computed";
+    } catch (const text::ConversionError& e) {
+      EXPECT_EQ(e.what(), c.message) << c.name;
     }
   }
 }

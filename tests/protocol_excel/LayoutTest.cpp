@@ -174,7 +174,7 @@ TEST_F(LayoutTest, ThreeChartsFramedOverTheirRows) {
   EXPECT_EQ(graph.first("//c:ser/c:xVal/c:numRef/c:f"), "'Лист2'!$A$22:$A$2069");
   EXPECT_EQ(graph.first("//c:ser/c:yVal/c:numRef/c:f"), "'Лист2'!$B$22:$B$2069");
   EXPECT_EQ(graph.all("//c:valAx/c:title//a:t"),
-            (std::vector<std::string>{"Время", "Температура, °С"}));
+            (std::vector<std::string>{"Время", "Температура, °C"}));
 }
 
 TEST_F(LayoutTest, ChartDataAreNumbersAndDateTimes) {

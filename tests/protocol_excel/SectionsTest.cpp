@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "ProtocolRun.h"
 
@@ -28,13 +29,28 @@ ExportParts withExcursions(std::vector<std::string> lines) {
   return parts;
 }
 
+// Intervals of the days `intervals` makes, with readings held for all of them
+// (from 01.12.2026 00:00), so that no section states a period of its own.
+ExportParts withExcursionsAndReadings(std::vector<std::string> lines) {
+  ExportParts parts = withExcursions(std::move(lines));
+  std::vector<std::string> samples;
+  for (int i = 0; i < 5 * 144; ++i) {
+    char line[40];
+    std::snprintf(line, sizeof line, " %02d.12.2026 %02d:%02d -   5.0", 1 + i / 144, i % 144 / 6,
+                  i % 6 * 10);
+    samples.push_back(line);
+  }
+  parts.samples = std::move(samples);
+  return parts;
+}
+
 class SectionsTest : public ::testing::Test {
  protected:
   korvald::testing::TempFolder dir_;
 };
 
 TEST_F(SectionsTest, UpperTableCrossesThePageBoundaryAndEmptyLowerTableSaysSo) {
-  ProtocolRun run(exportWith(withExcursions(intervals("Верх", 35))), dir_.path());
+  ProtocolRun run(exportWith(withExcursionsAndReadings(intervals("Верх", 35))), dir_.path());
   run.options.showGraph = false;
   run.write();
   // Rows 89 to 118 on page 2, then a header at 119, the model at 120, the
@@ -73,7 +89,7 @@ TEST_F(SectionsTest, TableThatJumpsOverTheBoundaryStillBreaksBeforeTheNextSectio
   // 28 upper rows end at 116; the lower title (118) and headings (119) pass
   // the boundary 118 between two checks.
   ProtocolRun run(
-      exportWith(withExcursions(joined(intervals("Верх", 28), intervals("Нижн", 5, 5)))),
+      exportWith(withExcursionsAndReadings(joined(intervals("Верх", 28), intervals("Нижн", 5, 5)))),
       dir_.path());
   run.options.showGraph = false;
   run.write();
@@ -96,10 +112,14 @@ TEST_F(SectionsTest, OnlyTheLowerTableChartsTheLowerIntervalsInBlue) {
   ProtocolRun run(exportWith({}), dir_.path());
   run.options.excursionsUpper = false;
   run.write();
-  EXPECT_EQ(run.text("A87"), "Интервалы нахождения за нижней температурной границей 2 °C");
-  EXPECT_EQ(run.text("A89"), "06.12.26 04:40");
-  EXPECT_EQ(run.text("A90"), "07.12.26 14:00");
-  EXPECT_EQ(run.text("A91"), "");
+  // The totals count every recorded interval; a line says which are not listed.
+  EXPECT_EQ(run.text("B84"), "2810");
+  EXPECT_EQ(run.text("A86"),
+            "Интервалы за верхней границей в протокол не выведены: 4, всего 2810 мин.");
+  EXPECT_EQ(run.text("A88"), "Интервалы нахождения за нижней температурной границей 2 °C");
+  EXPECT_EQ(run.text("A90"), "06.12.26 04:40");
+  EXPECT_EQ(run.text("A91"), "07.12.26 14:00");
+  EXPECT_EQ(run.text("A92"), "");
   EXPECT_EQ(run.text("A3", 2), "06.12.2026 04:40");
   EXPECT_EQ(run.text("B4", 2), "40");
   EXPECT_EQ(run.text("A5", 2), "");
@@ -174,12 +194,74 @@ TEST_F(SectionsTest, NoBinShownMeansNoTableAndNoChart) {
   run.options.minBinMinutes = "100000";
   run.write();
   EXPECT_EQ(run.text("A125"), "Пропуская карманы, заполненные меньше чем 100000 мин.");
-  EXPECT_EQ(run.text("A126"), "В данном диапазоне нет зарегестрированных значений");
+  EXPECT_EQ(run.text("A126"), "Пропущено карманов: 8, всего 14 сут. 05 ч. 20 мин., 100,0 %");
+  EXPECT_EQ(run.text("A127"), "В данном диапазоне нет зарегестрированных значений");
   EXPECT_EQ(run.text("A143"), "");
   EXPECT_EQ(run.text("A10", 2), "График температуры");
   // The excursion chart and the graph only.
   EXPECT_EQ(run.drawing().count("//xdr:twoCellAnchor"), 2);
   EXPECT_EQ(run.chartPart(2).count("//c:scatterChart"), 1);
+}
+
+TEST_F(SectionsTest, MinimumsHideShortIntervalsAndThinBinsWithALineThatSaysSo) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.options.minExcursionMinutes = "45";
+  run.options.minBinMinutes = "600";
+  run.write();
+  // Totals of every recorded interval, the hidden ones named below them.
+  EXPECT_EQ(run.text("B84"), "2810");
+  EXPECT_EQ(run.text("B85"), "50");
+  EXPECT_EQ(run.text("A86"), "Не показаны интервалы короче 45 мин.: 4, всего 100 мин.");
+  EXPECT_EQ(run.text("A88"), "Интервалы нахождения за верхней температурной границей 8 °C");
+  EXPECT_EQ(run.text("A90"), "04.12.26 02:40");
+  // The bin of exactly 600 minutes is shown; the two thinner ones are counted.
+  EXPECT_EQ(run.text("A125"), "Пропуская карманы, заполненные меньше чем 600 мин.");
+  EXPECT_EQ(run.text("A126"), "Пропущено карманов: 2, всего 0 сут. 01 ч. 40 мин., 0,5 %");
+  EXPECT_EQ(run.text("C144"), "Время, сут:ч:м");
+  EXPECT_EQ(run.text("A145"), "2");
+  EXPECT_EQ(run.text("A150"), "14");
+  EXPECT_EQ(run.text("A151"), "");
+}
+
+// The first row of column A below page 1 that holds `text`; 0 when none
+// does. (Page 1 names the sections in the protocol's settings.)
+int rowOf(const ProtocolRun& run, const std::string& text) {
+  for (int row = 62; row < 400; ++row)
+    if (run.text("A" + std::to_string(row)) == text) return row;
+  return 0;
+}
+
+// A 100-day excursion from August, long before the first reading held.
+TEST_F(SectionsTest, SectionsStateTheirPeriodsWhenTheMissionOutlastsTheReadings) {
+  ProtocolRun run(
+      exportWith(withExcursions({"   Нижн   с   20.08.2026 06:30   по   28.11.2026 "
+                                 "06:30                       00100 сут. 00 ч. 00 мин."})),
+      dir_.path());
+  run.write();
+  const std::string mission = "Период: вся миссия, 20.08.2026 06:30 – 15.12.2026 13:10";
+  EXPECT_EQ(run.text("A63"), "Выход за температурные границы");
+  EXPECT_EQ(run.text("A64"), mission);
+  EXPECT_EQ(run.text("A83"), "Общее время нахождения вне заданных границ");
+  const int histogram = rowOf(run, "Гистограмма температур");
+  ASSERT_GT(histogram, 0);
+  EXPECT_EQ(run.text("A" + std::to_string(histogram + 3)), mission);
+  const int graph = rowOf(run, "График температуры");
+  ASSERT_GT(graph, 0);
+  EXPECT_EQ(run.text("C" + std::to_string(graph)),
+            "Период: показания в памяти, 01.12.2026 08:00 – 15.12.2026 13:10");
+}
+
+// A status block closed by the next heading without its colon, and no label.
+TEST_F(SectionsTest, TrailingHeadingsAreLeftOutAndAnEmptyLabelSaysSo) {
+  LoggerExport loaded = sampleExport();
+  loaded.labelLines = {"Ярлык"};
+  loaded.statusLines = {"Данные считаны: 15.12.2026 16:05:12", "Выходы за пределы"};
+  ProtocolRun run(std::move(loaded), dir_.path());
+  run.write();
+  EXPECT_EQ(run.text("A6"), "Ярлык: нет");
+  EXPECT_EQ(run.text("A7"), "");
+  EXPECT_EQ(run.text("A8"), "Данные считаны: 15.12.2026 16:05:12");
+  EXPECT_EQ(run.text("A9"), "");
 }
 
 TEST_F(SectionsTest, ALongSetupBlockPushesPageTwoToTheNextFreePage) {

@@ -149,26 +149,94 @@ TEST(ProtocolOptions, ALongModelTextStaysInsideTheSixPrintedColumns) {
             pdfPageCount(ProtocolOffice::Folder("short-model") / (loaded.deviceSerial + ".pdf")));
 }
 
-TEST(ProtocolOptions, UpperTableOffChartsEveryIntervalInOneBlueSeries) {
+TEST(ProtocolOptions, UpperTableOffChartsOnlyTheLowerIntervalsAndTheTotalsSayWhy) {
   KORVALD_REQUIRE_OFFICE();
   const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
   const OdsFile ods =
       run(loaded, "lower-only", [](ReportOptions& o) { o.excursionsUpper = false; });
-  EXPECT_EQ(ods.text(0, A, 87), "Интервалы нахождения за нижней температурной границей 2 °C");
-  EXPECT_EQ(ods.text(0, A, 89), "01.12.26 10:00");
-  EXPECT_EQ(ods.text(0, A, 90), "");
-  // The upper intervals' minutes are charted too, all in column B.
-  EXPECT_EQ(ods.text(1, B, 3), "40");
-  EXPECT_EQ(ods.text(1, B, 4), "20");
-  EXPECT_EQ(ods.text(1, B, 5), "90");
-  EXPECT_EQ(ods.text(1, C, 4), "");
+  // The totals count every recorded interval, and a line says which the
+  // protocol does not list.
+  EXPECT_EQ(ods.text(0, B, 84), "130,0");
+  EXPECT_EQ(ods.text(0, B, 85), "20,0");
+  EXPECT_EQ(ods.text(0, A, 86),
+            "Интервалы за верхней границей в протокол не выведены: 2, всего 130 мин.");
+  EXPECT_EQ(ods.text(0, A, 88), "Интервалы нахождения за нижней температурной границей 2 °C");
+  EXPECT_EQ(ods.text(0, A, 90), "01.12.26 10:00");
+  EXPECT_EQ(ods.text(0, A, 91), "");
+  // The chart holds the lower interval alone, named and blue.
+  EXPECT_EQ(ods.text(1, B, 2), "Нижн.");
+  EXPECT_EQ(ods.text(1, A, 3), "01.12.2026 10:00");
+  EXPECT_EQ(ods.text(1, B, 3), "20");
+  EXPECT_EQ(ods.text(1, A, 4), "");
   const auto charts = ods.charts(0);
   const OdsChart* chart = chartNamed(charts, "Test");
   ASSERT_NE(chart, nullptr);
-  EXPECT_EQ(cellsOfRange(chart->range), "A3:B6");
-  EXPECT_EQ(ods.text(1, B, 2), "Нижн.");
+  EXPECT_EQ(cellsOfRange(chart->range), "A3:B4");  // the names' row and one interval
   EXPECT_TRUE(chart->legend);
   EXPECT_EQ(chart->seriesColours, (std::vector<std::string>{"#0000ff"}));
+}
+
+TEST(ProtocolOptions, MinimumsHideShortIntervalsAndThinBinsWithALineThatSaysSo) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
+  const OdsFile ods = run(loaded, "minimums", [](ReportOptions& o) {
+    o.minExcursionMinutes = "45";
+    o.minBinMinutes = "60";
+  });
+  // Totals of every recorded interval, the hidden ones named below them.
+  EXPECT_EQ(ods.text(0, B, 84), "130,0");
+  EXPECT_EQ(ods.text(0, B, 85), "20,0");
+  EXPECT_EQ(ods.text(0, A, 86), "Не показаны интервалы короче 45 мин.: 2, всего 60 мин.");
+  EXPECT_EQ(ods.text(0, A, 88), "Интервалы нахождения за верхней температурной границей 8 °C");
+  EXPECT_EQ(ods.text(0, A, 90), "01.12.26 11:00");
+  // The bin of exactly 60 minutes is shown; the two thinner ones are counted.
+  EXPECT_EQ(ods.text(0, A, 124), "Пропуская карманы, заполненные меньше чем 60 мин.");
+  EXPECT_EQ(ods.text(0, A, 125), "Пропущено карманов: 2, всего 0 сут. 00 ч. 55 мин., 23,4 %");
+  EXPECT_EQ(ods.text(0, A, 145), "4");
+  EXPECT_EQ(ods.text(0, A, 146), "6");
+  EXPECT_EQ(ods.text(0, C, 146), "0:01:00");
+  EXPECT_EQ(ods.text(0, A, 147), "");
+}
+
+// A 100-day excursion from August, long before the first reading held.
+TEST(ProtocolOptions, SectionsStateTheirPeriodsWhenTheMissionOutlastsTheReadings) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded =
+      loadFixtureWith("oo-protocol-export.txt",
+                      {"   Нижн   с   20.08.2026 06:30   по   28.11.2026 06:30                    "
+                       "   00100 сут. 00 ч. 00 мин."},
+                      {});
+  const OdsFile ods = run(loaded, "periods", [](ReportOptions&) {});
+  auto rowOf = [&](const std::string& text) {
+    // Below page 1, which names the sections in the protocol's settings.
+    for (int row = 61; row < 400; ++row)
+      if (ods.text(0, A, row) == text) return row;
+    return -1;
+  };
+  const std::string mission = "Период: вся миссия, 20.08.2026 06:30 – 01.12.2026 12:50";
+  const int excursions = rowOf("Выход за температурные границы");
+  ASSERT_GE(excursions, 0);
+  EXPECT_EQ(ods.text(0, A, excursions + 1), mission);
+  const int histogram = rowOf("Гистограмма температур");
+  ASSERT_GE(histogram, 0);
+  EXPECT_EQ(ods.text(0, A, histogram + 3), mission);
+  const int graph = rowOf("График температуры");
+  ASSERT_GE(graph, 0);
+  EXPECT_EQ(ods.text(0, C, graph),
+            "Период: показания в памяти, 01.12.2026 08:00 – 01.12.2026 12:50");
+}
+
+// A status block closed by the next heading without its colon, and no label.
+TEST(ProtocolOptions, TrailingHeadingsAreLeftOutAndAnEmptyLabelSaysSo) {
+  KORVALD_REQUIRE_OFFICE();
+  LoggerExport loaded = loadFixture("oo-protocol-export.txt");
+  loaded.labelLines = {"Ярлык"};
+  loaded.statusLines = {"Данные считаны: 02.12.2026 10:00:00", "Выходы за пределы"};
+  const OdsFile ods = run(loaded, "headings", [](ReportOptions&) {});
+  EXPECT_EQ(ods.text(0, A, 5), "Ярлык: нет");
+  EXPECT_EQ(ods.text(0, A, 6), "");
+  EXPECT_EQ(ods.text(0, A, 7), "Данные считаны: 02.12.2026 10:00:00");
+  EXPECT_EQ(ods.text(0, A, 8), "");
 }
 
 TEST(ProtocolOptions, OnlyUpperExcursionsLeaveTheLowerTableWithItsNote) {
@@ -211,7 +279,8 @@ TEST(ProtocolOptions, NoShownBinLeavesTheHistogramItsThreeLines) {
   const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
   const OdsFile ods = run(loaded, "no-bins", [](ReportOptions& o) { o.minBinMinutes = "100000"; });
   EXPECT_EQ(ods.text(0, A, 124), "Пропуская карманы, заполненные меньше чем 100000 мин.");
-  for (int row = 125; row < 180; ++row) EXPECT_EQ(ods.text(0, A, row), "") << "row " << row;
+  EXPECT_EQ(ods.text(0, A, 125), "Пропущено карманов: 4, всего 0 сут. 03 ч. 55 мин., 100,0 %");
+  for (int row = 126; row < 180; ++row) EXPECT_EQ(ods.text(0, A, row), "") << "row " << row;
   const auto charts = ods.charts(0);
   EXPECT_EQ(chartNamed(charts, "Test2"), nullptr);
   EXPECT_NE(chartNamed(charts, "Test3"), nullptr);

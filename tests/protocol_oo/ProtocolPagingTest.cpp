@@ -26,6 +26,12 @@ std::vector<std::string> upperIntervals(int count) {
   return lines;
 }
 
+// Readings held over every interval those make (01.12.2026 00:00 to
+// 05.12.2026 23:50), so that no section states a period of its own.
+std::vector<std::string> readingsOverTheIntervals() {
+  return {" 01.12.2026 00:00 -   5.0", " 05.12.2026 23:50 -   5.0"};
+}
+
 OdsFile runWith(const LoggerExport& loaded, const std::string& folder,
                 const std::string& step = "1") {
   ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder(folder));
@@ -35,7 +41,8 @@ OdsFile runWith(const LoggerExport& loaded, const std::string& folder,
 
 TEST(ProtocolPaging, IntervalTableReachingABoundaryContinuesBelowAPageHeader) {
   KORVALD_REQUIRE_OFFICE();
-  const LoggerExport loaded = loadFixtureWith("oo-protocol-export.txt", upperIntervals(40), {});
+  const LoggerExport loaded =
+      loadFixtureWith("oo-protocol-export.txt", upperIntervals(40), readingsOverTheIntervals());
   const OdsFile ods = runWith(loaded, "boundary");
   // Rows 89 to 118 hold the first 30 intervals; 118 is a boundary row.
   EXPECT_EQ(ods.text(0, A, 118), "02.12.26 09:00");
@@ -57,7 +64,8 @@ TEST(ProtocolPaging, TableWhoseHeadingsJumpOverABoundaryStillBreaks) {
   // 28 upper rows end on row 116; the lower table's heading lands on the
   // boundary row 118 and its column headings below it, where no row is
   // checked: the first check after it breaks the page.
-  const LoggerExport loaded = loadFixtureWith("oo-protocol-export.txt", upperIntervals(28), {});
+  const LoggerExport loaded =
+      loadFixtureWith("oo-protocol-export.txt", upperIntervals(28), readingsOverTheIntervals());
   const OdsFile ods = runWith(loaded, "jump");
   EXPECT_EQ(ods.text(0, A, 118), "Интервалы нахождения за нижней температурной границей 2 °C");
   EXPECT_EQ(ods.text(0, A, 119), "Дата, Время с ... по ...");

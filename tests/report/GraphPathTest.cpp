@@ -7,12 +7,13 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ReportLines.h"
-#include "report/SampleSeries.h"
 #include "export/ExportReader.h"
+#include "report/SampleSeries.h"
 #include "text/Cut.h"
 
 namespace korvald::report {
@@ -31,14 +32,24 @@ Graph separateSteps(const std::vector<std::string>& lines, const ReportOptions& 
                     const GraphForm& form) {
   Graph graph;
   try {
+    // The running mean kinetic temperature counts every reading of the
+    // window: built over the whole window, then compressed.
+    const bool countsCompressed = o.showMkt && o.compress;
     const std::vector<std::string_view> window =
         form.rule == WindowRule::ByHour
             ? selectWindowByHour(lines, o.windowStartDate, o.windowStartHour, o.windowEndDate,
                                  o.windowEndHour)
-            : selectWindowByTime(lines, windowBounds(o), o.compress);
+            : selectWindowByTime(lines, windowBounds(o), o.compress && !countsCompressed);
     const Correction correction = readCorrection(o.coefA, o.coefB);
     graph.samples =
         buildSeries(window, correction, o.showMkt, o.activationEnergy, form.plotDecimals);
+    if (countsCompressed && form.rule == WindowRule::ByTime) {
+      std::set<const char*> plotted;
+      for (std::string_view line : selectWindowByTime(lines, windowBounds(o), true))
+        plotted.insert(line.data());
+      std::erase_if(graph.samples,
+                    [&](const WindowSample& s) { return !plotted.contains(s.line.data()); });
+    }
     for (const WindowSample& sample : thinSeries(graph.samples, o.sampleStep)) {
       graph.tableTexts.push_back(tableTimeText(sample));
       graph.tableTexts.push_back(tableValueText(sample, correction, o.showMkt, form.tableDecimals));

@@ -57,13 +57,39 @@ TEST(BinMinutes, ReadsBothDayFormsPerLine) {
   EXPECT_THROW(histogramTotal({"short rule line --------"}), text::ConversionError);
 }
 
-TEST(Selection, ShowsOnlyBinsAboveTheMinimum) {
+TEST(Selection, ShowsBinsOfAtLeastTheMinimumAndCountsTheSkippedOnes) {
   const std::vector<std::string> rows{histogramLine(0, 2, 1, 1), histogramLine(2, 4, 1, 2),
-                                      histogramLine(4, 6, 0, 0)};
-  EXPECT_EQ(lowTexts(selectBins(rows, fullRange("1"))), (std::vector<std::string>{"2"}));
-  EXPECT_EQ(lowTexts(selectBins(rows, fullRange("0"))), (std::vector<std::string>{"0", "2"}));
-  EXPECT_EQ(selectBins(rows, fullRange("-1")).size(), 3u);
+                                      histogramLine(4, 6, 0, 0), histogramLine(6, 8, 1, 77)};
+  // A bin of exactly the minimum is shown: the page says "меньше чем".
+  EXPECT_EQ(lowTexts(selectBins(rows, fullRange("1"))), (std::vector<std::string>{"0", "2", "6"}));
+  EXPECT_EQ(lowTexts(selectBins(rows, fullRange("2"))), (std::vector<std::string>{"2", "6"}));
+  EXPECT_EQ(lowTexts(selectBins(rows, fullRange("0"))), (std::vector<std::string>{"0", "2", "6"}));
+  EXPECT_EQ(selectBins(rows, fullRange("-1")).size(), 4u);
   EXPECT_THROW(selectBins(rows, fullRange("1.5")), text::ConversionError);
+
+  // Skipped: bins that hold time, but less than the minimum; an empty bin
+  // is never counted.
+  struct Case {
+    const char* minimum;
+    long bins, minutes;
+    double share;
+    std::optional<std::string> text;
+  } cases[] = {
+      {"1", 0, 0, 0, std::nullopt},
+      {"3", 2, 3, 3.75, "Пропущено карманов: 2, всего 0 сут. 00 ч. 03 мин., 3,8 %"},
+      {"1500", 3, 80, 100, "Пропущено карманов: 3, всего 0 сут. 01 ч. 20 мин., 100,0 %"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.minimum);
+    const SkippedBins skipped = skippedBins(rows, fullRange(c.minimum));
+    EXPECT_EQ(skipped.bins, c.bins);
+    EXPECT_EQ(skipped.minutes, c.minutes);
+    EXPECT_DOUBLE_EQ(skipped.share, c.share);
+    EXPECT_EQ(skippedText(skipped), c.text);
+  }
+  // Days of a long skipped time.
+  EXPECT_EQ(skippedText({.bins = 1, .minutes = 2 * 1440 + 61, .share = 0.04}),
+            "Пропущено карманов: 1, всего 2 сут. 01 ч. 01 мин., 0,0 %");
 }
 
 TEST(Selection, PartialRangeLeavesOutBothEnds) {
@@ -131,10 +157,13 @@ TEST(Texts, EdgesWithoutTrailingZerosAndTimeAsDaysHoursMinutes) {
 
 TEST(Shares, PerCentOfAllRowsShownOrNot) {
   const std::vector<std::string> rows{histogramLine(0, 2, 3, 30), histogramLine(2, 4, 9, 90)};
-  ReportOptions o = fullRange("30");
+  ReportOptions o = fullRange("31");
   o.histogramValues = HistogramValues::Share;
   const HistogramSelection shown = histogramBins(rows, o);
   ASSERT_EQ(shown.bins.size(), 1u);
+  EXPECT_EQ(shown.skipped.bins, 1);
+  EXPECT_EQ(shown.skipped.minutes, 30);
+  EXPECT_DOUBLE_EQ(shown.skipped.share, 25);
   EXPECT_EQ(shown.total, 120);
   EXPECT_EQ(shown.bins[0].share, 75);
   EXPECT_EQ(shown.bins[0].timeText, "0:01:30");

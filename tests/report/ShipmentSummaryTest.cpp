@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportLines.h"
+#include "report/MeanKinetic.h"
 #include "report/ReportError.h"
 #include "report/ShipmentSummary.h"
 #include "text/NumberText.h"
@@ -186,6 +187,31 @@ TEST(ShipmentSummary, TextsThatAreNoNumbersFailAsTheRunWould) {
   unreadable.samples[2] = sampleLine("01.12.2026 08:20", "ab");
   EXPECT_THROW(summaryFigures(unreadable.source(), wholeWindow(), kExcelGraph),
                text::ConversionError);
+}
+
+// Compression leaves repeated readings out of the graph, not out of the
+// running mean kinetic temperature: its last value is the summary's, the MKT
+// of every reading of the window.
+TEST(ShipmentSummary, TheLastRunningMktOfACompressedGraphIsTheSummarysMkt) {
+  Mission mission;
+  mission.samples = {sampleLine("01.12.2026 08:00", "5.0"), sampleLine("01.12.2026 08:10", "9.5"),
+                     sampleLine("01.12.2026 08:20", "9.5"), sampleLine("01.12.2026 08:30", "9.5"),
+                     sampleLine("01.12.2026 08:40", "1.0"), sampleLine("01.12.2026 08:50", "1.0")};
+  ReportOptions options = wholeWindow();
+  options.windowEndMinute = "50";
+  options.compress = true;
+  options.showMkt = true;
+  const SummaryFigures f = summaryFigures(mission.source(), options, kExcelGraph);
+  const GraphSeries graph = graphSeries(mission.samples, options, kExcelGraph);
+  // The repeated 9.5 plotted once; the repeated 1.0 as well, and the last
+  // reading as the graph's end.
+  ASSERT_EQ(graph.windowSeries.size(), 4u);
+  EXPECT_EQ(isoMinuteText(graph.windowSeries.back().time), "2026-12-01 08:50");
+  EXPECT_EQ(graph.windowSeries.back().plotText, mktText(*f.mkt, 12));
+  // The plotted running value at 08:10 is that of the readings up to then.
+  MktAccumulator upTo0810 = startMkt(options.activationEnergy);
+  addSample(upTo0810, 5.0);
+  EXPECT_EQ(graph.windowSeries[1].plotText, mktText(addSample(upTo0810, 9.5), 12));
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ ordered_json contentJson(const protocol::ExcursionContent& content) {
           {"lowerTotal", totals.lowerTotal},
           {"upperTotalTexts", totals.upperTotalTexts},
           {"lowerTotalTexts", totals.lowerTotalTexts},
+          {"hidden",
+           {{"intervals", content.hidden.intervals},
+            {"minutes", content.hidden.minutes},
+            {"text",
+             content.hidden.text ? ordered_json(*content.hidden.text) : ordered_json(nullptr)}}},
           {"summary", content.summaryLines}};
 }
 
@@ -57,7 +62,13 @@ ordered_json contentJson(const protocol::HistogramContent& content) {
   return {{"bins", std::move(bins)},
           {"total", optionalNumber(selection.total)},
           {"rangeText", content.rangeText},
-          {"skipText", content.skipText}};
+          {"skipText", content.skipText},
+          {"skipped",
+           {{"bins", selection.skipped.bins},
+            {"minutes", selection.skipped.minutes},
+            {"share", selection.skipped.share},
+            {"text",
+             content.skippedText ? ordered_json(*content.skippedText) : ordered_json(nullptr)}}}};
 }
 
 ordered_json contentJson(const protocol::GraphContent& content) {
@@ -95,10 +106,22 @@ report::GraphForm graphFormOf(Generator generator) {
   return generator == Generator::OpenOffice ? report::kOpenOfficeGraph : report::kExcelGraph;
 }
 
+ordered_json periodsJson(const LoggerExport& loaded) {
+  const protocol::PeriodsContent periods = protocol::periodsContent(loaded);
+  auto optional = [](const auto& value) {
+    return value ? ordered_json(*value) : ordered_json(nullptr);
+  };
+  return {{"mission", optional(periods.mission)},
+          {"readings", optional(periods.readings)},
+          {"text", optional(periods.missionText)},
+          {"readingsText", optional(periods.readingsText)}};
+}
+
 void addReportSections(ordered_json& result, const LoggerExport& loaded,
                        const ReportOptions& options, Generator generator) {
   result["excursions"] = excursionsJson(loaded, options);
   result["histogram"] = histogramJson(loaded, options);
+  result["periods"] = periodsJson(loaded);
   result["graph"] = graphJson(loaded, options, graphFormOf(generator));
 }
 

@@ -31,6 +31,7 @@ TEST(InspectReport, ExcursionsJoinedWithTotalsAndSummary) {
   EXPECT_EQ(e["upperTotalTexts"], json::parse(R"(["60,0", "1,0", "0,0"])"));
   EXPECT_EQ(e["lowerTotalTexts"], json::parse(R"(["10,0", "0,2", "0,0"])"));
   EXPECT_EQ(e["summary"][2], "Нижняя граница -  2 °C");
+  EXPECT_EQ(e["hidden"], json::parse(R"({"intervals": 0, "minutes": 0, "text": null})"));
 }
 
 TEST(InspectReport, HistogramBinsWithoutSharesInTimeMode) {
@@ -80,7 +81,7 @@ TEST(InspectReport, AFailedSectionCarriesTheMessageAndTheOthersStand) {
   nlohmann::ordered_json result;
   addReportSections(result, brokenExport(), windowOfBrokenExport(), Generator::Excel);
   EXPECT_EQ(json(result["excursions"]),
-            json::parse(R"({"error": "'' is not a valid integer value"})"));
+            json::parse(R"({"error": "Выходы за пределы: '' is not a valid integer value"})"));
   EXPECT_EQ(json(result["graph"]),
             json::parse(R"({"error": "'3x,0' is not a valid floating point value"})"));
   EXPECT_EQ(json(result["histogram"]["bins"]), json::array());
