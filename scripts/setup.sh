@@ -18,6 +18,9 @@ packages=(
   fonts-liberation2 fonts-crosextra-carlito
   # screens and documents for manual and automated checks
   xvfb xauth imagemagick poppler-utils unzip
+  # the Debian package: its manual page, dependencies, checks and the test of
+  # the installed window
+  help2man dpkg-dev file lintian desktop-file-utils man-db xdotool
 )
 
 missing=()
