@@ -20,6 +20,9 @@ packages=(
   xvfb xauth imagemagick poppler-utils unzip
   # PDFs rewritten with object streams for the record reader's tests
   qpdf
+  # the Debian package: its manual page, dependencies, checks and the test of
+  # the installed window
+  help2man dpkg-dev file lintian desktop-file-utils man-db xdotool
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -16,6 +17,21 @@ namespace {
 bool isWritableFolder(const fs::path& folder) {
   std::error_code ec;
   return !folder.empty() && fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) == 0;
+}
+
+// The folders an installed program lives in hold no data that changes
+// (/usr and /opt are shared and read-only by the file system's layout rules).
+// An administrator may well be able to write there, yet a program run by root
+// must not leave its templates beside /usr/bin/korvald either.
+bool isInstalledProgramFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::path real = fs::weakly_canonical(folder, ec);
+  if (ec) real = folder.lexically_normal();
+  for (const fs::path top : {"/usr", "/bin", "/sbin", "/opt"}) {
+    if (std::mismatch(top.begin(), top.end(), real.begin(), real.end()).first == top.end())
+      return true;
+  }
+  return false;
 }
 
 fs::path executableFolder() {
@@ -33,7 +49,8 @@ fs::path homeFolder() {
 }  // namespace
 
 ProgramFolders programFoldersFor(const fs::path& executable, const UserFolders& user) {
-  if (isWritableFolder(executable)) return {executable, executable};
+  if (isWritableFolder(executable) && !isInstalledProgramFolder(executable))
+    return {executable, executable};
   // Relative XDG paths are invalid and ignored, as the XDG rules say.
   const fs::path config =
       user.configHome && user.configHome->is_absolute() ? *user.configHome : user.home / ".config";

@@ -13,7 +13,8 @@ struct ProgramFolders {
 };
 
 // The folder of the executable when it is writable (a portable install, the
-// build tree); otherwise the user's configuration folder
+// build tree) and no installed program's folder (under /usr, /bin, /sbin or
+// /opt, whoever may write there); otherwise the user's configuration folder
 // ($XDG_CONFIG_HOME/korvald, else ~/.config/korvald) for templates and the
 // user's home folder for output.
 ProgramFolders programFolders();

@@ -26,6 +26,15 @@ TEST(ProgramFolders, OtherwiseTheUsersConfigurationAndHomeFolders) {
   EXPECT_EQ(programFoldersFor(missing, {"/cfg", "/home/u"}).output, "/home/u");
 }
 
+TEST(ProgramFolders, AnInstalledProgramKeepsNothingBesideItself) {
+  // Whether or not the test runs as root, who may write there.
+  for (const char* installed : {"/usr/bin", "/usr/local/bin", "/bin", "/opt/korvald/bin"}) {
+    const ProgramFolders f = programFoldersFor(installed, {"/cfg", "/home/u"});
+    EXPECT_EQ(f.templates, "/cfg/korvald") << installed;
+    EXPECT_EQ(f.output, "/home/u") << installed;
+  }
+}
+
 TEST(ProgramFolders, TheDirectoryBoxShowsATrailingSeparator) {
   EXPECT_EQ(withTrailingSeparator("/a/b"), "/a/b/");
   EXPECT_EQ(withTrailingSeparator("/a/b/"), "/a/b/");

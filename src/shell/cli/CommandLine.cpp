@@ -4,8 +4,11 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "shell/cli/InspectCommand.h"
 #include "shell/cli/ReportCommand.h"
@@ -19,6 +22,8 @@ namespace {
 
 // Every usage error ends with status 2; asking for help is no error.
 constexpr int kUsageError = 2;
+
+constexpr const char* kManualPage = "The manual page tells more: man korvald";
 
 void addInspect(CLI::App& app, InspectRequest& inspect, CLI::App*& command) {
   command = app.add_subcommand("inspect", "Print as JSON what a protocol of EXPORT is built from");
@@ -145,11 +150,30 @@ int runReportCommand(const ReportRequest& request) {
 
 }  // namespace
 
-bool wantsCommandLine(int argc, char** argv) { return argc > 1; }
+bool wantsCommandLine(int argc, char** argv) {
+  if (argc <= 1) return false;
+  const std::string_view first = argv[1];
+  if (first.starts_with('-') || first == "inspect" || first == "report" || first == "verify")
+    return true;
+  // Files handed over by a desktop open in the window; anything else is a
+  // mistyped command, which the command line reports.
+  for (int i = 1; i < argc; ++i) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(argv[i], ec)) return true;
+  }
+  return false;
+}
 
 int runCommandLine(int argc, char** argv) {
-  CLI::App app{"Korvald: protocols of DS1921 temperature logger exports", "korvald"};
+  CLI::App app{
+      "Korvald: protocols of DS1921 temperature logger exports.\n"
+      "Without arguments, or with export files only, the window opens (and loads them).",
+      "korvald"};
   app.require_subcommand(1);
+  // The same version every protocol's record carries.
+  app.set_version_flag("--version", std::string("korvald ") + KORVALD_VERSION,
+                       "Print the program's version and exit");
+  app.footer(kManualPage);
   InspectRequest inspect;
   ReportRequest report;
   CLI::App* inspectCommand = nullptr;
@@ -159,6 +183,8 @@ int runCommandLine(int argc, char** argv) {
   addInspect(app, inspect, inspectCommand);
   addReport(app, report, reportCommand);
   addVerify(app, verify, verifyCommand);
+  for (CLI::App* command : {inspectCommand, reportCommand, verifyCommand})
+    command->footer(kManualPage);
 
   try {
     app.parse(argc, argv);

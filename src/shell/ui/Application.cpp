@@ -114,6 +114,8 @@ int runWindow(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Korvald"));
   TForm1::Services services;
   services.folders = options::programFolders();
+  // What Qt leaves of the arguments are the exports to open.
+  services.exportsAtStart = QApplication::arguments().mid(1);
   TForm1 window(std::move(services));
   protocol::GeneratorRegistry generators;
   launch::addStandardGenerators(generators, [&window] { return window.OC(); });

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -446,6 +447,8 @@ void TForm1::bindWidgets() {
     if (runs_.microsoftOffice) runs_.microsoftOffice();
   });
   button(exit, [this] { exitSaving(); });
+  // Ctrl+Q, which quits a program on Linux desktops, is "Выход" here.
+  as<QAbstractButton>(*this, exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   for (int slot = 1; slot <= 5; ++slot) {
     const std::string bn = std::to_string(slot);
     button(options::loadTemplateButton(slot), [this, bn] { slots_->Gen2(bn); });
@@ -477,6 +480,14 @@ void TForm1::startUp() {
   startingUp_ = true;
   try {
     options::startUp(*model_, *slots_, services_.folders.output);
+    // One export loads over slot 0's as the open dialog's would; several go
+    // to batch work once the window is up, not from inside its first showing.
+    const QStringList& given = services_.exportsAtStart;
+    if (given.size() == 1) openExports(given);
+    if (given.size() > 1)
+      QTimer::singleShot(0, this, [this] {
+        runReported(this, [this] { openExports(services_.exportsAtStart); });
+      });
   } catch (...) {
     startingUp_ = false;
     throw;
@@ -588,6 +599,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::openExportFiles() {
   const QStringList files =
       services_.dialogs.openExports(this, qtText(model_->control(sourceFile).text));
+  openExports(files);
+}
+
+void TForm1::openExports(const QStringList& files) {
   if (files.isEmpty()) return;
   if (files.size() == 1) {
     model_->PuskFile(localPath(files.constFirst()));

@@ -50,6 +50,9 @@ class TForm1 : public QMainWindow {
     // The office may take seconds to start: the window asks it on a worker
     // thread and enables "Open Office" when it answers. Off: it waits.
     bool askOfficeInBackground = true;
+    // Exports the program was started with (a desktop's "open with"): once
+    // slot 0 is applied, opened as if chosen in the open dialog.
+    QStringList exportsAtStart;
   };
   // Where the report runs and batch work come in: "Open Office",
   // "Microsoft Office", and several files chosen in the open dialog.
@@ -102,6 +105,7 @@ class TForm1 : public QMainWindow {
   void showOfficeState(const char* text);
   void askOfficeOnceExposed();
   void openExportFiles();
+  void openExports(const QStringList& files);
   void chooseOutputDirectory();
   void showAbout();
   void exitSaving();
