@@ -18,6 +18,8 @@ packages=(
   fonts-liberation2 fonts-crosextra-carlito
   # screens and documents for manual and automated checks
   xvfb xauth imagemagick poppler-utils unzip
+  # reading the text of a PDF protocol back, for `korvald verify`
+  libpoppler-cpp-dev
 )
 
 missing=()

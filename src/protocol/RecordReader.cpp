@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -94,6 +95,40 @@ void takeProperty(FoundRecord& record, std::string_view name, std::string value)
     if (name == key) record.*field = std::move(value);
 }
 
+// The options' text comes in numbered parts ("Korvald-Options",
+// "Korvald-Options-2", ...); they make the text only when none is missing.
+class OptionsParts {
+ public:
+  bool take(std::string_view name, std::string value) {
+    if (!name.starts_with(kRecordOptions)) return false;
+    name.remove_prefix(kRecordOptions.size());
+    int part = 1;
+    if (!name.empty()) {
+      if (name.size() < 2 || name.size() > 6 || name[0] != '-') return false;
+      part = 0;
+      for (const char c : name.substr(1)) {
+        if (c < '0' || c > '9') return false;
+        part = part * 10 + (c - '0');
+      }
+      if (part < 2) return false;
+    }
+    parts_[part] = std::move(value);
+    return true;
+  }
+  void completeInto(FoundRecord& record) const {
+    std::string text;
+    int expected = 1;
+    for (const auto& [part, value] : parts_) {
+      if (part != expected++) return;
+      text += value;
+    }
+    if (!parts_.empty()) record.options = std::move(text);
+  }
+
+ private:
+  std::map<int, std::string> parts_;
+};
+
 // ---- zip ----------------------------------------------------------------
 
 struct ZipClose {
@@ -146,10 +181,13 @@ FoundRecord readWorkbook(zip_t* archive) {
   FoundRecord record;
   if (const auto custom = zipPart(archive, "docProps/custom.xml")) {
     const XmlDoc doc = parseXml(*custom, "docProps/custom.xml");
+    OptionsParts options;
     forEachElement(xmlDocGetRootElement(doc.get()), [&](xmlNode* node) {
       if (!named(node, "property")) return;
-      if (const auto name = attribute(node, "name")) takeProperty(record, *name, textOf(node));
+      if (const auto name = attribute(node, "name"))
+        if (!options.take(*name, textOf(node))) takeProperty(record, *name, textOf(node));
     });
+    options.completeInto(record);
   }
   if (const auto core = zipPart(archive, "docProps/core.xml")) {
     const XmlDoc doc = parseXml(*core, "docProps/core.xml");
@@ -168,15 +206,18 @@ FoundRecord readOpenDocument(zip_t* archive) {
   if (!meta) return record;
   const XmlDoc doc = parseXml(*meta, "meta.xml");
   std::string keywords;
+  OptionsParts options;
   forEachElement(xmlDocGetRootElement(doc.get()), [&](xmlNode* node) {
     if (named(node, "user-defined")) {
-      if (const auto name = attribute(node, "name")) takeProperty(record, *name, textOf(node));
+      if (const auto name = attribute(node, "name"))
+        if (!options.take(*name, textOf(node))) takeProperty(record, *name, textOf(node));
     }
     if (named(node, "title")) record.title = textOf(node);
     if (named(node, "subject")) record.subject = textOf(node);
     if (named(node, "keyword")) keywords += (keywords.empty() ? "" : ", ") + textOf(node);
   });
   if (!keywords.empty()) record.keywords = keywords;
+  options.completeInto(record);
   return record;
 }
 

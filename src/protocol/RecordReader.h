@@ -22,6 +22,8 @@ struct FoundRecord {
   std::optional<std::string> exportName, exportSha256, serial, generator, version, optionsSha256,
       written;
   std::optional<std::string> title, subject, keywords;
+  // The options' text the protocol was made with, joined from its parts.
+  std::optional<std::string> options;
 
   // A record ties the file to an export: it names the export's digest.
   bool present() const { return exportSha256.has_value(); }
