@@ -42,7 +42,7 @@ mkdir -p "$seeds"/{fuzz_export_reader,fuzz_template_loader,fuzz_inspect,fuzz_typ
 cp tests/data/*.txt "$seeds/fuzz_export_reader/"
 cp tests/data/*.ini "$seeds/fuzz_template_loader/"
 cp tests/data/records/* "$seeds/fuzz_record_reader/"
-cp tests/data/records/* "$seeds/fuzz_printed_content/"
+cp tests/data/records/* tests/data/printed/* "$seeds/fuzz_printed_content/"
 for export in tests/data/*.txt; do
   cp "$export" "$seeds/fuzz_inspect/"
   { cat "$export"; printf '\n====\n'; cat tests/data/options-template.ini; } \

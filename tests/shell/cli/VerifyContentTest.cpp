@@ -279,17 +279,18 @@ TEST_F(VerifyContent, OfficeProtocolsAndPdfCopiesMatchAndEditsAreCaught) {
         std::system(
             ("qpdf --qdf --object-streams=disable " + real.string() + " " + qdf.string()).c_str()),
         0);
-    const Edit swapped = editFirst(
-        korvald::testing::fileText(qdf), "<((?:[0-9A-F]{4}){2,})>\\s*Tj", [](const std::string& s) {
-          std::string t = s;
-          for (size_t i = 0; i + 8 <= t.size(); i += 4)
-            if (t.compare(i, 4, t, i + 4, 4) != 0) {
-              std::swap_ranges(t.begin() + i, t.begin() + i + 4, t.begin() + i + 4);
-              break;
-            }
-          return t;
-        });
-    if (swapped.was == swapped.now) continue;  // no text drawn that way in this copy
+    // The first two neighbouring glyphs of a text array that differ, swapped.
+    std::string qdfText = korvald::testing::fileText(qdf);
+    const std::regex pair("<([0-9a-f]{2})>(-?[0-9.]+)<([0-9a-f]{2})>");
+    Edit swapped{qdfText, "", ""};
+    for (std::sregex_iterator m(qdfText.begin(), qdfText.end(), pair), end; m != end; ++m) {
+      if ((*m)[1] == (*m)[3]) continue;
+      swapped.was = m->str();
+      swapped.now = "<" + (*m)[3].str() + ">" + (*m)[2].str() + "<" + (*m)[1].str() + ">";
+      swapped.text.replace(static_cast<size_t>(m->position()), swapped.was.size(), swapped.now);
+      break;
+    }
+    ASSERT_NE(swapped.was, "") << "no text array of two glyphs in " << real;
     const fs::path edited = dir_ / "edited.pdf";
     std::ofstream(edited, std::ios::binary) << swapped.text;
     expectCaught("a changed figure of a real PDF", edited, kSample, "стр. ");
