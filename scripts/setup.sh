@@ -23,6 +23,8 @@ packages=(
   # the Debian package: its manual page, dependencies, checks and the test of
   # the installed window
   help2man dpkg-dev file lintian desktop-file-utils man-db xdotool
+  # reading the text of a PDF protocol back, for `korvald verify`
+  libpoppler-cpp-dev
 )
 
 missing=()

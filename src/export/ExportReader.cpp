@@ -5,7 +5,10 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
+#include "export/ExportFile.h"
+#include "protocol/Sha256.h"
 #include "text/Cp1251.h"
 #include "text/Cut.h"
 
@@ -240,20 +243,28 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines) {
   return out;
 }
 
-NotAnExportError::NotAnExportError(const std::filesystem::path& path)
+NotAnExportError::NotAnExportError(const std::filesystem::path& path, std::string sha256)
     : text::FileInputError("Файл «" + path.string() +
                            "» не является выгрузкой логгера: в нём нет ни строки «Устройство -», "
-                           "ни значений температуры.") {}
+                           "ни значений температуры."),
+      sha256_(std::move(sha256)) {}
 
 std::string noSamplesMessage(const std::string& path) {
   return "В выгрузке «" + path + "» нет значений температуры: протокол по ней не составить.";
 }
 
-LoggerExport readLoggerExport(const std::filesystem::path& path) {
-  LoggerExport out = parseLoggerExport(text::readCp1251Lines(path));
-  if (out.deviceLine.empty() && out.sampleLines.empty()) throw NotAnExportError(path);
+LoggerExport parseExportFile(const std::filesystem::path& path, std::string_view bytes) {
+  LoggerExport out = parseLoggerExport(text::splitLines(text::decodeCp1251(bytes)));
+  std::string digest = protocol::sha256Hex(bytes);
+  if (out.deviceLine.empty() && out.sampleLines.empty())
+    throw NotAnExportError(path, std::move(digest));
   out.sourcePath = path.string();
+  out.sha256 = std::move(digest);
   return out;
+}
+
+LoggerExport readLoggerExport(const std::filesystem::path& path) {
+  return parseExportFile(path, readExportBytes(path));
 }
 
 }  // namespace korvald

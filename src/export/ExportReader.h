@@ -17,15 +17,26 @@ LoggerExport parseLoggerExport(std::vector<std::string> lines);
 
 // A file that was read but holds neither a device line nor a sample line:
 // whatever it is, it is no logger export, and a protocol of it would be empty.
+// The digest of the bytes read, when they were read whole, so that a failed
+// export still shows what it was.
 class NotAnExportError : public text::FileInputError {
  public:
-  explicit NotAnExportError(const std::filesystem::path& path);
+  explicit NotAnExportError(const std::filesystem::path& path, std::string sha256 = {});
+  const std::string& sha256() const { return sha256_; }
+
+ private:
+  std::string sha256_;
 };
 
-// Reads and parses an export file (Windows-1251). A file that cannot be opened
-// or read throws text::FileInputError naming the path; one that holds no
-// export throws NotAnExportError.
+// Reads and parses an export file (Windows-1251), reading its bytes once
+// (readExportBytes) and keeping their digest with it. A file that cannot be
+// opened or read, or is no regular file, throws text::FileInputError naming
+// the path; one that holds no export, or is over kLargestExport, throws
+// NotAnExportError.
 LoggerExport readLoggerExport(const std::filesystem::path& path);
+
+// The same for bytes already read from `path`.
+LoggerExport parseExportFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The message for an export without a single sample line: no graph window,
 // no protocol.

@@ -8,6 +8,9 @@ namespace korvald {
 
 struct LoggerExport {
   std::string sourcePath;  // the file this was read from
+  // Lower-case hex SHA-256 of the very bytes parsed; empty for an export
+  // that was not read from a file.
+  std::string sha256;
 
   std::string deviceLine;
   std::string deviceSerial;

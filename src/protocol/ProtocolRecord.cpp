@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "protocol/RunInputs.h"
-#include "protocol/Sha256.h"
 #include "report/SampleTime.h"
 
 namespace korvald::protocol {
@@ -67,24 +66,22 @@ ProtocolRecord makeProtocolRecord(const RunInputs& run, std::string_view generat
                                   std::chrono::system_clock::time_point written) {
   const LoggerExport& loaded = run.loggerExport;
   ProtocolRecord record;
-  if (!loaded.sourcePath.empty()) {
+  if (!loaded.sourcePath.empty())
     record.exportName = std::filesystem::path(loaded.sourcePath).filename().string();
-    try {
-      record.exportSha256 = sha256HexOfFile(loaded.sourcePath);
-    } catch (const std::exception&) {
-      // Gone or unreadable since it was loaded: no digest rather than a guess.
-    }
-  }
+  // The digest of the bytes the protocol was printed from, taken when they
+  // were read: the file itself may have changed since.
+  record.exportSha256 = loaded.sha256;
   record.serial = loaded.deviceSerial;
   record.generator = std::string(generator);
   record.version = KORVALD_VERSION;
   record.optionsSha256 = run.optionsSha256;
+  record.options = run.optionsText;
   record.written = isoTimeWithOffset(written);
   return record;
 }
 
 std::vector<std::pair<std::string, std::string>> recordProperties(const ProtocolRecord& record) {
-  return {
+  std::vector<std::pair<std::string, std::string>> properties{
       {std::string(kRecordExport), record.exportName},
       {std::string(kRecordExportSha256), record.exportSha256},
       {std::string(kRecordSerial), record.serial},
@@ -93,6 +90,21 @@ std::vector<std::pair<std::string, std::string>> recordProperties(const Protocol
       {std::string(kRecordOptionsSha256), record.optionsSha256},
       {std::string(kRecordWritten), record.written},
   };
+  std::string_view rest = record.options;
+  for (int part = 1; !rest.empty(); ++part) {
+    // A part ends after kRecordOptionsChunk characters, never inside one.
+    size_t end = 0;
+    for (size_t characters = 0; end < rest.size() && characters < kRecordOptionsChunk;
+         ++characters) {
+      ++end;
+      while (end < rest.size() && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80) ++end;
+    }
+    std::string name(kRecordOptions);
+    if (part > 1) name += "-" + std::to_string(part);
+    properties.emplace_back(std::move(name), std::string(rest.substr(0, end)));
+    rest.remove_prefix(end);
+  }
+  return properties;
 }
 
 }  // namespace korvald::protocol

@@ -25,6 +25,10 @@ inline constexpr std::string_view kRecordGenerator = "Korvald-Generator";
 inline constexpr std::string_view kRecordVersion = "Korvald-Version";
 inline constexpr std::string_view kRecordOptionsSha256 = "Korvald-Options-SHA256";
 inline constexpr std::string_view kRecordWritten = "Korvald-Written";
+// The options' text, over "Korvald-Options", "Korvald-Options-2", ... as one
+// property's text holds 255 characters at most.
+inline constexpr std::string_view kRecordOptions = "Korvald-Options";
+inline constexpr size_t kRecordOptionsChunk = 255;
 
 struct ProtocolRecord {
   std::string exportName;    // the export's file name, without its folder
@@ -34,6 +38,7 @@ struct ProtocolRecord {
   std::string version;
   std::string optionsSha256;  // of the options as a template stores them
   std::string written;        // ISO 8601 with the UTC offset
+  std::string options;        // the options as a template's text, see RunInputs
 };
 
 // The document's title, subject and keywords that go with the record:
@@ -53,14 +58,14 @@ inline constexpr std::string_view kRecordLanguage = "ru-RU";
 std::string isoTimeWithOffset(std::chrono::system_clock::time_point when);
 
 // The record of one run of `generator` ("excel" or "openoffice") whose files
-// are written at `written`. The export is read again for its digest; an
-// export with no file, or one that can no longer be read, leaves its name
-// or digest empty rather than recording bytes the protocol was not made from.
+// are written at `written`. The export's digest is the one taken over the
+// bytes it was parsed from (never a second read of its file); an export that
+// was not read from a file leaves its name and digest empty.
 ProtocolRecord makeProtocolRecord(const RunInputs& run, std::string_view generator,
                                   std::chrono::system_clock::time_point written);
 
 // The record as the documents carry it: property name and value, in the
-// order of the names above.
+// order of the names above, the options' parts last (none for no options).
 std::vector<std::pair<std::string, std::string>> recordProperties(const ProtocolRecord& record);
 
 }  // namespace korvald::protocol

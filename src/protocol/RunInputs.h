@@ -67,6 +67,9 @@ struct RunInputs {
   // The digest of the options as a settings template stores them, for the
   // protocol's record; the generators know nothing of templates.
   std::string optionsSha256{};
+  // The options themselves as that template's text (UTF-8, "\n" line ends),
+  // carried by the record so that the content can be computed again.
+  std::string optionsText{};
 };
 
 // The files a run wrote, protocol first.

@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "export/ExportFile.h"
 #include "export/ExportReader.h"
+#include "protocol/Sha256.h"
 #include "support/TempFolder.h"
 #include "text/Cp1251.h"
 
@@ -92,6 +97,54 @@ TEST_F(ExportFile, StrangeContentIsRefusedAsNoExportWithoutACrash) {
 TEST_F(ExportFile, AFileThatCannotBeOpenedIsTheOneError) {
   EXPECT_THROW(readLoggerExport(dir_ / "missing.txt"), text::FileInputError);
   EXPECT_THROW(readLoggerExport(dir_), text::FileInputError);
+}
+
+TEST_F(ExportFile, TheDigestIsOfTheBytesParsed) {
+  const std::string bytes = "\xD3\xF1\xF2\xF0\xEE\xE9\xF1\xF2\xE2\xEE - 1234\r\n";
+  const fs::path file = write(bytes);
+  // Whatever the file holds once it was read, the export keeps its first bytes.
+  setExportReadHook(
+      [&](const fs::path& read) { std::ofstream(read, std::ios::binary) << "other"; });
+  const LoggerExport e = readLoggerExport(file);
+  setExportReadHook({});
+  EXPECT_EQ(e.sha256, protocol::sha256Hex(bytes));
+  EXPECT_EQ(e.deviceSerial, "1234");
+  try {
+    readLoggerExport(write("no export"));
+    ADD_FAILURE() << "no export read";
+  } catch (const NotAnExportError& error) {
+    EXPECT_EQ(error.sha256(), protocol::sha256Hex("no export"));
+  }
+}
+
+// What is no regular file is refused at once, by name, without waiting for a
+// writer or reading an endless stream; a file too long for an export is none.
+TEST_F(ExportFile, OnlyARegularFileOfBoundedSizeIsRead) {
+  const fs::path fifo = dir_ / "fifo.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path oversize = dir_ / "big.txt";
+  std::ofstream(oversize).close();
+  fs::resize_file(oversize, kLargestExport + 1);  // sparse: no disk used
+  struct Case {
+    fs::path path;
+    const char* says;
+  } cases[] = {
+      {fifo, "a FIFO"}, {"/dev/zero", "a device"}, {"/dev/null", "a device"}, {dir_, "a folder"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      readLoggerExport(c.path);
+      ADD_FAILURE() << "read";
+    } catch (const text::FileInputError& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(c.path.string()));
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(c.says));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  }
+  EXPECT_THROW(readLoggerExport(oversize), NotAnExportError);
+  std::ofstream(oversize, std::ios::binary | std::ios::app) << "more";
+  EXPECT_THROW(readExportBytes(oversize), NotAnExportError);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "../support/TempFolder.h"
@@ -88,15 +89,20 @@ TEST(ProtocolRecord, TiesTheRunToItsExportBytesOptionsAndMoment) {
 
   LoggerExport loaded;
   loaded.sourcePath = exportFile.string();
+  loaded.sha256 = std::string(64, 'a');  // of the bytes parsed, whatever the file holds now
   loaded.deviceSerial = "5C000000A1B2C321";
   NoGauges gauges;
   RunInputs run{loaded, {}, {}, gauges, std::nullopt, false};
   run.optionsSha256 = std::string(64, 'c');
+  // 540 characters, Cyrillic ones two bytes each: three parts of at most 255.
+  std::string options;
+  for (int i = 0; i < 60; ++i) options += "Коиф a=1\n";
+  run.optionsText = options;
   const system_clock::time_point moment = sys_days{2026y / 12 / 14} + 19h;
 
   const ProtocolRecord record = makeProtocolRecord(run, "openoffice", moment);
   EXPECT_EQ(record.exportName, "logger 7.txt");
-  EXPECT_EQ(record.exportSha256, sha256HexOfFile(exportFile));
+  EXPECT_EQ(record.exportSha256, std::string(64, 'a'));
   EXPECT_EQ(record.serial, "5C000000A1B2C321");
   EXPECT_EQ(record.generator, "openoffice");
   EXPECT_EQ(record.version, KORVALD_VERSION);
@@ -104,17 +110,32 @@ TEST(ProtocolRecord, TiesTheRunToItsExportBytesOptionsAndMoment) {
   EXPECT_EQ(record.written, "2026-12-14T22:00:00+03:00");
 
   const auto properties = recordProperties(record);
-  ASSERT_EQ(properties.size(), 7u);
+  ASSERT_EQ(properties.size(), 10u);
   EXPECT_EQ(properties[0], (std::pair<std::string, std::string>{"Korvald-Export", "logger 7.txt"}));
   EXPECT_EQ(properties[1].first, "Korvald-Export-SHA256");
   EXPECT_EQ(properties[6],
             (std::pair<std::string, std::string>{"Korvald-Written", "2026-12-14T22:00:00+03:00"}));
+  // The options in parts of at most 255 characters, never cut inside one.
+  std::string joined;
+  const char* names[] = {"Korvald-Options", "Korvald-Options-2", "Korvald-Options-3"};
+  for (int i = 0; i < 3; ++i) {
+    const auto& [name, value] = properties[7 + static_cast<size_t>(i)];
+    EXPECT_EQ(name, names[i]);
+    const auto characters = std::count_if(value.begin(), value.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    EXPECT_EQ(characters, i < 2 ? 255 : 30);
+    joined += value;
+  }
+  EXPECT_EQ(joined, options);
 
-  // An export gone since it was loaded gets no digest: a guess would tie the
-  // protocol to bytes it was not made from.
+  // Nothing is read again: the file gone since leaves the digest as it was.
   std::filesystem::remove(exportFile);
-  EXPECT_EQ(makeProtocolRecord(run, "excel", moment).exportSha256, "");
+  EXPECT_EQ(makeProtocolRecord(run, "excel", moment).exportSha256, std::string(64, 'a'));
   EXPECT_EQ(makeProtocolRecord(run, "excel", moment).exportName, "logger 7.txt");
+  loaded.sha256.clear();
+  run.optionsText.clear();
+  EXPECT_EQ(recordProperties(makeProtocolRecord(run, "excel", moment)).size(), 7u);
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ ProtocolRun::ProtocolRun(LoggerExport export_, const std::filesystem::path& dire
 RunInputs ProtocolRun::inputs() {
   RunInputs run{loaded, options, chart, gauges, now, mayOpen};
   run.optionsSha256 = optionsSha256;
+  run.optionsText = optionsText;
   return run;
 }
 

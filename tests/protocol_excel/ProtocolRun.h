@@ -61,6 +61,7 @@ struct ProtocolRun {
   bool mayOpen = false;
   std::optional<std::chrono::system_clock::time_point> now;
   std::string optionsSha256;
+  std::string optionsText;
   ProtocolFiles files;
   std::unique_ptr<XlsxFile> file;
 

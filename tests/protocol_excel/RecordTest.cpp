@@ -77,6 +77,27 @@ TEST_F(RecordTest, TheWorkbookCarriesTheRecordAsCustomPropertiesAndTitleSubjectK
   EXPECT_NE(file.text("[Content_Types].xml").find("/docProps/custom.xml"), std::string::npos);
 }
 
+TEST_F(RecordTest, TheOptionsTextGoesInPartsTheWorkbookCanHold) {
+  ProtocolRun run = recordedRun();
+  std::string options;
+  for (int i = 0; i < 40; ++i)
+    options += "Заголовок протокола-1= строка " + std::to_string(i) + "\n";
+  run.optionsText = options;
+  const XlsxFile& file = run.write();
+  const XmlPart custom = file.part("docProps/custom.xml");
+  std::string joined;
+  int parts = 0;
+  for (int part = 1;; ++part) {
+    const std::string name =
+        part == 1 ? "Korvald-Options" : "Korvald-Options-" + std::to_string(part);
+    if (custom.count("//*[local-name()='property'][@name='" + name + "']") != 1) break;
+    joined += customProperty(custom, name);
+    parts = part;
+  }
+  EXPECT_EQ(joined, options);
+  EXPECT_EQ(parts, 6);  // 1,310 characters
+}
+
 TEST_F(RecordTest, ThePdfCopyIsArchivalWithTitleSubjectAndKeywords) {
   if (access(excel::officeProgram().c_str(), X_OK) != 0 && !korvald::testing::underCi()) {
     GTEST_SKIP() << "no office at " << excel::officeProgram() << " (the test runs under CI=true)";

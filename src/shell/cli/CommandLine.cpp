@@ -64,6 +64,8 @@ void addVerify(CLI::App& app, VerifyRequest& verify, CLI::App*& command) {
   command->add_option("PROTOCOL", verify.protocols, "Protocol files")->required();
   command->add_option("--export", verify.exportPath,
                       "Logger export the protocols should have been made from");
+  command->add_option("--template", verify.templatePath,
+                      "Settings template of the run, for a protocol that carries no options (PDF)");
 }
 
 // SIGTERM, SIGINT and SIGHUP ask a report to stop: the export under way is

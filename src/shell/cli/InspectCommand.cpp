@@ -7,7 +7,6 @@
 #include "options/MainWindowModel.h"
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
-#include "protocol/Sha256.h"
 #include "report/ReportOptions.h"
 #include "shell/cli/ExportJson.h"
 #include "shell/cli/OptionsJson.h"
@@ -57,14 +56,9 @@ int runInspect(const InspectRequest& request, std::ostream& out, std::ostream& e
   result["export"] = exportJson(shown);
   result["options"] = optionsJson(options, window.chartOptions());
   addReportSections(result, shown, options, request.generator);
-  std::string exportSha256;
-  try {
-    exportSha256 = protocol::sha256HexOfFile(request.exportPath);
-  } catch (const std::exception&) {
-    // Read a moment ago; a file gone since has no digest to show.
-  }
+  // The digest of the bytes shown, taken as they were read.
   result["summary"] =
-      summarySectionJson(shown, options, graphFormOf(request.generator), exportSha256);
+      summarySectionJson(shown, options, graphFormOf(request.generator), shown.sha256);
   out << result.dump(2) << '\n';
   return 0;
 }

@@ -15,7 +15,6 @@
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
 #include "protocol/OutputName.h"
-#include "protocol/Sha256.h"
 #include "shell/cli/ShipmentTable.h"
 #include "shell/cli/SummaryJson.h"
 #include "shell/cli/TerminalProgress.h"
@@ -103,6 +102,7 @@ std::string absolutePath(const fs::path& path) {
 // every one that can; the protocol's own run says what is wrong.
 void noteFigures(ShipmentRow& row, const MainWindowModel& window, const ReportRequest& request) {
   const LoggerExport& loaded = window.loadedExport();
+  row.exportSha256 = loaded.sha256;
   row.serial = loaded.deviceSerial;
   row.model = loaded.deviceModel;
   const report::GraphForm form = request.generator == protocol::kOpenOfficeGenerator
@@ -125,7 +125,13 @@ protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequ
   MainWindowModel window;
   launch::RunPreparation run(window);
   prepareWindow(run, request, settings);
-  run.loadExport(exportPath);
+  try {
+    run.loadExport(exportPath);
+  } catch (const NotAnExportError& error) {
+    // Read whole, so its row still shows which bytes they were.
+    if (row) row->exportSha256 = error.sha256();
+    throw;
+  }
   if (row) noteFigures(*row, window, request);
   // As in the window: an export without samples gets no protocol.
   if (window.loadedExport().sampleLines.empty())
@@ -230,11 +236,6 @@ int runReport(const ReportRequest& request, const ReportEnvironment& environment
     if (request.summaryPath) {
       row = &rows.emplace_back();
       row->exportArgument = exportPath;
-      try {
-        row->exportSha256 = protocol::sha256HexOfFile(exportPath);
-      } catch (const std::exception&) {
-        // The export's own run says why it cannot be read.
-      }
     }
     try {
       const protocol::ProtocolFiles files =

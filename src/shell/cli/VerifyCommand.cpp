@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "export/ExportFile.h"
+#include "export/ExportReader.h"
 #include "protocol/RecordReader.h"
 #include "protocol/Sha256.h"
+#include "shell/cli/ContentCheck.h"
 
 namespace korvald::cli {
 namespace {
@@ -38,7 +41,8 @@ void printLine(std::ostream& out, const std::string& file, const Json& line) {
 }
 
 Json recordLine(const std::string& file, const protocol::FoundRecord& record,
-                const std::optional<std::string>& exportSha256) {
+                const std::optional<std::string>& exportSha256,
+                const std::optional<ContentVerdict>& verdict) {
   Json line;
   line["file"] = file;
   line["serial"] = orNull(record.serial);
@@ -52,6 +56,10 @@ Json recordLine(const std::string& file, const protocol::FoundRecord& record,
     line["match"] = record.present() && record.exportSha256 == exportSha256;
   else
     line["match"] = nullptr;
+  line["content"] = contentWord(verdict ? verdict->state : ContentState::Unchecked);
+  line["difference"] = verdict && verdict->state == ContentState::Differs
+                           ? Json(verdict->difference)
+                           : Json(nullptr);
   return line;
 }
 
@@ -59,14 +67,21 @@ Json recordLine(const std::string& file, const protocol::FoundRecord& record,
 
 int runVerify(const VerifyRequest& request, std::ostream& out, std::ostream& err) {
   std::optional<std::string> exportSha256;
+  std::optional<LoggerExport> loaded;  // the export's content, read with its digest
   if (request.exportPath) {
     try {
-      exportSha256 = protocol::sha256HexOfFile(*request.exportPath);
+      const std::string bytes = readExportBytes(*request.exportPath);
+      exportSha256 = protocol::sha256Hex(bytes);
+      loaded = parseExportFile(*request.exportPath, bytes);
+    } catch (const NotAnExportError&) {
+      // Its digest still answers "match"; there is no content to compare.
     } catch (const std::exception& e) {
       err << "korvald verify: " << e.what() << '\n';
       return 2;
     }
   }
+  std::optional<ContentCheck> content;
+  if (loaded) content.emplace(*loaded, request.templatePath);
   int status = 0;
   for (const std::string& file : request.protocols) {
     protocol::FoundRecord record;
@@ -81,13 +96,27 @@ int runVerify(const VerifyRequest& request, std::ostream& out, std::ostream& err
       status = 1;
       continue;
     }
-    printLine(out, file, recordLine(file, record, exportSha256));
+    std::optional<ContentVerdict> verdict;
+    if (request.exportPath)
+      verdict = content
+                    ? content->check(file, record)
+                    : ContentVerdict{ContentState::Unchecked, {}, "the export holds no content"};
+    printLine(out, file, recordLine(file, record, exportSha256, verdict));
     if (!record.present()) {
       err << file << ": no protocol record\n";
       status = 1;
     } else if (exportSha256 && record.exportSha256 != exportSha256) {
       err << file << ": not made from " << *request.exportPath
           << " (the export's SHA-256 differs)\n";
+      status = 1;
+    }
+    if (verdict && verdict->state != ContentState::Match) {
+      err << file << ": "
+          << (verdict->state == ContentState::Differs ? "prints other figures than "
+                                                      : "content unchecked against ")
+          << *request.exportPath << ": "
+          << (verdict->state == ContentState::Differs ? verdict->difference : verdict->reason)
+          << '\n';
       status = 1;
     }
   }

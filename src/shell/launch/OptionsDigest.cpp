@@ -40,14 +40,39 @@ std::string encodeReplacing(std::string_view line) {
 
 }  // namespace
 
-std::string optionsTemplateBytes(const options::MainWindowModel& window) {
-  std::string bytes;
+std::string optionsTemplateText(const options::MainWindowModel& window) {
+  std::string text;
   for (const std::string& line : options::templateLines(window)) {
     if (line.starts_with(kLoadedExportKey)) continue;
+    // Through the code page and back: the text holds what the bytes hold.
+    text += text::decodeCp1251(encodeReplacing(line));
+    text += '\n';
+  }
+  return text;
+}
+
+std::vector<std::string> optionsTextLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::string optionsTextBytes(std::string_view text) {
+  std::string bytes;
+  for (const std::string& line : optionsTextLines(text)) {
     bytes += encodeReplacing(line);
     bytes += "\r\n";
   }
   return bytes;
+}
+
+std::string optionsTemplateBytes(const options::MainWindowModel& window) {
+  return optionsTextBytes(optionsTemplateText(window));
 }
 
 std::string optionsSha256(const options::MainWindowModel& window) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "options/MainWindowModel.h"
 
@@ -16,6 +18,16 @@ namespace korvald::launch {
 // replacement has it: the options still get a digest, where a template of
 // them could not be saved at all.
 std::string optionsTemplateBytes(const options::MainWindowModel& window);
+
+// The same template as UTF-8 text, each line ended by "\n" alone (a CR would
+// not survive the XML of a document property): what a protocol's record
+// carries so that its content can be computed again.
+std::string optionsTemplateText(const options::MainWindowModel& window);
+
+// The lines of such a text, and the template bytes they stand for (the
+// digest is taken over these).
+std::vector<std::string> optionsTextLines(std::string_view text);
+std::string optionsTextBytes(std::string_view text);
 
 // Lower-case hex SHA-256 of optionsTemplateBytes.
 std::string optionsSha256(const options::MainWindowModel& window);

@@ -4,6 +4,7 @@
 
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
+#include "protocol/Sha256.h"
 #include "shell/launch/OptionsDigest.h"
 #include "text/Cp1251.h"
 
@@ -40,7 +41,8 @@ protocol::RunInputs RunPreparation::runInputs(protocol::ProgressGauges& gauges, 
   protocol::RunInputs inputs{window_.loadedExport(), window_.reportOptions(),
                              window_.chartOptions(), gauges,
                              std::nullopt,           mayOpen};
-  inputs.optionsSha256 = optionsSha256(window_);
+  inputs.optionsText = optionsTemplateText(window_);
+  inputs.optionsSha256 = protocol::sha256Hex(optionsTextBytes(inputs.optionsText));
   return inputs;
 }
 

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "export/ExportFile.h"
 #include "export/ExportReader.h"
 #include "protocol/OutputName.h"
+#include "protocol/Sha256.h"
 #include "shell/cli/CommandLine.h"
 #include "shell/cli/ReportCommand.h"
+#include "shell/launch/OptionsDigest.h"
 #include "support/FileText.h"
 #include "support/TempFolder.h"
 #include "text/Cp1251.h"
@@ -46,6 +49,8 @@ struct FakeGenerator {
     seen.push_back(run.options);
     mayOpen.push_back(run.mayOpen);
     optionsDigests.push_back(run.optionsSha256);
+    optionsTexts.push_back(run.optionsText);
+    exports.push_back({run.loggerExport.sha256, run.loggerExport.deviceSerial});
     run.gauges.setStage(protocol::RunStage::Histogram);
     if (run.loggerExport.sourcePath == failFor) throw std::runtime_error("'x' is not a number");
     std::vector<std::string> extensions{".xlsx"};
@@ -65,6 +70,8 @@ struct FakeGenerator {
   std::vector<ReportOptions> seen;
   std::vector<bool> mayOpen;
   std::vector<std::string> optionsDigests;
+  std::vector<std::string> optionsTexts;
+  std::vector<std::pair<std::string, std::string>> exports;  // digest and serial seen
 };
 
 ReportRequest make(std::vector<std::string> exports, std::optional<std::string> outDir,
@@ -129,6 +136,28 @@ TEST_F(ReportCommand, AFileThatIsNoExportAndOneWithoutSamplesFailWithTheWindowsM
             (std::vector<std::string>{notes.string() + ": " + NotAnExportError(notes).what(),
                                       noSamples.string() + ": " + noSamplesMessage(noSamples),
                                       "1 protocols written, 2 failed"}));
+}
+
+// The run gets the digest of the bytes it parses, however the file changes
+// after they were read, and the options' text its digest is taken over.
+TEST_F(ReportCommand, TheExportIsReadOnceForItsContentAndItsDigest) {
+  const fs::path file = folder / "export.txt";
+  fs::copy_file(kExport, file);
+  const std::string bytes = read(file);
+  setExportReadHook([&](const fs::path& path) {
+    fs::copy_file(kOtherExport, path, fs::copy_options::overwrite_existing);
+  });
+  const int status = run(request({file.string()}));
+  setExportReadHook({});
+  ASSERT_EQ(status, 0) << err.str();
+  ASSERT_EQ(generator.exports.size(), 1u);
+  EXPECT_EQ(generator.exports[0].first, protocol::sha256Hex(bytes));
+  EXPECT_EQ(generator.exports[0].second, "5C000000A1B2C321");
+  EXPECT_NE(read(file), bytes) << "the hook changed the file";
+  EXPECT_EQ(protocol::sha256Hex(launch::optionsTextBytes(generator.optionsTexts[0])),
+            generator.optionsDigests[0]);
+  EXPECT_NE(generator.optionsTexts[0].find("Коиф a"), std::string::npos);
+  EXPECT_EQ(generator.optionsTexts[0].find('\r'), std::string::npos);
 }
 
 TEST_F(ReportCommand, AllWrittenIsStatusZeroWithTheProtocolThenItsPdf) {

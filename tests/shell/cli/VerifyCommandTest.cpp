@@ -50,11 +50,14 @@ TEST(Verify, ARecordIsPrintedAndMatchedAgainstItsExport) {
                        "\",\"serial\":\"5C\",\"export\":\"export.txt\",\"exportSha256\":\"" +
                        protocol::sha256HexOfFile(s.exportFile) +
                        "\",\"generator\":\"excel\",\"version\":null,\"optionsSha256\":null,"
-                       "\"written\":null,\"match\":null}\n");
+                       "\"written\":null,\"match\":null,\"content\":\"unchecked\","
+                       "\"difference\":null}\n");
+  // The record matches; its content cannot be computed again without the
+  // options, and an unchecked content is no pass.
   v = verify({{s.protocol.string()}, s.exportFile.string()});
-  EXPECT_EQ(v.status, 0);
-  EXPECT_NE(v.out.find("\"match\":true"), std::string::npos);
-  EXPECT_EQ(v.err, "");
+  EXPECT_EQ(v.status, 1);
+  EXPECT_NE(v.out.find("\"match\":true,\"content\":\"unchecked\""), std::string::npos) << v.out;
+  EXPECT_NE(v.err.find("content unchecked against"), std::string::npos) << v.err;
 }
 
 TEST(Verify, ExitStatusOfEachKindOfFault) {
