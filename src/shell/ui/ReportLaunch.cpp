@@ -133,6 +133,12 @@ void ReportLaunch::batch(const QStringList& files) {
   launch::RunRecord record;
   whileBusy([&] { launch::runBatch(frame_, window_.model(), paths, mode, &record); });
   window_.setRunWord(qtText(launch::runWordText(record)));
+  // One message for the whole batch, however many files failed.
+  const QString closing = qtText(launch::batchClosingText(record));
+  if (record.failed.empty())
+    showNotice(&window_, closing);
+  else
+    showMessage(&window_, closing);
 }
 
 void ReportLaunch::whileBusy(const std::function<void()>& action) {

@@ -64,13 +64,21 @@ TEST(RunMessages, EachAddedMessageReadsAsTheUserSeesIt) {
       {"a text no field holds", withFieldName(o, "'y' is not a valid integer value"),
        "'y' is not a valid integer value"},
       {"the office's own text", withFieldName(o, "Cannot connect"), "Cannot connect"},
-      {"one protocol", runWordText({{one}, {}, {}}), "Записано в папку «/out/»: A.xlsx, A.pdf."},
-      {"a batch",
-       runWordText({{one, two}, {{"/in/c.txt", "Error! Not connected!"}}, {"/in/d.txt"}}),
-       "Записано протоколов: 2 из 4, в папку «/out/»: A.xlsx, A.pdf, B.xlsx. Протокол файла "
-       "«c.txt» не записан: Error! Not connected! Не обработаны: «d.txt»."},
-      {"nothing written", runWordText({{}, {{"/in/c.txt", "Error! Not connected!"}}, {}}),
+      {"one protocol", runWordText({{one}, {}}), "Записано в папку «/out/»: A.xlsx, A.pdf."},
+      {"a batch", runWordText({{one, two}, {{"/in/c.txt", "не является выгрузкой логгера"}}}),
+       "Записано протоколов: 2 из 3, в папку «/out/»: A.xlsx, A.pdf, B.xlsx. Не записаны: "
+       "«c.txt»: не является выгрузкой логгера."},
+      {"a batch with nothing written", runWordText({{}, {{"/in/c.txt", "a."}, {"/in/d.txt", "b"}}}),
+       "Записано протоколов: 0 из 2. Не записаны: «c.txt»: a; «d.txt»: b."},
+      {"nothing written", runWordText({{}, {{"/in/c.txt", "Error! Not connected!"}}}),
        "Протокол файла «c.txt» не записан: Error! Not connected!"},
+      {"a batch's closing message",
+       batchClosingText({{one, two},
+                         {{"/in/notes.txt", "не является выгрузкой логгера"},
+                          {"/in/e.txt", "в выгрузке нет значений температуры"}}}),
+       "Записано протоколов: 2 из 4. Не записаны: «notes.txt»: не является выгрузкой логгера; "
+       "«e.txt»: в выгрузке нет значений температуры."},
+      {"a batch written whole", batchClosingText({{one, two}, {}}), "Записано протоколов: 2 из 2."},
   };
   for (const auto& c : cases) EXPECT_EQ(c.message, c.expected) << c.what;
 }
@@ -181,28 +189,6 @@ TEST(RunGauges, BothGaugesAreFullOnlyOnceTheFilesAreWritten) {
   gauges.setStage(RunStage::Written);
   EXPECT_TRUE(full(stageGauge));
   EXPECT_TRUE(full(stepGauge));
-}
-
-TEST(RunRecordOfABatch, FailuresByFileAndTheFilesAnErrorLeftOut) {
-  TempFolder folder;
-  options::MainWindowModel window;
-  window.setText(outputDirectory, folder.path().string() + "/");
-  FakeGenerators generators{window};
-  std::vector<std::string> messages;
-  RunFrame frame{window, generators.registry, [] { return true; },
-                 [&](const std::string& m) { messages.push_back(m); }};
-  const auto notes = folder / "notes.txt";
-  std::ofstream(notes) << "no export\r\n";
-  RunRecord record;
-  EXPECT_THROW(runBatch(frame, window, {kExport, kNoSamples, notes, kExport}, kBatchExcel, &record),
-               NotAnExportError);
-  ASSERT_EQ(record.written.size(), 1u);
-  ASSERT_EQ(record.failed.size(), 2u);
-  EXPECT_EQ(record.failed[0].exportPath, kNoSamples.string());
-  EXPECT_EQ(record.failed[0].message, noSamplesMessage(kNoSamples.string()));
-  EXPECT_EQ(record.failed[1].exportPath, notes.string());
-  EXPECT_EQ(record.failed[1].message, NotAnExportError(notes).what());
-  EXPECT_EQ(record.notReached, std::vector<std::string>{kExport.string()});
 }
 
 }  // namespace

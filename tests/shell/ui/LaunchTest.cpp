@@ -241,25 +241,63 @@ TEST_F(Launch, AfterARunTheWindowSaysWhatItWroteAndWhere) {
             "Протокол файла «ui-export.txt» не записан: Excel refused to save");
 }
 
-TEST_F(Launch, ABatchEndsWithTheCountTheFilesAndTheFailuresByFile) {
+TEST_F(Launch, EveryRefusedRunReplacesTheStatusLine) {
+  window->model().PuskFile(kExport);
+  during = [] { throw std::runtime_error("Excel refused to save"); };
+  click(window->widget(microsoftOffice));
+  during = nullptr;
+  const std::string missing = (folder / "gone").string() + "/";
+  window->model().setText(outputDirectory, missing);
+  click(window->widget(microsoftOffice));
+  EXPECT_EQ(window->runWord()->text().toStdString(),
+            "Протокол файла «ui-export.txt» не записан: " + messages.back().toStdString());
+  EXPECT_NE(window->runWord()->text().toStdString().find(missing), std::string::npos);
+
+  window->model().setText(outputDirectory, folder.path().string() + "/");
+  window->model().setText(coefA, "x");
+  window->model().setText(coefB, "y");
+  messages.clear();
+  click(window->widget(microsoftOffice));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(window->runWord()->text(),
+            QStringLiteral("Протокол файла «ui-export.txt» не записан: ") + messages[0] +
+                QLatin1Char(' ') + messages[1]);
+  EXPECT_TRUE(generatorsRun.size() == 1u);
+}
+
+TEST_F(Launch, ABatchGoesOnPastBadFilesAndEndsWithOneMessage) {
   const auto empty = folder / "empty.txt";
   {
     std::ofstream out(empty);
     out << "\xd3\xf1\xf2\xf0\xee\xe9\xf1\xf2\xe2\xee - 0B00000012345621  DS1921G-F5:\r\n";
   }
+  const auto notes = folder / "notes.txt";
+  std::ofstream(notes) << "just some text\r\n";
   const QString good = QString::fromStdString(kExport.string());
-  openAnswer = {good, QString::fromStdString(empty.string()), good};
+  openAnswer = {good, QString::fromStdString(empty.string()),
+                QString::fromStdString(notes.string()), good};
   answerChooser(&TForm4::microsoftOfficeButton);
   click(window->widget(sourceBrowse));
   EXPECT_EQ(generatorsRun.size(), 2u);
+  EXPECT_TRUE(errors.empty());
+  const QString closing = QStringLiteral(
+      "Записано протоколов: 2 из 4. Не записаны: «empty.txt»: в выгрузке нет значений "
+      "температуры; «notes.txt»: не является выгрузкой логгера.");
+  EXPECT_EQ(messages, std::vector<QString>{closing});
   const std::string word = window->runWord()->text().toStdString();
-  EXPECT_NE(word.find("Записано протоколов: 2 из 3, в папку «" + folder.path().string() + "/»"),
+  EXPECT_NE(word.find("Записано протоколов: 2 из 4, в папку «" + folder.path().string() + "/»"),
             std::string::npos)
       << word;
-  EXPECT_NE(word.find("Протокол файла «empty.txt» не записан: В выгрузке «" + empty.string() +
-                      "» нет значений температуры"),
+  EXPECT_NE(word.find("Не записаны: «empty.txt»: в выгрузке нет значений температуры"),
             std::string::npos)
       << word;
+  EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
+
+  messages.clear();
+  openAnswer = {good, good};
+  answerChooser(&TForm4::openOfficeButton);
+  click(window->widget(sourceBrowse));
+  EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Записано протоколов: 2 из 2.")});
 }
 
 TEST_F(Launch, AProtocolTheDesktopCannotOpenIsSaid) {
