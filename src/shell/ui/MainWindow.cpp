@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -25,6 +27,7 @@
 
 #include "options/ChartDialogModel.h"
 #include "options/TemplateSlots.h"
+#include "shell/launch/OfficePresence.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/ChartDialog.h"
 #include "shell/ui/ControlBinder.h"
@@ -108,9 +111,6 @@ QString fractionText(const QString& caption) {
 }
 
 constexpr std::chrono::milliseconds kAfterFirstPaint{30};
-// What the grey "Open Office" button says while the office is asked.
-constexpr const char* kOfficeStarting = "Офис запускается…";
-constexpr const char* kOfficeSilent = "Офис не отвечает: отчёт Open Office недоступен.";
 
 template <typename W>
 W* as(const TForm1& window, MainControl id) {
@@ -151,6 +151,16 @@ TForm1::TForm1(Services services, QWidget* parent)
       oc.Connect(true);
       return oc.Connect();
     };
+  presence_ = std::make_unique<launch::OfficePresence>(
+      [this, connect = services_.connect] { return connect(*oc_); },
+      [this](std::function<void()> call) {
+        // Dropped unread if the window is gone by then.
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+      },
+      [this](bool answered) {
+        if (answered) model_->setEnabled(openOffice, true);
+      },
+      [this](launch::OfficeCheckState) { paintOfficeHint(); }, [this] { return running_; });
   model_ = std::make_unique<options::MainWindowModel>([this] { return officeAnswers(); });
   chartModel_ = std::make_unique<options::ChartDialogModel>(*model_);
   templateChooser_ = std::make_unique<TemplateChooser>(*this);
@@ -159,12 +169,16 @@ TForm1::TForm1(Services services, QWidget* parent)
   binder_ = std::make_unique<Binder>(*model_, this);
   buildWidgets();
   bindWidgets();
+  officeButtonWatch_ = model_->observe([this](MainControl id) {
+    if (id == openOffice) paintOfficeHint();
+  });
   chartDialog_ = new TForm3(*chartModel_, services_.dialogs, this);
 }
 
 TForm1::~TForm1() {
   // The worker may still be talking to the office through `OC`.
-  if (officeAnswer_.valid()) officeAnswer_.wait();
+  officeButtonWatch_.reset();
+  presence_.reset();
   // The views let go of the models before the models go.
   binder_.reset();
   delete chartDialog_;
@@ -514,64 +528,34 @@ bool TForm1::officeAnswers() {
   }
   if (!oc_) return false;
   if (services_.askOfficeInBackground) {
-    startOfficeCheck();
+    presence_->ask();
     return false;  // "Open Office" is enabled when the answer comes
   }
   const WaitCursor wait;
   return services_.connect(*oc_);
 }
 
-void TForm1::startOfficeCheck() {
-  if (officeAnswer_.valid()) {
-    // The check under way answers this one too, unless it finds no office.
-    officeAskedAgain_ = true;
-    return;
+void TForm1::paintOfficeHint() {
+  QWidget* button = widget(openOffice);
+  if (!button || !presence_) return;
+  const QString hint =
+      qtText(launch::openOfficeHint(model_->control(openOffice).enabled, presence_->state()));
+  const QString shown = button->toolTip();
+  if (shown == hint) return;
+  button->setToolTip(hint);
+  // A tooltip on the screen keeps its text until it times out: the button's
+  // changes with the button, or goes.
+  if (QToolTip::isVisible() && !shown.isEmpty() && QToolTip::text() == shown) {
+    if (hint.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(QCursor::pos(), hint, button);
   }
-  officeAskedAgain_ = false;
-  showOfficeState(kOfficeStarting);
-  uoo::TOOCalc* oc = oc_.get();
-  const unsigned number = ++officeCheckNumber_;
-  officeAnswer_ = std::async(std::launch::async, [this, oc, number, connect = services_.connect] {
-    bool answered = false;
-    try {
-      answered = connect(*oc);
-    } catch (const std::exception&) {
-      // No answer leaves "Open Office" as it was.
-    }
-    // The answer travels with the call: the future is not ready yet when the
-    // window may already run it. Dropped unread if the window is gone by then.
-    QMetaObject::invokeMethod(
-        this, [this, number, answered] { officeCheckAnswered(number, answered); },
-        Qt::QueuedConnection);
-    return answered;
-  });
-}
-
-void TForm1::officeCheckAnswered(unsigned number, bool answered) {
-  // A run may have collected this answer already, and started another check.
-  if (number != officeCheckNumber_ || !officeAnswer_.valid()) return;
-  officeAnswer_.get();
-  applyOfficeAnswer(answered);
-  if (!answered && officeAskedAgain_ && !running_) startOfficeCheck();
-}
-
-void TForm1::applyOfficeAnswer(bool answered) {
-  showOfficeState(answered ? "" : kOfficeSilent);
-  if (answered) model_->setEnabled(openOffice, true);
-}
-
-void TForm1::showOfficeState(const char* text) {
-  if (QWidget* button = widget(openOffice)) button->setToolTip(QString::fromUtf8(text));
-}
-
-void TForm1::collectOfficeCheck() {
-  // Until this is read, only the worker touches `OC`.
-  if (!officeAnswer_.valid()) return;
-  applyOfficeAnswer(officeAnswer_.get());
 }
 
 bool TForm1::connectOffice() {
-  collectOfficeCheck();
+  // Until the check under way is read, only its worker touches `OC`.
+  presence_->collect();
   if (!oc_) return false;
   const WaitCursor wait;
   return services_.connect(*oc_);

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 
@@ -23,6 +22,10 @@ class QLineEdit;
 
 namespace uoo {
 class TOOCalc;
+}
+
+namespace korvald::launch {
+class OfficePresence;
 }
 
 namespace korvald::options {
@@ -95,11 +98,8 @@ class TForm1 : public QMainWindow {
   void bindWidgets();
   void startUp();
   bool officeAnswers();
-  void startOfficeCheck();
-  void collectOfficeCheck();
-  void officeCheckAnswered(unsigned number, bool answered);
-  void applyOfficeAnswer(bool answered);
-  void showOfficeState(const char* text);
+  // The tooltip of "Open Office" follows its state and the office check's.
+  void paintOfficeHint();
   void askOfficeOnceExposed();
   void openExportFiles();
   void chooseOutputDirectory();
@@ -122,11 +122,10 @@ class TForm1 : public QMainWindow {
   bool startingUp_ = false;
   bool officeCheckPending_ = false;
   bool running_ = false;
-  // The answer of the office check on the worker thread, while one is out.
-  std::future<bool> officeAnswer_;
-  // Asked again while a check was out: a check that finds no office repeats.
-  bool officeAskedAgain_ = false;
-  unsigned officeCheckNumber_ = 0;
+  // The office check on its worker thread; made before the model, whose
+  // loads ask it, and gone after it.
+  std::unique_ptr<launch::OfficePresence> presence_;
+  options::Subscription officeButtonWatch_;
   QPointer<QWidget> lastAbout_;
 };
 

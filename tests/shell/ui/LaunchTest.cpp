@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -464,6 +465,29 @@ TEST_F(OfficeCheck, LoadingDoesNotWaitForTheOfficeAndItsAnswerEnablesOpenOffice)
   for (int i = 0; i < 150 && !window->widget(openOffice)->isEnabled(); ++i) QTest::qWait(20);
   EXPECT_TRUE(window->widget(openOffice)->isEnabled());
   EXPECT_EQ(asked, 1);
+}
+
+TEST_F(OfficeCheck, TheTooltipChangesWithTheButton) {
+  const auto window = slowOfficeWindow();
+  QWidget* button = window->widget(openOffice);
+  window->model().PuskFile(kExport);
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Офис запускается…"));
+  // A user resting the pointer on the grey button sees it on the screen.
+  QCursor::setPos(button->mapToGlobal(button->rect().center()));
+  QToolTip::showText(QCursor::pos(), button->toolTip(), button);
+  for (int i = 0; i < 150 && !button->isEnabled(); ++i) QTest::qWait(20);
+  ASSERT_TRUE(button->isEnabled());
+  EXPECT_TRUE(button->toolTip().isEmpty());
+  // The one on the screen goes with it (Qt fades it out within 0.3 s).
+  for (int i = 0; i < 50 && QToolTip::isVisible(); ++i) QTest::qWait(20);
+  EXPECT_TRUE(!QToolTip::isVisible() || QToolTip::text().isEmpty())
+      << QToolTip::text().toStdString();
+  // Asked again (another load, the end of a run): the enabled button says nothing.
+  window->model().PuskFile(kExport);
+  EXPECT_TRUE(button->toolTip().isEmpty());
+  for (int i = 0; i < 50 && asked < 2; ++i) QTest::qWait(20);
+  QTest::qWait(50);
+  EXPECT_TRUE(button->toolTip().isEmpty());
 }
 
 TEST_F(OfficeCheck, ARunsConnectionWaitsForTheCheckUnderWay) {
