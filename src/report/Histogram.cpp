@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "report/OptionError.h"
 #include "text/Cut.h"
 #include "text/NumberText.h"
 
@@ -96,12 +97,13 @@ double readRangeEnd(std::string_view text) {
 
 std::vector<std::string> selectBins(const std::vector<std::string>& histogramRows,
                                     const ReportOptions& options) {
-  const long minimum = text::readWholeNumber(options.minBinMinutes);
+  const long minimum = readOption(ReportOption::MinBinMinutes,
+                                  [&] { return text::readWholeNumber(options.minBinMinutes); });
   const bool partial = isPartial(options);
   double from = 0, to = 0;
   if (partial) {
-    from = readRangeEnd(options.rangeFrom);
-    to = readRangeEnd(options.rangeTo);
+    from = readOption(ReportOption::RangeFrom, [&] { return readRangeEnd(options.rangeFrom); });
+    to = readOption(ReportOption::RangeTo, [&] { return readRangeEnd(options.rangeTo); });
   }
   std::vector<std::string> shown;
   for (const std::string& line : histogramRows) {

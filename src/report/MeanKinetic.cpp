@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "report/MeanKineticRunning.h"
+#include "report/OptionError.h"
 #include "report/ReportError.h"
 #include "text/FixedText.h"
 #include "text/NumberText.h"
@@ -31,7 +32,8 @@ const long double kLogFactor = std::log(2.7182818284L);
 
 MktAccumulator startMkt(std::string_view activationEnergy) {
   MktAccumulator accumulator;
-  accumulator.deltaH = text::readNumberTextExtended(activationEnergy);
+  accumulator.deltaH = readOption(ReportOption::ActivationEnergy,
+                                  [&] { return text::readNumberTextExtended(activationEnergy); });
   accumulator.deltaHText = std::string(activationEnergy);
   accumulator.kelvinScale = static_cast<double>(accumulator.deltaH * kKilo / kGasConstant);
   accumulator.inverseKelvinScale = 1 / std::fabs(accumulator.kelvinScale);

@@ -12,7 +12,7 @@ namespace korvald::launch {
 // output directory and the export file (stopping at the first that fails),
 // then the five numeric fields (each that fails says so). Every failure is
 // shown through `show`; returns true when the run may start. A time or range
-// text that cannot be read at all throws text::ConversionError.
+// text that cannot be read at all throws report::OptionError naming its option.
 // "Директория сохранения задана не верно", followed by the folder it is about.
 std::string outputFolderMessage(const std::string& folder);
 

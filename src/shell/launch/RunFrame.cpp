@@ -45,7 +45,7 @@ RunOutcome RunFrame::microsoftOfficeRun() {
   if (window_.loadedExport().sampleLines.empty()) return run(protocol::kExcelGenerator);
   // Every message of the checks is also the refusal the status line shows.
   const MessageSink noted = [this](const std::string& message) { refuse(message); };
-  const bool passed = namingFields(options, [&] { return checkBeforeExcelRun(options, noted); });
+  const bool passed = namingFields([&] { return checkBeforeExcelRun(options, noted); });
   if (!passed) return RunOutcome::Refused;
   return run(protocol::kExcelGenerator);
 }
@@ -85,7 +85,7 @@ RunOutcome RunFrame::run(const std::string& generatorName) {
       return RunOutcome::NotConnected;
     }
     const protocol::RunInputs inputs = RunPreparation(window_).runInputs(gauges_, !opener_);
-    lastFiles_ = namingFields(inputs.options, [&] { return (*generator)(inputs); });
+    lastFiles_ = namingFields([&] { return (*generator)(inputs); });
   } catch (...) {
     restore();
     throw;
