@@ -86,6 +86,8 @@ RunOutcome RunFrame::run(const std::string& generatorName) {
     }
     const protocol::RunInputs inputs = RunPreparation(window_).runInputs(gauges_, !opener_);
     lastFiles_ = namingFields([&] { return (*generator)(inputs); });
+    gauges_.setStage(protocol::RunStage::Written);
+    if (finishedPause_) finishedPause_();
   } catch (...) {
     restore();
     throw;

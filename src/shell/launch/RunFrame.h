@@ -47,6 +47,11 @@ class RunFrame {
   // once the run is over, instead of inside the generator.
   void setOpener(FileOpener opener) { opener_ = std::move(opener); }
 
+  // Called once a run has written its files, with both gauges full and the
+  // buttons still hidden, so that the window can show the full gauges a
+  // moment before the buttons return.
+  void setFinishedPause(std::function<void()> pause) { finishedPause_ = std::move(pause); }
+
   // Messages go to `show` from now on; returns where they went before. A
   // batch gathers its own and says them once at the end.
   MessageSink swapMessageSink(MessageSink show) { return std::exchange(show_, std::move(show)); }
@@ -72,6 +77,7 @@ class RunFrame {
   OfficeConnect connect_;
   MessageSink show_;
   FileOpener opener_;
+  std::function<void()> finishedPause_;
   std::string lastRefusal_;
   WindowGauges gauges_;
   WindowRunEffects effects_;
