@@ -40,7 +40,7 @@ MktAccumulator startMkt(std::string_view activationEnergy) {
   // With ΔH = 0 every term is 1 and the temperature comes out as 0 / 0.
   if (accumulator.deltaH == 0)
     throw ReportError(
-        "Поле \"Ср. кинетическая T  ΔH=\" - заполнено не верно! Энергия активации не может быть "
+        "Поле \"Ср. кинетическая T  ΔH=\" - заполнено неверно! Энергия активации не может быть "
         "равна 0.");
   return accumulator;
 }

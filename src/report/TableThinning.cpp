@@ -27,7 +27,7 @@ std::string correctedTableText(std::string_view line, std::string_view field, co
 size_t tableStep(std::string_view sampleStep) {
   const long step =
       readOption(ReportOption::SampleStep, [&] { return text::readWholeNumber(sampleStep); });
-  if (step < 1) throw ReportError("Поле \"Шаг в отсчетах\" - заполнено не верно!");
+  if (step < 1) throw ReportError("Поле \"Шаг в отсчетах\" - заполнено неверно!");
   return static_cast<size_t>(step);
 }
 

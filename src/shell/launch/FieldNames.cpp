@@ -17,7 +17,7 @@ std::string fieldName(ReportOption option) {
     case ReportOption::MinExcursionMinutes:
       return "Не выводить превышения меньше, чем";
     case ReportOption::MinBinMinutes:
-      return "Не выводить карманы, заполненые меньше, чем";
+      return "Не выводить карманы, заполненные меньше, чем";
     case ReportOption::SampleStep:
       return "Шаг в отсчетах";
     case ReportOption::CoefA:
@@ -32,7 +32,7 @@ std::string fieldName(ReportOption option) {
 
 namespace {
 std::string fieldPhrase(ReportOption option) {
-  return "Поле \"" + fieldName(option) + "\" - заполнено не верно";
+  return "Поле \"" + fieldName(option) + "\" - заполнено неверно";
 }
 }  // namespace
 

@@ -38,7 +38,8 @@ bool readsAsNumber(const std::string& text) {
 }  // namespace
 
 std::string outputFolderMessage(const std::string& folder) {
-  return "Директория сохранения задана не верно: «" + folder + "»";
+  if (folder.empty()) return "Директория сохранения задана неверно: папка не указана.";
+  return "Директория сохранения задана неверно: папка «" + folder + "» не существует.";
 }
 
 std::string readOnlyFolderMessage(const std::string& folder) {

@@ -83,7 +83,7 @@ TEST_F(FieldErrors, EachFieldIsNamedOnEitherButton) {
     const std::string before = window.control(c.control).text;
     window.setText(c.control, c.text);
     const std::string what = fieldName(c.option);
-    const std::string named = "Поле \"" + fieldName(c.option) + "\" - заполнено не верно";
+    const std::string named = "Поле \"" + fieldName(c.option) + "\" - заполнено неверно";
 
     messages.clear();
     generators.runs.clear();

@@ -162,7 +162,6 @@ TEST_F(RunFrameTest, TheDirectoryBoxTakesItsTrailingSeparatorBeforeTheRun) {
   EXPECT_EQ(generators.runs.size(), 2u);
 }
 
-
 // The gauges stand in the buttons' place from the first moment of a run
 // (before an office is even asked) and are both full, the buttons still
 // away, once the files are written.

@@ -41,7 +41,7 @@ TEST(RunMessages, EachAddedMessageReadsAsTheUserSeesIt) {
       {"no samples", noSamplesMessage("/d/e.txt"),
        "В выгрузке «/d/e.txt» нет значений температуры: протокол по ней не составить."},
       {"output folder", outputFolderMessage("/tmp/x/"),
-       "Директория сохранения задана не верно: «/tmp/x/»"},
+       "Директория сохранения задана неверно: папка «/tmp/x/» не существует."},
       {"read-only folder", readOnlyFolderMessage("/tmp/x/"),
        "В директорию сохранения «/tmp/x/» нельзя записать файлы: нет прав на запись."},
       {"one protocol", runWordText({{one}, {}}), "Записано в папку «/out/»: A.xlsx, A.pdf."},

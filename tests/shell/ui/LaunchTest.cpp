@@ -364,8 +364,8 @@ TEST_F(Launch, SeveralFilesAskTheBatchChooserAndEachGetsItsProtocol) {
   EXPECT_TRUE(chooserSeen);
   EXPECT_EQ(chooserTitle, "Korvald");
   EXPECT_EQ(chooserText,
-            "Вы выбрали более одного файла для обработки и это переводит программу в режим "
-            "автоматической работы. Пожалуйста выберите режим работы.");
+            "Вы выбрали более одного файла для обработки, и это переводит программу в режим "
+            "автоматической работы. Пожалуйста, выберите режим работы.");
   EXPECT_EQ(generatorsRun, (std::vector<std::string>{"excel", "excel"}));
   EXPECT_EQ(filesWritten(), 2u);
 
