@@ -30,8 +30,8 @@ std::optional<std::filesystem::path> askTemplate(QWidget* parent, bool saving) {
 void giveRoom(QFileDialog& dialog) {
   const QFontMetrics metrics = dialog.fontMetrics();
   const int side = metrics.horizontalAdvance(QStringLiteral("Компьютер")) + 64;
-  dialog.resize(std::max(dialog.width(), metrics.averageCharWidth() * 110),
-                std::max(dialog.height(), metrics.height() * 28));
+  dialog.resize(std::max(dialog.width(), metrics.averageCharWidth() * 140),
+                std::max(dialog.height(), metrics.height() * 30));
   if (auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
     places->setMinimumWidth(side);
   if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))

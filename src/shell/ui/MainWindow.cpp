@@ -28,6 +28,7 @@
 #include "options/ChartDialogModel.h"
 #include "options/TemplateSlots.h"
 #include "shell/launch/OfficePresence.h"
+#include "shell/launch/StandardGenerators.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/ChartDialog.h"
 #include "shell/ui/ControlBinder.h"
@@ -146,11 +147,7 @@ TForm1::TForm1(Services services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
   if (!services_.makeDocument)
     services_.makeDocument = [] { return std::make_unique<uoo::TOOCalc>(); };
-  if (!services_.connect)
-    services_.connect = [](uoo::TOOCalc& oc) {
-      oc.Connect(true);
-      return oc.Connect();
-    };
+  if (!services_.connect) services_.connect = launch::connectOffice;
   presence_ = std::make_unique<launch::OfficePresence>(
       [this, connect = services_.connect] { return connect(*oc_); },
       [this](std::function<void()> call) {
@@ -189,24 +186,37 @@ QWidget* TForm1::widget(MainControl id) const {
   return found == widgets_.end() ? nullptr : found->second;
 }
 
-void TForm1::buildWidgets() {
-  auto make = [this]<typename W>(MainControl id, W* w) {
+namespace {
+
+// Makes the widgets of the window's controls, each named after its control
+// and registered in the window's map.
+class WidgetMaker {
+ public:
+  explicit WidgetMaker(std::map<MainControl, QWidget*>& widgets) : widgets_(widgets) {}
+  template <typename W>
+  W* operator()(MainControl id, W* w) {
     w->setObjectName(QString::fromLatin1(options::controlName(id).data(),
                                          qsizetype(options::controlName(id).size())));
     widgets_[id] = w;
     return w;
-  };
-  auto check = [&](MainControl id) { return make(id, new QCheckBox); };
-  auto radio = [&](MainControl id) { return make(id, new QRadioButton); };
-  auto label = [&](MainControl id) { return make(id, new QLabel); };
-  auto edit = [&](MainControl id) { return make(id, new QLineEdit); };
-  auto button = [&](MainControl id) { return make(id, new QPushButton); };
-  auto group = [&](MainControl id) { return make(id, new QGroupBox); };
+  }
+  QCheckBox* check(MainControl id) { return (*this)(id, new QCheckBox); }
+  QRadioButton* radio(MainControl id) { return (*this)(id, new QRadioButton); }
+  QLabel* label(MainControl id) { return (*this)(id, new QLabel); }
+  QLineEdit* edit(MainControl id) { return (*this)(id, new QLineEdit); }
+  QPushButton* button(MainControl id) { return (*this)(id, new QPushButton); }
+  QGroupBox* group(MainControl id) { return (*this)(id, new QGroupBox); }
 
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  auto* root = new QVBoxLayout(central);
+ private:
+  std::map<MainControl, QWidget*>& widgets_;
+};
 
+}  // namespace
+
+void TForm1::buildFileRow(QVBoxLayout* root) {
+  WidgetMaker make(widgets_);
+  auto check = [&](MainControl id) { return make.check(id); };
+  auto edit = [&](MainControl id) { return make.edit(id); };
   // Files: source, output directory and what happens with the result.
   auto* sourceBox = new QGroupBox(QStringLiteral("Открыть файл:"));
   auto* sourceRow = new QHBoxLayout(sourceBox);
@@ -237,7 +247,12 @@ void TForm1::buildWidgets() {
   files->setColumnStretch(0, 3);
   files->setColumnStretch(1, 2);
   root->addLayout(files);
+}
 
+void TForm1::buildLeftColumn(QHBoxLayout* body) {
+  WidgetMaker make(widgets_);
+  auto check = [&](MainControl id) { return make.check(id); };
+  auto label = [&](MainControl id) { return make.label(id); };
   // Left column: setup block and excursions.
   auto* setupBox = new QGroupBox;
   auto* setupGrid = new QGridLayout(setupBox);
@@ -271,6 +286,18 @@ void TForm1::buildWidgets() {
   excursionGrid->addWidget(indented(bounds));
   excursionGrid->addStretch();
 
+  auto* left = new QVBoxLayout;
+  left->addWidget(setupBox, 1);
+  left->addWidget(excursionBox);
+  body->addLayout(left, 2);
+}
+
+QGroupBox* TForm1::buildHistogramBox() {
+  WidgetMaker make(widgets_);
+  auto check = [&](MainControl id) { return make.check(id); };
+  auto radio = [&](MainControl id) { return make.radio(id); };
+  auto label = [&](MainControl id) { return make.label(id); };
+  auto group = [&](MainControl id) { return make.group(id); };
   // Histogram.
   auto* histogramBox = new QGroupBox;
   auto* histogramGrid = new QVBoxLayout(histogramBox);
@@ -309,6 +336,15 @@ void TForm1::buildWidgets() {
   histogramDetails->addLayout(choices);
   histogramGrid->addWidget(indented(histogramDetails));
 
+  return histogramBox;
+}
+
+QGroupBox* TForm1::buildGraphBox() {
+  WidgetMaker make(widgets_);
+  auto check = [&](MainControl id) { return make.check(id); };
+  auto label = [&](MainControl id) { return make.label(id); };
+  auto button = [&](MainControl id) { return make.button(id); };
+  auto group = [&](MainControl id) { return make.group(id); };
   // Temperature graph.
   auto* graphBox = new QGroupBox;
   auto* graphColumn = new QVBoxLayout(graphBox);
@@ -361,19 +397,12 @@ void TForm1::buildWidgets() {
   graphGrid->addLayout(graphButtons, 4, 1);
   graphColumn->addWidget(indented(graphGrid));
 
-  // Two independent columns: the left one gives its spare height to the
-  // label list instead of leaving the excursion box half empty.
-  auto* left = new QVBoxLayout;
-  left->addWidget(setupBox, 1);
-  left->addWidget(excursionBox);
-  auto* right = new QVBoxLayout;
-  right->addWidget(histogramBox);
-  right->addWidget(graphBox, 1);
-  auto* body = new QHBoxLayout;
-  body->addLayout(left, 2);
-  body->addLayout(right, 3);
-  root->addLayout(body, 1);
+  return graphBox;
+}
 
+void TForm1::buildBottomRow(QVBoxLayout* root) {
+  WidgetMaker make(widgets_);
+  auto button = [&](MainControl id) { return make.button(id); };
   // Templates, progress and the report buttons.
   auto* templates = new QGroupBox;
   auto* templateGrid = new QGridLayout(templates);
@@ -399,8 +428,9 @@ void TForm1::buildWidgets() {
   bottom->addLayout(gauges, 1);
   bottom->addLayout(actions);
   root->addLayout(bottom);
-  compactLayouts(central);
+}
 
+void TForm1::buildStatusLine() {
   // The status line says what the last run or batch wrote. One line: a long
   // list of files is cut at the window's edge, the tooltip holds all of it.
   runWord_ = new QLabel;
@@ -409,6 +439,25 @@ void TForm1::buildWidgets() {
   runWord_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(runWord_, 1);
   statusBar()->setSizeGripEnabled(false);
+}
+
+void TForm1::buildWidgets() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* root = new QVBoxLayout(central);
+  buildFileRow(root);
+  // Two independent columns: the left one gives its spare height to the
+  // label list instead of leaving the excursion box half empty.
+  auto* body = new QHBoxLayout;
+  buildLeftColumn(body);
+  auto* right = new QVBoxLayout;
+  right->addWidget(buildHistogramBox());
+  right->addWidget(buildGraphBox(), 1);
+  body->addLayout(right, 3);
+  root->addLayout(body, 1);
+  buildBottomRow(root);
+  compactLayouts(central);
+  buildStatusLine();
 }
 
 void TForm1::bindWidgets() {

@@ -17,8 +17,11 @@
 
 class QAbstractButton;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace uoo {
 class TOOCalc;
@@ -94,7 +97,16 @@ class TForm1 : public QMainWindow {
   class TemplateChooser;
   using Binder = ControlBinder<options::MainWindowModel, options::MainControl>;
 
+  // The window's sections, top to bottom: the file boxes, the setup and
+  // excursion column, the histogram and graph boxes, templates with gauges
+  // and buttons, and the status line.
   void buildWidgets();
+  void buildFileRow(QVBoxLayout* root);
+  void buildLeftColumn(QHBoxLayout* body);
+  QGroupBox* buildHistogramBox();
+  QGroupBox* buildGraphBox();
+  void buildBottomRow(QVBoxLayout* root);
+  void buildStatusLine();
   void bindWidgets();
   void startUp();
   bool officeAnswers();
