@@ -7,27 +7,27 @@
 namespace korvald::options {
 
 // X(identity, initial caption)
-#define KORVALD_CHART_CONTROLS(X)                          \
-  X(window, "Настройка графика")                           \
-  X(markerChoice, "")                                      \
-  X(colorLabel, "Цвет:")                                   \
-  X(swatch, "")                                            \
-  X(grid, "Вертикальные линии сетки")                      \
-  X(boundsGroup, "Максимальное и минимально значение оси") \
-  X(boundsAuto, "Автоматически")                           \
-  X(boundsManual, "Вручную")                               \
-  X(maxLabel, "Максимальное значение:")                    \
-  X(maxBox, "")                                            \
-  X(minLabel, "Минимальное значение:")                     \
-  X(minBox, "")                                            \
-  X(divisionGroup, "Цена деления (Температура)")           \
-  X(divisionAuto, "Автоматически")                         \
-  X(divisionManual, "")                                    \
-  X(divisionBox, "")                                       \
-  X(timeGroup, "Цена деления (Время)")                     \
-  X(timeChoice, "")                                        \
-  X(hoursList, "")                                         \
-  X(daysList, "")                                          \
+#define KORVALD_CHART_CONTROLS(X)                           \
+  X(window, "Настройка графика")                            \
+  X(markerChoice, "")                                       \
+  X(colorLabel, "Цвет:")                                    \
+  X(swatch, "")                                             \
+  X(grid, "Вертикальные линии сетки")                       \
+  X(boundsGroup, "Максимальное и минимальное значение оси") \
+  X(boundsAuto, "Автоматически")                            \
+  X(boundsManual, "Вручную")                                \
+  X(maxLabel, "Максимальное значение:")                     \
+  X(maxBox, "")                                             \
+  X(minLabel, "Минимальное значение:")                      \
+  X(minBox, "")                                             \
+  X(divisionGroup, "Цена деления (Температура)")            \
+  X(divisionAuto, "Автоматически")                          \
+  X(divisionManual, "Вручную")                              \
+  X(divisionBox, "")                                        \
+  X(timeGroup, "Цена деления (Время)")                      \
+  X(timeChoice, "")                                         \
+  X(hoursList, "")                                          \
+  X(daysList, "")                                           \
   X(ok, "OK")
 
 enum class ChartControl {

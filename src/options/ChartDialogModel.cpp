@@ -158,7 +158,7 @@ ChartDialogModel::OkOutcome ChartDialogModel::ok() {
     close();
     outcome.closed = true;
   } else {
-    outcome.messages.push_back("Значение оси задано не верно.");
+    outcome.messages.push_back("Значение оси задано неверно.");
   }
   return outcome;
 }

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,9 +36,12 @@ std::string cutAtCharacter(std::string text, std::size_t maxBytes) {
   return text;
 }
 
-// Hidden files of claims: ".korvald-PID-RANDOM.lock", ".korvald-PID-RANDOM.part.EXT",
-// the office's lock file of a staging document, ".~lock..korvald-...#", and a
-// writer's temporary file of one, "..korvald-....partial".
+// Hidden files of claims: ".korvald-PID-RANDOM.lock" and the claim's private
+// folder ".korvald-PID-RANDOM.part", which holds its staging files and
+// whatever the office writes beside them (its lock and temporary files).
+// Earlier versions staged in the output folder itself: ".korvald-PID-RANDOM.part.EXT",
+// the office's lock file of one, ".~lock..korvald-...#", and a writer's
+// temporary file of one, "..korvald-....partial"; those are still recognised.
 constexpr std::string_view kClaimPrefix = ".korvald-";
 constexpr std::string_view kOfficeLockPrefix = ".~lock.";
 
@@ -184,7 +188,7 @@ void removeDeadClaims(const fs::path& directory) {
       continue;
     }
     for (const auto& file : files) {
-      if (file != lockFile) fs::remove(file, error);
+      if (file != lockFile) fs::remove_all(file, error);
     }
     fs::remove(lockFile, error);
     if (lock >= 0) ::close(lock);
@@ -214,7 +218,17 @@ OutputClaim::OutputClaim(const fs::path& directory, const std::string& serial,
                              "\": " + std::strerror(reason));
   }
   ::flock(lock_, LOCK_EX);
-  staging_ = directory / ("." + token + ".part");
+  // The office writes its lock and temporary files beside the document it
+  // saves: in this folder of ours, never in the output folder itself.
+  privateFolder_ = directory / ("." + token + ".part");
+  if (::mkdir(privateFolder_.c_str(), 0700) != 0) {
+    const int reason = errno;
+    ::unlink(lockFile_.c_str());
+    ::close(lock_);
+    throw std::runtime_error("Не удалось создать папку в папке вывода \"" + directory.string() +
+                             "\": " + std::strerror(reason));
+  }
+  staging_ = privateFolder_ / stem_;
 }
 
 bool OutputClaim::tryPublishAs(const fs::path& base) {
@@ -274,12 +288,9 @@ fs::path OutputClaim::stagingPath(const std::string& extension) const {
 }
 
 OutputClaim::~OutputClaim() {
-  // The office may have left its own lock file beside a staging document.
-  for (const auto& extension : extensions_) {
-    ::unlink(stagingPath(extension).c_str());
-    const fs::path staging = stagingPath(extension);
-    ::unlink((staging.parent_path() / (".~lock." + staging.filename().string() + "#")).c_str());
-  }
+  // The staging files and whatever the office left beside them.
+  std::error_code ignored;
+  fs::remove_all(privateFolder_, ignored);
   ::unlink(lockFile_.c_str());
   if (lock_ >= 0) ::close(lock_);
 }

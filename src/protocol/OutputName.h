@@ -51,7 +51,9 @@ class OutputClaim {
   OutputClaim(const OutputClaim&) = delete;
   OutputClaim& operator=(const OutputClaim&) = delete;
 
-  // A hidden name in the same folder to write to, without extension.
+  // The name to write to, without extension: in a private hidden folder
+  // inside the output folder, so that nothing the office writes beside it
+  // (its lock and temporary files) ever shows in the output folder.
   const std::filesystem::path& stagingBase() const { return staging_; }
   std::filesystem::path stagingPath(const std::string& extension) const;
   // Gives the staging files of every extension their final names, all under
@@ -69,6 +71,7 @@ class OutputClaim {
   std::string stem_;
   std::string stamp_;
   std::filesystem::path base_;
+  std::filesystem::path privateFolder_;
   std::filesystem::path staging_;
   std::filesystem::path lockFile_;
   int lock_ = -1;

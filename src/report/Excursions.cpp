@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "report/OptionError.h"
 #include "report/SampleTime.h"
 #include "text/Cut.h"
 #include "text/FixedText.h"
@@ -70,7 +71,8 @@ std::vector<ExcursionInterval> joinExcursions(const std::vector<std::string>& ex
 
 std::vector<ExcursionInterval> filterExcursions(std::vector<ExcursionInterval> intervals,
                                                 std::string_view minExcursionMinutes) {
-  const long minimum = text::readWholeNumber(minExcursionMinutes);
+  const long minimum = readOption(ReportOption::MinExcursionMinutes,
+                                  [&] { return text::readWholeNumber(minExcursionMinutes); });
   std::erase_if(intervals, [minimum](const ExcursionInterval& i) { return i.minutes < minimum; });
   return intervals;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "report/OptionError.h"
 #include "text/Cut.h"
 #include "text/FixedText.h"
 #include "text/NumberText.h"
@@ -106,11 +107,14 @@ struct BinRange {
 };
 
 BinRange binRange(const ReportOptions& options) {
-  BinRange range{.minimum = text::readWholeNumber(options.minBinMinutes),
-                 .partial = isPartial(options)};
+  BinRange range{
+      .minimum = readOption(ReportOption::MinBinMinutes,
+                            [&] { return text::readWholeNumber(options.minBinMinutes); }),
+      .partial = isPartial(options)};
   if (range.partial) {
-    range.from = readRangeEnd(options.rangeFrom);
-    range.to = readRangeEnd(options.rangeTo);
+    range.from =
+        readOption(ReportOption::RangeFrom, [&] { return readRangeEnd(options.rangeFrom); });
+    range.to = readOption(ReportOption::RangeTo, [&] { return readRangeEnd(options.rangeTo); });
   }
   return range;
 }

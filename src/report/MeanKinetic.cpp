@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "report/MeanKineticRunning.h"
+#include "report/OptionError.h"
 #include "report/ReportError.h"
 #include "text/FixedText.h"
 #include "text/NumberText.h"
@@ -31,14 +32,15 @@ const long double kLogFactor = std::log(2.7182818284L);
 
 MktAccumulator startMkt(std::string_view activationEnergy) {
   MktAccumulator accumulator;
-  accumulator.deltaH = text::readNumberTextExtended(activationEnergy);
+  accumulator.deltaH = readOption(ReportOption::ActivationEnergy,
+                                  [&] { return text::readNumberTextExtended(activationEnergy); });
   accumulator.deltaHText = std::string(activationEnergy);
   accumulator.kelvinScale = static_cast<double>(accumulator.deltaH * kKilo / kGasConstant);
   accumulator.inverseKelvinScale = 1 / std::fabs(accumulator.kelvinScale);
   // With ΔH = 0 every term is 1 and the temperature comes out as 0 / 0.
   if (accumulator.deltaH == 0)
     throw ReportError(
-        "Поле \"Ср. кинетическая T  ΔH=\" - заполнено не верно! Энергия активации не может быть "
+        "Поле \"Ср. кинетическая T  ΔH=\" - заполнено неверно! Энергия активации не может быть "
         "равна 0.");
   return accumulator;
 }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <optional>
 
+#include "report/OptionError.h"
 #include "report/ReportError.h"
 #include "report/SampleLine.h"
 #include "report/SeriesBuilder.h"
@@ -17,7 +18,8 @@
 namespace korvald::report {
 
 Correction readCorrection(std::string_view coefA, std::string_view coefB) {
-  return {text::readNumberTextExtended(coefA), text::readNumberTextExtended(coefB)};
+  return {readOption(ReportOption::CoefA, [&] { return text::readNumberTextExtended(coefA); }),
+          readOption(ReportOption::CoefB, [&] { return text::readNumberTextExtended(coefB); })};
 }
 
 double correctTemperature(long double t, const Correction& c) {

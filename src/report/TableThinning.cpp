@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "report/OptionError.h"
 #include "report/ReportError.h"
 #include "report/SampleLine.h"
 #include "report/SampleSeries.h"
@@ -24,8 +25,9 @@ std::string correctedTableText(std::string_view line, std::string_view field, co
 }  // namespace
 
 size_t tableStep(std::string_view sampleStep) {
-  const long step = text::readWholeNumber(sampleStep);
-  if (step < 1) throw ReportError("Поле \"Шаг в отсчетах\" - заполнено не верно!");
+  const long step =
+      readOption(ReportOption::SampleStep, [&] { return text::readWholeNumber(sampleStep); });
+  if (step < 1) throw ReportError("Поле \"Шаг в отсчетах\" - заполнено неверно!");
   return static_cast<size_t>(step);
 }
 

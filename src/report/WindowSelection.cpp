@@ -1,6 +1,8 @@
 // Which sample lines the graph window holds, by either generator's rule.
 #include "report/WindowSelection.h"
 
+#include "report/OptionError.h"
+
 namespace korvald::report {
 
 HourWindow::HourWindow(std::string_view startDate, std::string_view startHour,
@@ -9,8 +11,12 @@ HourWindow::HourWindow(std::string_view startDate, std::string_view startHour,
       end_(" " + std::string(endDate) + " " + std::string(endHour)) {}
 
 TimeWindow::TimeWindow(const WindowBounds& w, bool compress)
-    : start_(readSampleTime(w.startDate + " " + w.startHour + ":" + w.startMinute)),
-      end_(readSampleTime(w.endDate + " " + w.endHour + ":" + w.endMinute)),
+    : start_(readOption(
+          ReportOption::WindowStart,
+          [&] { return readSampleTime(w.startDate + " " + w.startHour + ":" + w.startMinute); })),
+      end_(readOption(
+          ReportOption::WindowEnd,
+          [&] { return readSampleTime(w.endDate + " " + w.endHour + ":" + w.endMinute); })),
       compress_(compress) {}
 
 WindowBounds windowBounds(const ReportOptions& o) {

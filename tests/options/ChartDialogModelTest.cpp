@@ -66,7 +66,7 @@ TEST_F(ChartDialog, EqualBoundsAreRefusedAndTheCloseBoxMakesThemAutomatic) {
   dialog.setText(maxBox, "10");
   const auto outcome = dialog.ok();
   EXPECT_FALSE(outcome.closed);
-  EXPECT_EQ(outcome.messages, std::vector<std::string>{"Значение оси задано не верно."});
+  EXPECT_EQ(outcome.messages, std::vector<std::string>{"Значение оси задано неверно."});
   EXPECT_TRUE(dialog.isOpen());
   EXPECT_EQ(chart.axisMin, 10);
   dialog.close();

@@ -135,7 +135,7 @@ TEST(OutputName, AFailedRunLeavesNoFileAndFreesTheName) {
     touch(claim.stagingPath(".pdf"), "pdf");
     touch(claim.stagingPath(".ods"), "half");
     // No final name exists while the run writes.
-    EXPECT_EQ(namesIn(folder.path()).size(), 3u);  // the two staging files and the lock
+    EXPECT_EQ(namesIn(folder.path()).size(), 2u);  // the staging folder and the lock
     for (const auto& name : namesIn(folder.path())) EXPECT_EQ(name.front(), '.') << name;
     // The run fails here: nothing is published.
   }
@@ -148,8 +148,9 @@ TEST(OutputName, AllExtensionsOfOneProtocolShareTheirName) {
   touch(folder / "S2-030315_140509.pdf");  // only the PDF name is taken
   touch(folder / "S2.ods");
   OutputClaim claim(folder.path(), "S2", {".ods", ".pdf"}, march3rd());
-  EXPECT_EQ(claim.stagingBase().parent_path(), folder.path());
-  EXPECT_EQ(claim.stagingBase().filename().string().front(), '.');
+  // Staged in a private hidden folder inside the output folder.
+  EXPECT_EQ(claim.stagingBase().parent_path().parent_path(), folder.path());
+  EXPECT_EQ(claim.stagingBase().parent_path().filename().string().front(), '.');
   touch(claim.stagingPath(".ods"), "ods");
   touch(claim.stagingPath(".pdf"), "pdf");
   EXPECT_TRUE(claim.finalPath(".ods").empty());  // no name before the files are complete
@@ -175,8 +176,10 @@ TEST(OutputName, LeftoversOfADeadWriterGoWithTheNextClaimAndALiveOnesStay) {
     OutputClaim claim(folder.path(), "S3", {".ods", ".pdf"}, march3rd());
     touch(claim.stagingPath(".ods"), "ods");
     touch(claim.stagingPath(".pdf"), "half");
-    touch(folder / (".~lock." + claim.stagingPath(".ods").filename().string() + "#"));
-    touch(folder / ("." + claim.stagingPath(".pdf").filename().string() + ".partial"));
+    // What the office writes beside the document it saves.
+    const auto staged = claim.stagingBase().parent_path();
+    touch(staged / (".~lock." + claim.stagingPath(".ods").filename().string() + "#"));
+    touch(staged / "lu12345abcd.tmp");
     [[maybe_unused]] auto written = ::write(ready[1], "x", 1);
     char byte;
     [[maybe_unused]] auto got = ::read(hold[0], &byte, 1);
@@ -186,11 +189,14 @@ TEST(OutputName, LeftoversOfADeadWriterGoWithTheNextClaimAndALiveOnesStay) {
   ASSERT_EQ(::read(ready[0], &byte, 1), 1);
   touch(folder / ".korvald-1-notours.txt");  // a user's file of a similar name
   const auto leftovers = namesIn(folder.path());
-  EXPECT_EQ(leftovers.size(), 6u);
+  EXPECT_EQ(leftovers.size(), 3u);
   {
     OutputClaim live(folder.path(), "S3", {".ods"}, march3rd());
     for (const auto& name : leftovers) EXPECT_TRUE(fs::exists(folder / name)) << name;
   }
+  // An older version's leftovers, staged in the output folder itself.
+  touch(folder / ".korvald-999999998-abcdefgh.part.ods");
+  touch(folder / ".~lock..korvald-999999998-abcdefgh.part.ods#");
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);

@@ -135,10 +135,7 @@ int runReportCommand(const ReportRequest& request) {
     protocol::GeneratorRegistry generators;
     launch::addStandardGenerators(generators, OC);
     const ReportEnvironment environment{generators,
-                                        [&OC] {
-                                          OC.Connect(true);
-                                          return OC.Connect();
-                                        },
+                                        [&OC] { return launch::connectOffice(OC); },
                                         std::cout,
                                         std::cerr,
                                         ::isatty(STDERR_FILENO) == 1,

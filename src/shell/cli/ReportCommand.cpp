@@ -141,7 +141,7 @@ protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequ
     throw std::runtime_error("Error! Not connected!");
   StoppableProgress gauges(progress, environment.stopRequested);
   const protocol::RunInputs inputs = run.runInputs(gauges, request.open);
-  return launch::namingFields(inputs.options, [&] { return generator(inputs); });
+  return launch::namingFields([&] { return generator(inputs); });
 }
 
 // Writes the summary beside its final name and gives it that name once it is

@@ -1,9 +1,43 @@
 #include "shell/launch/BatchWork.h"
 
 #include <exception>
+
+#include "export/ExportReader.h"
 #include "shell/launch/RunPreparation.h"
 
 namespace korvald::launch {
+
+namespace {
+
+// Puts the frame's messages aside for the length of a batch.
+class QuietFrame {
+ public:
+  explicit QuietFrame(RunFrame& frame)
+      : frame_(frame), saved_(frame.swapMessageSink([](const std::string&) {})) {}
+  ~QuietFrame() { frame_.swapMessageSink(std::move(saved_)); }
+  QuietFrame(const QuietFrame&) = delete;
+  QuietFrame& operator=(const QuietFrame&) = delete;
+
+ private:
+  RunFrame& frame_;
+  MessageSink saved_;
+};
+
+// Why a file got no protocol, short enough for a list of many: the file is
+// named in front of it.
+std::string refusalReason(const options::MainWindowModel& window, const RunFrame& frame) {
+  if (window.loadedExport().sampleLines.empty()) return "в выгрузке нет значений температуры";
+  return frame.lastRefusal();
+}
+
+std::string errorReason(const std::exception& error) {
+  if (dynamic_cast<const NotAnExportError*>(&error)) return "не является выгрузкой логгера";
+  if (dynamic_cast<const text::FileInputError*>(&error))
+    return std::string("файл не прочитан (") + error.what() + ")";
+  return error.what();
+}
+
+}  // namespace
 
 int runBatch(RunFrame& frame, options::MainWindowModel& window,
              const std::vector<std::filesystem::path>& files, const std::string& batchMode,
@@ -14,9 +48,9 @@ int runBatch(RunFrame& frame, options::MainWindowModel& window,
   if (!generator) return 0;
   RunRecord unused;
   RunRecord& noted = record ? *record : unused;
+  const QuietFrame quiet(frame);
   int written = 0;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const auto& file = files[i];
+  for (const auto& file : files) {
     try {
       RunPreparation(window).loadExport(file);
       switch (frame.run(generator)) {
@@ -25,17 +59,14 @@ int runBatch(RunFrame& frame, options::MainWindowModel& window,
           noted.written.push_back(*frame.lastFiles());
           break;
         case RunOutcome::NotConnected:
-          noted.failed.push_back({file.string(), "Error! Not connected!"});
+          noted.failed.push_back({file.string(), "офис не отвечает (Error! Not connected!)"});
           break;
         case RunOutcome::Refused:
-          noted.failed.push_back({file.string(), frame.lastRefusal()});
+          noted.failed.push_back({file.string(), refusalReason(window, frame)});
           break;
       }
     } catch (const std::exception& error) {
-      noted.failed.push_back({file.string(), error.what()});
-      for (std::size_t j = i + 1; j < files.size(); ++j)
-        noted.notReached.push_back(files[j].string());
-      throw;
+      noted.failed.push_back({file.string(), errorReason(error)});
     }
   }
   return written;

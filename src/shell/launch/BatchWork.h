@@ -16,11 +16,13 @@ inline constexpr const char* kBatchOpenOffice = "open";
 inline constexpr const char* kBatchExcel = "Excel";
 
 // Loads each file into the window in turn and runs the generator that
-// `batchMode` names ("open" or "Excel"; empty does nothing). An OpenOffice
-// run without an office says so and the batch goes on; a file that cannot be
-// read, or any error of a run, ends the batch by leaving this call. Returns
-// the number of protocols written. `record`, when given, gets the files
-// written and the failures by file, also when an error ends the batch.
+// `batchMode` names ("open" or "Excel"; empty does nothing). A file that
+// gets no protocol (no export, no samples, unreadable or missing, no office,
+// a failed run) is noted with its reason and the batch goes on with the
+// next one; the frame shows no message of its own meanwhile, the caller
+// says it all once at the end (batchClosingText). Returns the number of
+// protocols written. `record`, when given, gets the files written and the
+// failures by file.
 int runBatch(RunFrame& frame, options::MainWindowModel& window,
              const std::vector<std::filesystem::path>& files, const std::string& batchMode,
              RunRecord* record = nullptr);

@@ -6,19 +6,24 @@
 #include <vector>
 
 #include "report/SampleTime.h"
+#include "shell/launch/FieldNames.h"
 #include "text/NumberText.h"
 
 namespace korvald::launch {
 
 namespace {
 
-report::SampleTime windowTime(const std::string& date, const std::string& hour,
+using report::ReportOption;
+
+report::SampleTime windowTime(ReportOption option, const std::string& date, const std::string& hour,
                               const std::string& minute) {
-  return report::readSampleTime(date + " " + hour + ":" + minute);
+  return report::readOption(
+      option, [&] { return report::readSampleTime(date + " " + hour + ":" + minute); });
 }
 
-double numberOrZero(const std::string& text) {
-  return text::readNumberText(text.empty() ? std::string("0") : text);
+double numberOrZero(ReportOption option, const std::string& text) {
+  return report::readOption(
+      option, [&] { return text::readNumberText(text.empty() ? std::string("0") : text); });
 }
 
 bool readsAsNumber(const std::string& text) {
@@ -33,7 +38,8 @@ bool readsAsNumber(const std::string& text) {
 }  // namespace
 
 std::string outputFolderMessage(const std::string& folder) {
-  return "Директория сохранения задана не верно: «" + folder + "»";
+  if (folder.empty()) return "Директория сохранения задана неверно: папка не указана.";
+  return "Директория сохранения задана неверно: папка «" + folder + "» не существует.";
 }
 
 std::string readOnlyFolderMessage(const std::string& folder) {
@@ -41,14 +47,16 @@ std::string readOnlyFolderMessage(const std::string& folder) {
 }
 
 bool checkBeforeExcelRun(const ReportOptions& o, const MessageSink& show) {
-  const auto start = windowTime(o.windowStartDate, o.windowStartHour, o.windowStartMinute);
-  const auto end = windowTime(o.windowEndDate, o.windowEndHour, o.windowEndMinute);
+  const auto start = windowTime(ReportOption::WindowStart, o.windowStartDate, o.windowStartHour,
+                                o.windowStartMinute);
+  const auto end =
+      windowTime(ReportOption::WindowEnd, o.windowEndDate, o.windowEndHour, o.windowEndMinute);
   if (!(end > start)) {
     show("Пожалуйста, введите корректный диапазон времени.");
     return false;
   }
-  const double to = numberOrZero(o.rangeTo);
-  const double from = numberOrZero(o.rangeFrom);
+  const double to = numberOrZero(ReportOption::RangeTo, o.rangeTo);
+  const double from = numberOrZero(ReportOption::RangeFrom, o.rangeFrom);
   if (to < from) {
     show("Пожалуйста, введите корректный диапазон температур.");
     return false;
@@ -63,18 +71,17 @@ bool checkBeforeExcelRun(const ReportOptions& o, const MessageSink& show) {
     return false;
   }
 
-  const std::vector<std::pair<const std::string*, const char*>> fields = {
-      {&o.minExcursionMinutes, "Поле \"Не выводить превышения меньше, чем\" - заполнено не верно!"},
-      {&o.minBinMinutes,
-       "Поле \"Не выводить карманы, заполненые меньше, чем\" - заполнено не верно!"},
-      {&o.sampleStep, "Поле \"Шаг в отсчетах\" - заполнено не верно!"},
-      {&o.coefA, "Поле \"Коэффициент a\" - заполнено не верно!"},
-      {&o.coefB, "Поле \"Коэффициент b\" - заполнено не верно!"},
+  const std::vector<std::pair<const std::string*, ReportOption>> fields = {
+      {&o.minExcursionMinutes, ReportOption::MinExcursionMinutes},
+      {&o.minBinMinutes, ReportOption::MinBinMinutes},
+      {&o.sampleStep, ReportOption::SampleStep},
+      {&o.coefA, ReportOption::CoefA},
+      {&o.coefB, ReportOption::CoefB},
   };
   bool allRead = true;
-  for (const auto& [text, message] : fields) {
+  for (const auto& [text, option] : fields) {
     if (readsAsNumber(*text)) continue;
-    show(message);
+    show(fieldCheckMessage(option));
     allRead = false;
   }
   return allRead;

@@ -12,8 +12,9 @@ namespace korvald::launch {
 // output directory and the export file (stopping at the first that fails),
 // then the five numeric fields (each that fails says so). Every failure is
 // shown through `show`; returns true when the run may start. A time or range
-// text that cannot be read at all throws text::ConversionError.
-// "Директория сохранения задана не верно", followed by the folder it is about.
+// text that cannot be read at all throws report::OptionError naming its option.
+// "Директория сохранения задана неверно", followed by the folder it is about
+// and that it does not exist.
 std::string outputFolderMessage(const std::string& folder);
 
 // A folder the program may not write into.

@@ -43,7 +43,9 @@ RunOutcome RunFrame::microsoftOfficeRun() {
   lastRefusal_.clear();
   const ReportOptions options = window_.reportOptions();
   if (window_.loadedExport().sampleLines.empty()) return run(protocol::kExcelGenerator);
-  const bool passed = namingFields(options, [&] { return checkBeforeExcelRun(options, show_); });
+  // Every message of the checks is also the refusal the status line shows.
+  const MessageSink noted = [this](const std::string& message) { refuse(message); };
+  const bool passed = namingFields([&] { return checkBeforeExcelRun(options, noted); });
   if (!passed) return RunOutcome::Refused;
   return run(protocol::kExcelGenerator);
 }
@@ -51,20 +53,17 @@ RunOutcome RunFrame::microsoftOfficeRun() {
 bool RunFrame::mayStart() {
   const LoggerExport& loaded = window_.loadedExport();
   if (loaded.sampleLines.empty()) {
-    lastRefusal_ = noSamplesMessage(loaded.sourcePath);
-    show_(lastRefusal_);
+    refuse(noSamplesMessage(loaded.sourcePath));
     return false;
   }
   const std::string folder = window_.reportOptions().outputDirectory;
   std::error_code ignored;
   if (!std::filesystem::is_directory(folder, ignored)) {
-    lastRefusal_ = outputFolderMessage(folder);
-    show_(lastRefusal_);
+    refuse(outputFolderMessage(folder));
     return false;
   }
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    lastRefusal_ = readOnlyFolderMessage(folder);
-    show_(lastRefusal_);
+    refuse(readOnlyFolderMessage(folder));
     return false;
   }
   return true;
@@ -86,7 +85,9 @@ RunOutcome RunFrame::run(const std::string& generatorName) {
       return RunOutcome::NotConnected;
     }
     const protocol::RunInputs inputs = RunPreparation(window_).runInputs(gauges_, !opener_);
-    lastFiles_ = namingFields(inputs.options, [&] { return (*generator)(inputs); });
+    lastFiles_ = namingFields([&] { return (*generator)(inputs); });
+    gauges_.setStage(protocol::RunStage::Written);
+    if (finishedPause_) finishedPause_();
   } catch (...) {
     restore();
     throw;
@@ -94,6 +95,11 @@ RunOutcome RunFrame::run(const std::string& generatorName) {
   restore();
   if (opener_ && window_.reportOptions().openWhenDone) opener_(lastFiles_->protocol);
   return RunOutcome::Written;
+}
+
+void RunFrame::refuse(const std::string& message) {
+  lastRefusal_ += (lastRefusal_.empty() ? "" : " ") + message;
+  show_(message);
 }
 
 void RunFrame::restore() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "options/MainWindowModel.h"
 #include "protocol/GeneratorRegistry.h"
@@ -46,14 +47,27 @@ class RunFrame {
   // once the run is over, instead of inside the generator.
   void setOpener(FileOpener opener) { opener_ = std::move(opener); }
 
+  // Called once a run has written its files, with both gauges full and the
+  // buttons still hidden, so that the window can show the full gauges a
+  // moment before the buttons return.
+  void setFinishedPause(std::function<void()> pause) { finishedPause_ = std::move(pause); }
+
+  // Messages go to `show` from now on; returns where they went before. A
+  // batch gathers its own and says them once at the end.
+  MessageSink swapMessageSink(MessageSink show) { return std::exchange(show_, std::move(show)); }
+
   bool running() const { return running_; }
-  // Why the last refused run did not start, as the user was told.
+  // Why the last refused run did not start, as the user was told: every
+  // refusal has one, so a status line made from it never shows an older one.
   const std::string& lastRefusal() const { return lastRefusal_; }
   // The files of the last run that finished.
   const std::optional<protocol::ProtocolFiles>& lastFiles() const { return lastFiles_; }
 
  private:
   void restore();
+  // Shows why the run does not start and keeps it as the refusal (several
+  // failed checks make one text).
+  void refuse(const std::string& message);
   // An export without samples, or an output folder that is not there, starts
   // nothing: each says so naming its file or folder.
   bool mayStart();
@@ -63,6 +77,7 @@ class RunFrame {
   OfficeConnect connect_;
   MessageSink show_;
   FileOpener opener_;
+  std::function<void()> finishedPause_;
   std::string lastRefusal_;
   WindowGauges gauges_;
   WindowRunEffects effects_;

@@ -16,21 +16,38 @@ std::string fileName(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
 
+std::string failuresText(const RunRecord& record) {
+  std::string text;
+  const char* separator = "Не записаны: ";
+  for (const auto& failure : record.failed) {
+    std::string reason = failure.message;
+    // The list ends with one full stop, not one per reason.
+    if (!reason.empty() && reason.back() == '.') reason.pop_back();
+    text += separator + ("«" + fileName(failure.exportPath) + "»: " + reason);
+    separator = "; ";
+  }
+  return text.empty() ? text : text + ".";
+}
+
+std::string countText(const RunRecord& record) {
+  return "Записано протоколов: " + std::to_string(record.written.size()) + " из " +
+         std::to_string(record.written.size() + record.failed.size());
+}
+
 }  // namespace
 
 std::string runWordText(const RunRecord& record) {
+  const bool batch = record.written.size() + record.failed.size() > 1;
   std::string text;
   std::set<std::string> folders;
   for (const auto& files : record.written) folders.insert(folderOf(files.protocol));
   if (record.written.empty()) {
-    if (record.failed.empty()) text = "Протокол не записан.";
+    if (batch)
+      text = countText(record) + ".";
+    else if (record.failed.empty())
+      text = "Протокол не записан.";
   } else {
-    text = "Записано";
-    if (record.written.size() + record.failed.size() + record.notReached.size() > 1)
-      text +=
-          " протоколов: " + std::to_string(record.written.size()) + " из " +
-          std::to_string(record.written.size() + record.failed.size() + record.notReached.size()) +
-          ",";
+    text = batch ? countText(record) + "," : "Записано";
     text += folders.size() == 1 ? " в папку «" + *folders.begin() + "»:" : ":";
     const char* separator = " ";
     for (const auto& files : record.written) {
@@ -43,19 +60,19 @@ std::string runWordText(const RunRecord& record) {
     }
     text += ".";
   }
+  if (batch) {
+    const std::string failures = failuresText(record);
+    return failures.empty() ? text : text + " " + failures;
+  }
   for (const auto& failure : record.failed)
     text += (text.empty() ? "" : " ") + ("Протокол файла «" + fileName(failure.exportPath) +
                                          "» не записан: " + failure.message);
-  if (!record.notReached.empty()) {
-    text += " Не обработаны:";
-    const char* separator = " ";
-    for (const auto& path : record.notReached) {
-      text += separator + ("«" + fileName(path) + "»");
-      separator = ", ";
-    }
-    text += ".";
-  }
   return text;
+}
+
+std::string batchClosingText(const RunRecord& record) {
+  const std::string failures = failuresText(record);
+  return countText(record) + "." + (failures.empty() ? "" : " " + failures);
 }
 
 }  // namespace korvald::launch

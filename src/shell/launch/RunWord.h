@@ -17,12 +17,14 @@ struct RunRecord {
   };
   std::vector<protocol::ProtocolFiles> written;
   std::vector<Failure> failed;
-  // Exports of a batch that an error ended before their turn.
-  std::vector<std::string> notReached;
 };
 
 // One line for the window's status line, in Russian: "Записано в папку
 // «/out/»: A.xlsx, A.pdf." and, after a batch, the failures by file.
 std::string runWordText(const RunRecord& record);
+
+// The one message a batch ends with: "Записано протоколов: 2 из 4." and, when
+// any failed, "Не записаны: «notes.txt»: не является выгрузкой логгера; …".
+std::string batchClosingText(const RunRecord& record);
 
 }  // namespace korvald::launch

@@ -6,8 +6,14 @@
 #include "protocol_excel/ExcelProtocol.h"
 #include "protocol_oo/OpenOfficeProtocol.h"
 #include "shell/launch/OfficePdfConverter.h"
+#include "uOpenOffice/TOOCalc.h"
 
 namespace korvald::launch {
+
+bool connectOffice(uoo::TOOCalc& OC) {
+  OC.Connect(true);
+  return OC.Connect();
+}
 
 void addStandardGenerators(protocol::GeneratorRegistry& registry, uoo::TOOCalc& OC) {
   addStandardGenerators(registry, [&OC] { return &OC; });

@@ -11,6 +11,11 @@ class TOOCalc;
 
 namespace korvald::launch {
 
+// Whether an office answers through `OC`: sets Connect to true (which finds
+// or starts the program's office) and reads it back. The window's presence
+// check, a run's connection and `korvald report` all ask this way.
+bool connectOffice(uoo::TOOCalc& OC);
+
 // "excel": the Excel protocol for version "2010"; "openoffice": the OpenOffice
 // protocol into `OC`, which must outlive the registry's use.
 void addStandardGenerators(protocol::GeneratorRegistry& registry, uoo::TOOCalc& OC);

@@ -29,12 +29,14 @@ void WindowGauges::setRow(int position) {
 }
 
 void WindowRunEffects::lockForRun() {
-  for (MainControl id : {MainControl::microsoftOffice, MainControl::exit, MainControl::openOffice})
-    window_.setVisible(id, false);
+  // The gauges take the buttons' place at once, at their first stage, before
+  // anything (an office that starts) keeps the run from painting them.
   window_.setProgress(MainControl::stageGauge, 1, kStages);
   window_.setProgress(MainControl::stepGauge, 0, 0);
-  window_.setVisible(MainControl::stageGauge, true);
+  for (MainControl id : {MainControl::microsoftOffice, MainControl::exit, MainControl::openOffice})
+    window_.setVisible(id, false);
   window_.setVisible(MainControl::stepGauge, true);
+  window_.setVisible(MainControl::stageGauge, true);
 }
 
 void WindowRunEffects::unlockAfterRun() {

@@ -4,19 +4,18 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QSocketNotifier>
-#include <QTranslator>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
-#include "shell/launch/StandardGenerators.h"
 #include "options/ProgramFolders.h"
+#include "shell/launch/StandardGenerators.h"
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/QtRussian.h"
 #include "shell/ui/ReportLaunch.h"
 
 namespace korvald::ui {
@@ -106,11 +105,8 @@ class AbruptEndGuard {
 int runWindow(int argc, char** argv) {
   ReportingApplication application(argc, argv);
   const TerminationSignals termination;
-  // The window speaks Russian, so Qt's own dialogs do too where the
-  // translation is installed.
-  QTranslator qtTexts;
-  if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
+  // The window speaks Russian, so Qt's own dialogs do too.
+  installRussianQtTexts(application);
   QApplication::setApplicationName(QStringLiteral("Korvald"));
   TForm1::Services services;
   services.folders = options::programFolders();

@@ -15,8 +15,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   setModal(true);
   auto* column = new QVBoxLayout(this);
   auto* text = new QLabel(QStringLiteral(
-      "Вы выбрали более одного файла для обработки и это переводит программу в режим "
-      "автоматической работы. Пожалуйста выберите режим работы."));
+      "Вы выбрали более одного файла для обработки, и это переводит программу в режим "
+      "автоматической работы. Пожалуйста, выберите режим работы."));
   text->setWordWrap(true);
   text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 48);
   column->addWidget(text);

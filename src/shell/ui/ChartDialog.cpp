@@ -148,8 +148,10 @@ void TForm3::buildWidgets() {
   auto* bounds = make(boundsGroup, new QGroupBox);
   auto* boundsGrid = new QGridLayout(bounds);
   // "Вручную" on a row of its own, the two bounds indented below it.
-  boundsGrid->addWidget(make(boundsAuto, new QCheckBox), 0, 0, 1, 3);
-  boundsGrid->addWidget(make(boundsManual, new QCheckBox), 1, 0, 1, 3);
+  // "Автоматически" and "Вручную" are one choice of two: radio buttons, one
+  // pair to each group box.
+  boundsGrid->addWidget(make(boundsAuto, new QRadioButton), 0, 0, 1, 3);
+  boundsGrid->addWidget(make(boundsManual, new QRadioButton), 1, 0, 1, 3);
   boundsGrid->setColumnMinimumWidth(0, 12);
   boundsGrid->addWidget(make(maxLabel, new QLabel), 2, 1);
   boundsGrid->addWidget(make(maxBox, new QLineEdit), 2, 2);
@@ -158,8 +160,8 @@ void TForm3::buildWidgets() {
 
   auto* division = make(divisionGroup, new QGroupBox);
   auto* divisionGrid = new QGridLayout(division);
-  divisionGrid->addWidget(make(divisionAuto, new QCheckBox), 0, 0, 1, 2);
-  divisionGrid->addWidget(make(divisionManual, new QCheckBox), 1, 0);
+  divisionGrid->addWidget(make(divisionAuto, new QRadioButton), 0, 0, 1, 2);
+  divisionGrid->addWidget(make(divisionManual, new QRadioButton), 1, 0);
   // The division box is as wide as the bound boxes above it, not the group.
   divisionGrid->addWidget(make(divisionBox, new QLineEdit), 1, 1);
   divisionGrid->setColumnStretch(2, 1);

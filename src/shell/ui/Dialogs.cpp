@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSplitter>
+#include <algorithm>
 
 #include "options/ProgramFolders.h"
 
@@ -21,6 +23,19 @@ std::optional<std::filesystem::path> askTemplate(QWidget* parent, bool saving) {
   const auto chosen = firstChosen(dialog);
   if (!chosen) return std::nullopt;
   return std::filesystem::path(chosen->toStdString());
+}
+
+// Room for the file list's columns and for the places on the left
+// ("Компьютер" whole, not cut), at any font.
+void giveRoom(QFileDialog& dialog) {
+  const QFontMetrics metrics = dialog.fontMetrics();
+  const int side = metrics.horizontalAdvance(QStringLiteral("Компьютер")) + 64;
+  dialog.resize(std::max(dialog.width(), metrics.averageCharWidth() * 140),
+                std::max(dialog.height(), metrics.height() * 30));
+  if (auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
+    places->setMinimumWidth(side);
+  if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+    splitter->setSizes({side, dialog.width() - side});
 }
 
 }  // namespace
@@ -56,6 +71,7 @@ void setUpExportOpenDialog(QFileDialog& dialog, const QString& initial) {
     dialog.setDirectory(start.absolutePath());
     if (start.isFile()) dialog.selectFile(start.fileName());
   }
+  giveRoom(dialog);
 }
 
 void setUpDirectoryDialog(QFileDialog& dialog, const QString& start) {
@@ -64,6 +80,7 @@ void setUpDirectoryDialog(QFileDialog& dialog, const QString& start) {
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setDirectory(start);
+  giveRoom(dialog);
 }
 
 void setUpTemplateDialog(QFileDialog& dialog, bool saving) {
@@ -76,6 +93,7 @@ void setUpTemplateDialog(QFileDialog& dialog, bool saving) {
   dialog.setDirectory(QString::fromStdString(options::programFolders().templates.string()));
   // The name is taken as typed: the save adds ".ini" itself, always.
   dialog.setDefaultSuffix(QString());
+  giveRoom(dialog);
 }
 
 Dialogs platformDialogs() {

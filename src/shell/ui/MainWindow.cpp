@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -26,6 +28,8 @@
 
 #include "options/ChartDialogModel.h"
 #include "options/TemplateSlots.h"
+#include "shell/launch/OfficePresence.h"
+#include "shell/launch/StandardGenerators.h"
 #include "shell/ui/AboutBox.h"
 #include "shell/ui/ChartDialog.h"
 #include "shell/ui/ControlBinder.h"
@@ -109,9 +113,6 @@ QString fractionText(const QString& caption) {
 }
 
 constexpr std::chrono::milliseconds kAfterFirstPaint{30};
-// What the grey "Open Office" button says while the office is asked.
-constexpr const char* kOfficeStarting = "Офис запускается…";
-constexpr const char* kOfficeSilent = "Офис не отвечает: отчёт Open Office недоступен.";
 
 template <typename W>
 W* as(const TForm1& window, MainControl id) {
@@ -147,11 +148,17 @@ TForm1::TForm1(Services services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
   if (!services_.makeDocument)
     services_.makeDocument = [] { return std::make_unique<uoo::TOOCalc>(); };
-  if (!services_.connect)
-    services_.connect = [](uoo::TOOCalc& oc) {
-      oc.Connect(true);
-      return oc.Connect();
-    };
+  if (!services_.connect) services_.connect = launch::connectOffice;
+  presence_ = std::make_unique<launch::OfficePresence>(
+      [this, connect = services_.connect] { return connect(*oc_); },
+      [this](std::function<void()> call) {
+        // Dropped unread if the window is gone by then.
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+      },
+      [this](bool answered) {
+        if (answered) model_->setEnabled(openOffice, true);
+      },
+      [this](launch::OfficeCheckState) { paintOfficeHint(); }, [this] { return running_; });
   model_ = std::make_unique<options::MainWindowModel>([this] { return officeAnswers(); });
   chartModel_ = std::make_unique<options::ChartDialogModel>(*model_);
   templateChooser_ = std::make_unique<TemplateChooser>(*this);
@@ -160,12 +167,16 @@ TForm1::TForm1(Services services, QWidget* parent)
   binder_ = std::make_unique<Binder>(*model_, this);
   buildWidgets();
   bindWidgets();
+  officeButtonWatch_ = model_->observe([this](MainControl id) {
+    if (id == openOffice) paintOfficeHint();
+  });
   chartDialog_ = new TForm3(*chartModel_, services_.dialogs, this);
 }
 
 TForm1::~TForm1() {
   // The worker may still be talking to the office through `OC`.
-  if (officeAnswer_.valid()) officeAnswer_.wait();
+  officeButtonWatch_.reset();
+  presence_.reset();
   // The views let go of the models before the models go.
   binder_.reset();
   delete chartDialog_;
@@ -176,24 +187,37 @@ QWidget* TForm1::widget(MainControl id) const {
   return found == widgets_.end() ? nullptr : found->second;
 }
 
-void TForm1::buildWidgets() {
-  auto make = [this]<typename W>(MainControl id, W* w) {
+namespace {
+
+// Makes the widgets of the window's controls, each named after its control
+// and registered in the window's map.
+class WidgetMaker {
+ public:
+  explicit WidgetMaker(std::map<MainControl, QWidget*>& widgets) : widgets_(widgets) {}
+  template <typename W>
+  W* operator()(MainControl id, W* w) {
     w->setObjectName(QString::fromLatin1(options::controlName(id).data(),
                                          qsizetype(options::controlName(id).size())));
     widgets_[id] = w;
     return w;
-  };
-  auto check = [&](MainControl id) { return make(id, new QCheckBox); };
-  auto radio = [&](MainControl id) { return make(id, new QRadioButton); };
-  auto label = [&](MainControl id) { return make(id, new QLabel); };
-  auto edit = [&](MainControl id) { return make(id, new QLineEdit); };
-  auto button = [&](MainControl id) { return make(id, new QPushButton); };
-  auto group = [&](MainControl id) { return make(id, new QGroupBox); };
+  }
+  QCheckBox* check(MainControl id) { return (*this)(id, new QCheckBox); }
+  QRadioButton* radio(MainControl id) { return (*this)(id, new QRadioButton); }
+  QLabel* label(MainControl id) { return (*this)(id, new QLabel); }
+  QLineEdit* edit(MainControl id) { return (*this)(id, new QLineEdit); }
+  QPushButton* button(MainControl id) { return (*this)(id, new QPushButton); }
+  QGroupBox* group(MainControl id) { return (*this)(id, new QGroupBox); }
 
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  auto* root = new QVBoxLayout(central);
+ private:
+  std::map<MainControl, QWidget*>& widgets_;
+};
 
+}  // namespace
+
+void TForm1::buildFileRow(QVBoxLayout* root) {
+  WidgetMaker make(widgets_);
+  auto check = [&](MainControl id) { return make.check(id); };
+  auto edit = [&](MainControl id) { return make.edit(id); };
   // Files: source, output directory and what happens with the result.
   auto* sourceBox = new QGroupBox(QStringLiteral("Открыть файл:"));
   auto* sourceRow = new QHBoxLayout(sourceBox);
@@ -224,7 +248,12 @@ void TForm1::buildWidgets() {
   files->setColumnStretch(0, 3);
   files->setColumnStretch(1, 2);
   root->addLayout(files);
+}
 
+void TForm1::buildLeftColumn(QHBoxLayout* body) {
+  WidgetMaker make(widgets_);
+  auto check = [&](MainControl id) { return make.check(id); };
+  auto label = [&](MainControl id) { return make.label(id); };
   // Left column: setup block and excursions.
   auto* setupBox = new QGroupBox;
   auto* setupGrid = new QGridLayout(setupBox);
@@ -258,6 +287,18 @@ void TForm1::buildWidgets() {
   excursionGrid->addWidget(indented(bounds));
   excursionGrid->addStretch();
 
+  auto* left = new QVBoxLayout;
+  left->addWidget(setupBox, 1);
+  left->addWidget(excursionBox);
+  body->addLayout(left, 2);
+}
+
+QGroupBox* TForm1::buildHistogramBox() {
+  WidgetMaker make(widgets_);
+  auto check = [&](MainControl id) { return make.check(id); };
+  auto radio = [&](MainControl id) { return make.radio(id); };
+  auto label = [&](MainControl id) { return make.label(id); };
+  auto group = [&](MainControl id) { return make.group(id); };
   // Histogram.
   auto* histogramBox = new QGroupBox;
   auto* histogramGrid = new QVBoxLayout(histogramBox);
@@ -296,6 +337,15 @@ void TForm1::buildWidgets() {
   histogramDetails->addLayout(choices);
   histogramGrid->addWidget(indented(histogramDetails));
 
+  return histogramBox;
+}
+
+QGroupBox* TForm1::buildGraphBox() {
+  WidgetMaker make(widgets_);
+  auto check = [&](MainControl id) { return make.check(id); };
+  auto label = [&](MainControl id) { return make.label(id); };
+  auto button = [&](MainControl id) { return make.button(id); };
+  auto group = [&](MainControl id) { return make.group(id); };
   // Temperature graph.
   auto* graphBox = new QGroupBox;
   auto* graphColumn = new QVBoxLayout(graphBox);
@@ -348,19 +398,12 @@ void TForm1::buildWidgets() {
   graphGrid->addLayout(graphButtons, 4, 1);
   graphColumn->addWidget(indented(graphGrid));
 
-  // Two independent columns: the left one gives its spare height to the
-  // label list instead of leaving the excursion box half empty.
-  auto* left = new QVBoxLayout;
-  left->addWidget(setupBox, 1);
-  left->addWidget(excursionBox);
-  auto* right = new QVBoxLayout;
-  right->addWidget(histogramBox);
-  right->addWidget(graphBox, 1);
-  auto* body = new QHBoxLayout;
-  body->addLayout(left, 2);
-  body->addLayout(right, 3);
-  root->addLayout(body, 1);
+  return graphBox;
+}
 
+void TForm1::buildBottomRow(QVBoxLayout* root) {
+  WidgetMaker make(widgets_);
+  auto button = [&](MainControl id) { return make.button(id); };
   // Templates, progress and the report buttons.
   auto* templates = new QGroupBox;
   auto* templateGrid = new QGridLayout(templates);
@@ -386,8 +429,9 @@ void TForm1::buildWidgets() {
   bottom->addLayout(gauges, 1);
   bottom->addLayout(actions);
   root->addLayout(bottom);
-  compactLayouts(central);
+}
 
+void TForm1::buildStatusLine() {
   // The status line says what the last run or batch wrote. One line: a long
   // list of files is cut at the window's edge, the tooltip holds all of it.
   runWord_ = new QLabel;
@@ -396,6 +440,25 @@ void TForm1::buildWidgets() {
   runWord_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(runWord_, 1);
   statusBar()->setSizeGripEnabled(false);
+}
+
+void TForm1::buildWidgets() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* root = new QVBoxLayout(central);
+  buildFileRow(root);
+  // Two independent columns: the left one gives its spare height to the
+  // label list instead of leaving the excursion box half empty.
+  auto* body = new QHBoxLayout;
+  buildLeftColumn(body);
+  auto* right = new QVBoxLayout;
+  right->addWidget(buildHistogramBox());
+  right->addWidget(buildGraphBox(), 1);
+  body->addLayout(right, 3);
+  root->addLayout(body, 1);
+  buildBottomRow(root);
+  compactLayouts(central);
+  buildStatusLine();
 }
 
 void TForm1::bindWidgets() {
@@ -525,64 +588,34 @@ bool TForm1::officeAnswers() {
   }
   if (!oc_) return false;
   if (services_.askOfficeInBackground) {
-    startOfficeCheck();
+    presence_->ask();
     return false;  // "Open Office" is enabled when the answer comes
   }
   const WaitCursor wait;
   return services_.connect(*oc_);
 }
 
-void TForm1::startOfficeCheck() {
-  if (officeAnswer_.valid()) {
-    // The check under way answers this one too, unless it finds no office.
-    officeAskedAgain_ = true;
-    return;
+void TForm1::paintOfficeHint() {
+  QWidget* button = widget(openOffice);
+  if (!button || !presence_) return;
+  const QString hint =
+      qtText(launch::openOfficeHint(model_->control(openOffice).enabled, presence_->state()));
+  const QString shown = button->toolTip();
+  if (shown == hint) return;
+  button->setToolTip(hint);
+  // A tooltip on the screen keeps its text until it times out: the button's
+  // changes with the button, or goes.
+  if (QToolTip::isVisible() && !shown.isEmpty() && QToolTip::text() == shown) {
+    if (hint.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(QCursor::pos(), hint, button);
   }
-  officeAskedAgain_ = false;
-  showOfficeState(kOfficeStarting);
-  uoo::TOOCalc* oc = oc_.get();
-  const unsigned number = ++officeCheckNumber_;
-  officeAnswer_ = std::async(std::launch::async, [this, oc, number, connect = services_.connect] {
-    bool answered = false;
-    try {
-      answered = connect(*oc);
-    } catch (const std::exception&) {
-      // No answer leaves "Open Office" as it was.
-    }
-    // The answer travels with the call: the future is not ready yet when the
-    // window may already run it. Dropped unread if the window is gone by then.
-    QMetaObject::invokeMethod(
-        this, [this, number, answered] { officeCheckAnswered(number, answered); },
-        Qt::QueuedConnection);
-    return answered;
-  });
-}
-
-void TForm1::officeCheckAnswered(unsigned number, bool answered) {
-  // A run may have collected this answer already, and started another check.
-  if (number != officeCheckNumber_ || !officeAnswer_.valid()) return;
-  officeAnswer_.get();
-  applyOfficeAnswer(answered);
-  if (!answered && officeAskedAgain_ && !running_) startOfficeCheck();
-}
-
-void TForm1::applyOfficeAnswer(bool answered) {
-  showOfficeState(answered ? "" : kOfficeSilent);
-  if (answered) model_->setEnabled(openOffice, true);
-}
-
-void TForm1::showOfficeState(const char* text) {
-  if (QWidget* button = widget(openOffice)) button->setToolTip(QString::fromUtf8(text));
-}
-
-void TForm1::collectOfficeCheck() {
-  // Until this is read, only the worker touches `OC`.
-  if (!officeAnswer_.valid()) return;
-  applyOfficeAnswer(officeAnswer_.get());
 }
 
 bool TForm1::connectOffice() {
-  collectOfficeCheck();
+  // Until the check under way is read, only its worker touches `OC`.
+  presence_->collect();
   if (!oc_) return false;
   const WaitCursor wait;
   return services_.connect(*oc_);

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 
@@ -18,11 +17,18 @@
 
 class QAbstractButton;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace uoo {
 class TOOCalc;
+}
+
+namespace korvald::launch {
+class OfficePresence;
 }
 
 namespace korvald::options {
@@ -94,15 +100,21 @@ class TForm1 : public QMainWindow {
   class TemplateChooser;
   using Binder = ControlBinder<options::MainWindowModel, options::MainControl>;
 
+  // The window's sections, top to bottom: the file boxes, the setup and
+  // excursion column, the histogram and graph boxes, templates with gauges
+  // and buttons, and the status line.
   void buildWidgets();
+  void buildFileRow(QVBoxLayout* root);
+  void buildLeftColumn(QHBoxLayout* body);
+  QGroupBox* buildHistogramBox();
+  QGroupBox* buildGraphBox();
+  void buildBottomRow(QVBoxLayout* root);
+  void buildStatusLine();
   void bindWidgets();
   void startUp();
   bool officeAnswers();
-  void startOfficeCheck();
-  void collectOfficeCheck();
-  void officeCheckAnswered(unsigned number, bool answered);
-  void applyOfficeAnswer(bool answered);
-  void showOfficeState(const char* text);
+  // The tooltip of "Open Office" follows its state and the office check's.
+  void paintOfficeHint();
   void askOfficeOnceExposed();
   void openExportFiles();
   void openExports(const QStringList& files);
@@ -126,11 +138,10 @@ class TForm1 : public QMainWindow {
   bool startingUp_ = false;
   bool officeCheckPending_ = false;
   bool running_ = false;
-  // The answer of the office check on the worker thread, while one is out.
-  std::future<bool> officeAnswer_;
-  // Asked again while a check was out: a check that finds no office repeats.
-  bool officeAskedAgain_ = false;
-  unsigned officeCheckNumber_ = 0;
+  // The office check on its worker thread; made before the model, whose
+  // loads ask it, and gone after it.
+  std::unique_ptr<launch::OfficePresence> presence_;
+  options::Subscription officeButtonWatch_;
   QPointer<QWidget> lastAbout_;
 };
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QThread>
 #include <filesystem>
 #include <vector>
 
@@ -24,6 +25,8 @@ namespace {
 
 // The row gauge is repainted at most this often while a run works.
 constexpr qint64 kPaintIntervalMs = 40;
+// How long both gauges stand full before the buttons return.
+constexpr qint64 kFullGaugesMs = 300;
 
 class BusyWindow {
  public:
@@ -54,6 +57,7 @@ ReportLaunch::ReportLaunch(TForm1& window, protocol::GeneratorRegistry generator
   window.setRuns({[this] { openOffice(); }, [this] { microsoftOffice(); },
                   [this](const QStringList& files) { batch(files); }});
   frame_.setOpener([this](const std::filesystem::path& file) { openFinished(file); });
+  frame_.setFinishedPause([this] { showFullGauges(); });
 }
 
 ReportLaunch::~ReportLaunch() {
@@ -133,6 +137,12 @@ void ReportLaunch::batch(const QStringList& files) {
   launch::RunRecord record;
   whileBusy([&] { launch::runBatch(frame_, window_.model(), paths, mode, &record); });
   window_.setRunWord(qtText(launch::runWordText(record)));
+  // One message for the whole batch, however many files failed.
+  const QString closing = qtText(launch::batchClosingText(record));
+  if (record.failed.empty())
+    showNotice(&window_, closing);
+  else
+    showMessage(&window_, closing);
 }
 
 void ReportLaunch::whileBusy(const std::function<void()>& action) {
@@ -147,8 +157,20 @@ void ReportLaunch::paintGauges(bool newStage) {
   if (!window_.running() || (!newStage && sincePaint_.elapsed() < kPaintIntervalMs)) return;
   sincePaint_.restart();
   // Paint and other window-system events only: no click or key reaches the
-  // window before the run ends.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // window before the run ends. A gauge just shown is laid out by the first
+  // pass and painted by the second.
+  for (int pass = 0; pass < (newStage ? 2 : 1); ++pass)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ReportLaunch::showFullGauges() {
+  paintGauges(true);
+  QElapsedTimer shown;
+  shown.start();
+  while (shown.elapsed() < kFullGaugesMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QThread::msleep(10);
+  }
 }
 
 }  // namespace korvald::ui

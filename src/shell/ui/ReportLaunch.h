@@ -41,6 +41,8 @@ class ReportLaunch {
   // Runs an action with the window busy; errors reach the error report.
   void whileBusy(const std::function<void()>& action);
   void paintGauges(bool newStage);
+  // Both gauges full for a moment once the files are written.
+  void showFullGauges();
 
   TForm1& window_;
   protocol::GeneratorRegistry generators_;

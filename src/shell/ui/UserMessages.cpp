@@ -6,14 +6,24 @@ namespace korvald::ui {
 
 namespace {
 MessageSink& currentSink() {
-  static MessageSink sink = [](QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QStringLiteral("Korvald"), text);
-  };
+  static MessageSink sink;
   return sink;
 }
 }  // namespace
 
-void showMessage(QWidget* parent, const QString& text) { currentSink()(parent, text); }
+void showMessage(QWidget* parent, const QString& text) {
+  if (currentSink())
+    currentSink()(parent, text);
+  else
+    QMessageBox::critical(parent, QStringLiteral("Korvald"), text);
+}
+
+void showNotice(QWidget* parent, const QString& text) {
+  if (currentSink())
+    currentSink()(parent, text);
+  else
+    QMessageBox::information(parent, QStringLiteral("Korvald"), text);
+}
 
 MessageSink setMessageSink(MessageSink sink) {
   MessageSink old = std::move(currentSink());

@@ -93,7 +93,7 @@ TEST(InspectReport, RefusedOptionsAreSectionErrorsToo) {
   ReportOptions o = windowOfBrokenExport();
   o.sampleStep = "0";
   EXPECT_EQ(graphJson(loaded, o, report::kExcelGraph)["error"],
-            "Поле \"Шаг в отсчетах\" - заполнено не верно!");
+            "Поле \"Шаг в отсчетах\" - заполнено неверно!");
   o.sampleStep = "1";
   o.showMkt = true;
   o.activationEnergy = "0";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,30 +68,83 @@ TEST_F(BatchWorkTest, ExcelRunsOfABatchMakeNoChecks) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(BatchWorkTest, WithoutAnOfficeEveryFileSaysSoAndTheBatchGoesOn) {
+TEST_F(BatchWorkTest, WithoutAnOfficeEveryFileIsNotedAndTheBatchGoesOn) {
   connectAnswers = false;
   const auto a = exportCopy("a.txt"), b = exportCopy("b.txt");
-  EXPECT_EQ(runBatch(frame, window, {a, b}, kBatchOpenOffice), 0);
-  EXPECT_EQ(messages, (std::vector<std::string>{"Error! Not connected!", "Error! Not connected!"}));
+  RunRecord record;
+  EXPECT_EQ(runBatch(frame, window, {a, b}, kBatchOpenOffice, &record), 0);
+  EXPECT_TRUE(messages.empty()) << "said once at the end, by the caller";
+  ASSERT_EQ(record.failed.size(), 2u);
+  EXPECT_EQ(record.failed[1].message, "офис не отвечает (Error! Not connected!)");
   EXPECT_EQ(window.sourcePath(), b.string());
 }
 
-TEST_F(BatchWorkTest, AFailedRunEndsTheBatch) {
+// Each kind of file that cannot be made into a protocol, at the first, a
+// middle and the last place of a batch, with either generator: every good
+// export is written, each bad one is noted with its reason, no message box
+// comes up on the way, and the window has its buttons back.
+TEST_F(BatchWorkTest, ABadFileAnywhereIsNotedAndTheBatchGoesOn) {
+  const auto notes = folder / "notes.txt";
+  std::ofstream(notes) << "just some text\r\nand more of it\r\n";
+  const auto noSamples = exportCopy("nosamples.txt");
+  std::filesystem::copy_file(kNoSamplesExport, noSamples,
+                             std::filesystem::copy_options::overwrite_existing);
+  const auto unreadable = folder / "unreadable.txt";  // a folder: no read gives its bytes
+  std::filesystem::create_directory(unreadable);
+  struct Bad {
+    std::filesystem::path file;
+    std::string reason;
+  };
+  const std::vector<Bad> bad = {
+      {notes, "не является выгрузкой логгера"},
+      {noSamples, "в выгрузке нет значений температуры"},
+      {folder / "missing.txt", "файл не прочитан (Cannot open file \"" +
+                                   (folder / "missing.txt").string() +
+                                   "\": No such file or directory)"},
+      {unreadable,
+       "файл не прочитан (Cannot read file \"" + unreadable.string() + "\": Is a directory)"},
+  };
+  const auto a = exportCopy("a.txt"), b = exportCopy("b.txt");
+  for (const char* mode : {kBatchExcel, kBatchOpenOffice})
+    for (const Bad& file : bad)
+      for (std::size_t place = 0; place < 3; ++place) {
+        std::vector<std::filesystem::path> files = {a, b};
+        files.insert(files.begin() + static_cast<std::ptrdiff_t>(place), file.file);
+        generators.runs.clear();
+        RunRecord record;
+        const std::string what = std::string(mode) + " " + file.file.filename().string() + " at " +
+                                 std::to_string(place);
+        EXPECT_EQ(runBatch(frame, window, files, mode, &record), 2) << what;
+        EXPECT_EQ(loadedPaths(), (std::vector<std::string>{a.string(), b.string()})) << what;
+        ASSERT_EQ(record.written.size(), 2u) << what;
+        ASSERT_EQ(record.failed.size(), 1u) << what;
+        EXPECT_EQ(record.failed[0].exportPath, file.file.string()) << what;
+        EXPECT_EQ(record.failed[0].message, file.reason) << what;
+        EXPECT_TRUE(messages.empty()) << what;
+        EXPECT_TRUE(window.control(microsoftOffice).visible) << what;
+      }
+}
+
+TEST_F(BatchWorkTest, AFailedRunIsNotedAndTheBatchGoesOn) {
   const auto a = exportCopy("a.txt"), b = exportCopy("b.txt"), c = exportCopy("c.txt");
   generators.during = [&](const protocol::RunInputs& run) {
     if (run.loggerExport.sourcePath == b.string()) throw std::runtime_error("automation error");
   };
-  EXPECT_THROW(runBatch(frame, window, {a, b, c}, kBatchOpenOffice), std::runtime_error);
-  EXPECT_EQ(loadedPaths(), (std::vector<std::string>{a.string(), b.string()}));
-  EXPECT_EQ(window.sourcePath(), b.string());
+  RunRecord record;
+  EXPECT_EQ(runBatch(frame, window, {a, b, c}, kBatchOpenOffice, &record), 2);
+  EXPECT_EQ(loadedPaths(), (std::vector<std::string>{a.string(), b.string(), c.string()}));
+  ASSERT_EQ(record.failed.size(), 1u);
+  EXPECT_EQ(record.failed[0].message, "automation error");
   EXPECT_TRUE(window.control(openOffice).visible);
 }
 
-TEST_F(BatchWorkTest, AFileThatCannotBeReadEndsTheBatch) {
-  const auto a = exportCopy("a.txt"), c = exportCopy("c.txt");
-  EXPECT_THROW(runBatch(frame, window, {a, folder / "missing.txt", c}, kBatchExcel),
-               text::FileInputError);
-  EXPECT_EQ(loadedPaths(), std::vector<std::string>{a.string()});
+TEST_F(BatchWorkTest, AfterABatchTheFramesMessagesAreShownAgain) {
+  window.setText(outputDirectory, (folder / "gone").string() + "/");
+  const auto a = exportCopy("a.txt");
+  EXPECT_EQ(runBatch(frame, window, {a}, kBatchExcel), 0);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(frame.openOfficeRun(), RunOutcome::Refused);
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(BatchWorkTest, NoChoiceDoesNothing) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "options/MainWindowModel.h"
 #include "protocol/GeneratorRegistry.h"
 #include "protocol/OutputName.h"
-#include "options/MainWindowModel.h"
 #include "support/TempFolder.h"
 
 namespace korvald::launch::testing {
@@ -20,6 +20,8 @@ using options::MainControl;
 
 inline const std::filesystem::path kExport =
     std::filesystem::path(KORVALD_TEST_DATA) / "options-export.txt";
+inline const std::filesystem::path kNoSamplesExport =
+    std::filesystem::path(KORVALD_TEST_DATA) / "options-export-nosamples.txt";
 inline const std::filesystem::path kSingleSampleExport =
     std::filesystem::path(KORVALD_TEST_DATA) / "options-export-bare.txt";
 

@@ -46,7 +46,7 @@ class LaunchChecks : public ::testing::Test {
 using Messages = std::vector<std::string>;
 const std::string kBadTime = "Пожалуйста, введите корректный диапазон времени.";
 const std::string kBadRange = "Пожалуйста, введите корректный диапазон температур.";
-const std::string kBadDirectory = "Директория сохранения задана не верно";
+const std::string kBadDirectory = "Директория сохранения задана неверно";
 
 TEST_F(LaunchChecks, OptionsThatPassRaiseNoMessage) {
   struct Case {
@@ -93,14 +93,15 @@ TEST_F(LaunchChecks, TheFirstFourStopAtTheirFailure) {
        kBadRange},
       {"missing directory",
        [this](ReportOptions& o) { o.outputDirectory = (folder / "no").string(); },
-       kBadDirectory + ": «" + (folder / "no").string() + "»"},
-      {"empty directory", [](ReportOptions& o) { o.outputDirectory = ""; }, kBadDirectory + ": «»"},
+       kBadDirectory + ": папка «" + (folder / "no").string() + "» не существует."},
+      {"empty directory", [](ReportOptions& o) { o.outputDirectory = ""; },
+       kBadDirectory + ": папка не указана."},
       {"directory and file missing: the directory's message only",
        [this](ReportOptions& o) {
          o.outputDirectory = (folder / "no").string();
          o.sourceFile = (folder / "none.txt").string();
        },
-       kBadDirectory + ": «" + (folder / "no").string() + "»"},
+       kBadDirectory + ": папка «" + (folder / "no").string() + "» не существует."},
       {"missing file", [this](ReportOptions& o) { o.sourceFile = (folder / "none.txt").string(); },
        "Файл - " + (folder / "none.txt").string() + " - не существует."},
       {"a folder is no file", [this](ReportOptions& o) { o.sourceFile = folder.path().string(); },
@@ -125,17 +126,17 @@ TEST_F(LaunchChecks, EveryBadNumericFieldSaysSoInOrder) {
   o.minExcursionMinutes = "abc";
   o.coefB = "b";
   EXPECT_EQ(messagesFor(o, false),
-            (Messages{"Поле \"Не выводить превышения меньше, чем\" - заполнено не верно!",
-                      "Поле \"Коэффициент b\" - заполнено не верно!"}));
+            (Messages{"Поле \"Не выводить превышения меньше, чем\" - заполнено неверно!",
+                      "Поле \"Коэффициент b\" - заполнено неверно!"}));
 
   o = valid();
   o.minExcursionMinutes = o.minBinMinutes = o.sampleStep = o.coefA = o.coefB = "";
   EXPECT_EQ(messagesFor(o, false),
-            (Messages{"Поле \"Не выводить превышения меньше, чем\" - заполнено не верно!",
-                      "Поле \"Не выводить карманы, заполненые меньше, чем\" - заполнено не верно!",
-                      "Поле \"Шаг в отсчетах\" - заполнено не верно!",
-                      "Поле \"Коэффициент a\" - заполнено не верно!",
-                      "Поле \"Коэффициент b\" - заполнено не верно!"}));
+            (Messages{"Поле \"Не выводить превышения меньше, чем\" - заполнено неверно!",
+                      "Поле \"Не выводить карманы, заполненные меньше, чем\" - заполнено неверно!",
+                      "Поле \"Шаг в отсчетах\" - заполнено неверно!",
+                      "Поле \"Коэффициент a\" - заполнено неверно!",
+                      "Поле \"Коэффициент b\" - заполнено неверно!"}));
 }
 
 TEST_F(LaunchChecks, TextsThatAreNoTimeOrNumberAreConversionErrors) {

@@ -162,5 +162,38 @@ TEST_F(RunFrameTest, TheDirectoryBoxTakesItsTrailingSeparatorBeforeTheRun) {
   EXPECT_EQ(generators.runs.size(), 2u);
 }
 
+// The gauges stand in the buttons' place from the first moment of a run
+// (before an office is even asked) and are both full, the buttons still
+// away, once the files are written.
+TEST_F(RunFrameTest, TheGaugesShowFromTheStartAndStandFullAtTheEnd) {
+  auto full = [&](MainControl gauge) {
+    const auto& c = window.control(gauge);
+    return c.visible && c.maximum > 0 && c.position == c.maximum;
+  };
+  bool shownAtConnect = false;
+  RunFrame watched{window, generators.registry,
+                   [&] {
+                     shownAtConnect = window.control(stageGauge).visible &&
+                                      window.control(stepGauge).visible &&
+                                      !window.control(openOffice).visible;
+                     return true;
+                   },
+                   [this](const std::string& m) { messages.push_back(m); }};
+  bool fullAtTheEnd = false;
+  watched.setFinishedPause([&] {
+    fullAtTheEnd = full(stageGauge) && full(stepGauge) && !window.control(microsoftOffice).visible;
+  });
+  EXPECT_EQ(watched.openOfficeRun(), RunOutcome::Written);
+  EXPECT_TRUE(shownAtConnect);
+  EXPECT_TRUE(fullAtTheEnd);
+  EXPECT_TRUE(buttonsBack());
+
+  generators.during = [](const protocol::RunInputs&) { throw std::runtime_error("failed"); };
+  fullAtTheEnd = false;
+  EXPECT_THROW(watched.openOfficeRun(), std::runtime_error);
+  EXPECT_FALSE(fullAtTheEnd) << "a failed run shows no full gauges";
+  EXPECT_TRUE(buttonsBack());
+}
+
 }  // namespace
 }  // namespace korvald::launch

@@ -10,7 +10,6 @@
 #include "FakeGenerator.h"
 #include "export/ExportReader.h"
 #include "shell/launch/BatchWork.h"
-#include "shell/launch/FieldNames.h"
 #include "shell/launch/LaunchChecks.h"
 #include "shell/launch/RunFrame.h"
 #include "shell/launch/RunWord.h"
@@ -28,13 +27,6 @@ const std::filesystem::path kNoSamples =
     std::filesystem::path(KORVALD_TEST_DATA) / "options-export-nosamples.txt";
 
 TEST(RunMessages, EachAddedMessageReadsAsTheUserSeesIt) {
-  ReportOptions o;
-  o.coefB = "x";
-  o.rangeTo = "1.5a";
-  o.windowStartDate = "";
-  o.windowStartHour = "0";
-  o.windowStartMinute = "00";
-  o.activationEnergy = "83.1 4z";
   protocol::ProtocolFiles one{"/out/A.xlsx", std::filesystem::path("/out/A.pdf")};
   protocol::ProtocolFiles two{"/out/B.xlsx", std::nullopt};
   struct Case {
@@ -49,61 +41,26 @@ TEST(RunMessages, EachAddedMessageReadsAsTheUserSeesIt) {
       {"no samples", noSamplesMessage("/d/e.txt"),
        "В выгрузке «/d/e.txt» нет значений температуры: протокол по ней не составить."},
       {"output folder", outputFolderMessage("/tmp/x/"),
-       "Директория сохранения задана не верно: «/tmp/x/»"},
+       "Директория сохранения задана неверно: папка «/tmp/x/» не существует."},
       {"read-only folder", readOnlyFolderMessage("/tmp/x/"),
        "В директорию сохранения «/tmp/x/» нельзя записать файлы: нет прав на запись."},
-      {"a field's conversion", withFieldName(o, "'x' is not a valid floating point value"),
-       "Коэффициент b: 'x' is not a valid floating point value"},
-      {"a field read with a comma", withFieldName(o, "'1,5a' is not a valid floating point value"),
-       "Диапазон температур, до: '1,5a' is not a valid floating point value"},
-      {"blanks removed before reading",
-       withFieldName(o, "'83,14z' is not a valid floating point value"),
-       "Ср. кинетическая T ΔH: '83,14z' is not a valid floating point value"},
-      {"the graph window", withFieldName(o, "' 0:00' is not a valid date and time"),
-       "Отобразить на графике данные, с: ' 0:00' is not a valid date and time"},
-      {"a text no field holds", withFieldName(o, "'y' is not a valid integer value"),
-       "'y' is not a valid integer value"},
-      {"the office's own text", withFieldName(o, "Cannot connect"), "Cannot connect"},
-      {"one protocol", runWordText({{one}, {}, {}}), "Записано в папку «/out/»: A.xlsx, A.pdf."},
-      {"a batch",
-       runWordText({{one, two}, {{"/in/c.txt", "Error! Not connected!"}}, {"/in/d.txt"}}),
-       "Записано протоколов: 2 из 4, в папку «/out/»: A.xlsx, A.pdf, B.xlsx. Протокол файла "
-       "«c.txt» не записан: Error! Not connected! Не обработаны: «d.txt»."},
-      {"nothing written", runWordText({{}, {{"/in/c.txt", "Error! Not connected!"}}, {}}),
+      {"one protocol", runWordText({{one}, {}}), "Записано в папку «/out/»: A.xlsx, A.pdf."},
+      {"a batch", runWordText({{one, two}, {{"/in/c.txt", "не является выгрузкой логгера"}}}),
+       "Записано протоколов: 2 из 3, в папку «/out/»: A.xlsx, A.pdf, B.xlsx. Не записаны: "
+       "«c.txt»: не является выгрузкой логгера."},
+      {"a batch with nothing written", runWordText({{}, {{"/in/c.txt", "a."}, {"/in/d.txt", "b"}}}),
+       "Записано протоколов: 0 из 2. Не записаны: «c.txt»: a; «d.txt»: b."},
+      {"nothing written", runWordText({{}, {{"/in/c.txt", "Error! Not connected!"}}}),
        "Протокол файла «c.txt» не записан: Error! Not connected!"},
+      {"a batch's closing message",
+       batchClosingText({{one, two},
+                         {{"/in/notes.txt", "не является выгрузкой логгера"},
+                          {"/in/e.txt", "в выгрузке нет значений температуры"}}}),
+       "Записано протоколов: 2 из 4. Не записаны: «notes.txt»: не является выгрузкой логгера; "
+       "«e.txt»: в выгрузке нет значений температуры."},
+      {"a batch written whole", batchClosingText({{one, two}, {}}), "Записано протоколов: 2 из 2."},
   };
   for (const auto& c : cases) EXPECT_EQ(c.message, c.expected) << c.what;
-}
-
-TEST(RunMessages, ARunsConversionErrorNamesItsField) {
-  TempFolder folder;
-  options::MainWindowModel window;
-  window.PuskFile(kExport);
-  window.setText(outputDirectory, folder.path().string() + "/");
-  window.setText(coefB, "x");
-  FakeGenerators generators{window};
-  generators.during = [](const protocol::RunInputs& run) {
-    text::readNumberText(run.options.coefB);
-  };
-  std::vector<std::string> messages;
-  RunFrame frame{window, generators.registry, [] { return true; },
-                 [&](const std::string& m) { messages.push_back(m); }};
-  try {
-    frame.openOfficeRun();
-    ADD_FAILURE() << "the run went through";
-  } catch (const text::ConversionError& error) {
-    EXPECT_STREQ(error.what(), "Коэффициент b: 'x' is not a valid floating point value");
-  }
-  // The checks before a Microsoft Office run say which box the time is in.
-  window.setText(coefB, "1");
-  window.setText(windowEndHour, "2x");
-  try {
-    frame.microsoftOfficeRun();
-    ADD_FAILURE() << "the checks passed";
-  } catch (const text::ConversionError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind("Отобразить на графике данные, по: '", 0), 0u)
-        << error.what();
-  }
 }
 
 TEST(RunMessages, AnExportWithoutSamplesStartsNoRunAndSaysSo) {
@@ -181,28 +138,6 @@ TEST(RunGauges, BothGaugesAreFullOnlyOnceTheFilesAreWritten) {
   gauges.setStage(RunStage::Written);
   EXPECT_TRUE(full(stageGauge));
   EXPECT_TRUE(full(stepGauge));
-}
-
-TEST(RunRecordOfABatch, FailuresByFileAndTheFilesAnErrorLeftOut) {
-  TempFolder folder;
-  options::MainWindowModel window;
-  window.setText(outputDirectory, folder.path().string() + "/");
-  FakeGenerators generators{window};
-  std::vector<std::string> messages;
-  RunFrame frame{window, generators.registry, [] { return true; },
-                 [&](const std::string& m) { messages.push_back(m); }};
-  const auto notes = folder / "notes.txt";
-  std::ofstream(notes) << "no export\r\n";
-  RunRecord record;
-  EXPECT_THROW(runBatch(frame, window, {kExport, kNoSamples, notes, kExport}, kBatchExcel, &record),
-               NotAnExportError);
-  ASSERT_EQ(record.written.size(), 1u);
-  ASSERT_EQ(record.failed.size(), 2u);
-  EXPECT_EQ(record.failed[0].exportPath, kNoSamples.string());
-  EXPECT_EQ(record.failed[0].message, noSamplesMessage(kNoSamples.string()));
-  EXPECT_EQ(record.failed[1].exportPath, notes.string());
-  EXPECT_EQ(record.failed[1].message, NotAnExportError(notes).what());
-  EXPECT_EQ(record.notReached, std::vector<std::string>{kExport.string()});
 }
 
 }  // namespace

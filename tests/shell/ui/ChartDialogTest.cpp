@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "UiFixture.h"
@@ -36,6 +38,23 @@ class ChartDialog : public UiTest {
   TForm3& dialog;
   ChartOptions& chart() { return window->model().chartOptions(); }
 };
+
+// "Автоматически" and "Вручную" are one choice of two, each labelled.
+TEST_F(ChartDialog, AutomaticAndManualArePairsOfLabelledRadioButtons) {
+  for (ChartControl id : {boundsAuto, boundsManual, divisionAuto, divisionManual})
+    EXPECT_NE(part<QRadioButton>(id), nullptr) << static_cast<int>(id);
+  EXPECT_EQ(part<QRadioButton>(divisionManual)->text(), "Вручную");
+  EXPECT_EQ(part<QGroupBox>(boundsGroup)->title(), "Максимальное и минимальное значение оси");
+  dialog.show();
+  click(part(divisionManual));
+  EXPECT_TRUE(checked(divisionManual));
+  EXPECT_FALSE(checked(divisionAuto));
+  EXPECT_TRUE(part(divisionBox)->isEnabled());
+  click(part(divisionAuto));
+  EXPECT_FALSE(checked(divisionManual));
+  EXPECT_FALSE(part(divisionBox)->isEnabled());
+  dialog.reject();
+}
 
 TEST_F(ChartDialog, OpensFromTheMainWindowModallyWithItsControls) {
   bool seen = false;
@@ -82,7 +101,7 @@ TEST_F(ChartDialog, EqualBoundsAreRefusedAndTheCloseBoxMakesThemAutomatic) {
   replaceText(part<QLineEdit>(minBox), "10");
   replaceText(part<QLineEdit>(maxBox), "10");
   click(part(ok));
-  EXPECT_EQ(messages, std::vector<QString>{"Значение оси задано не верно."});
+  EXPECT_EQ(messages, std::vector<QString>{"Значение оси задано неверно."});
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(chart().axisMin, 10);
   closeBox();
@@ -132,7 +151,7 @@ TEST_F(ChartDialog, HoursGiveAFractionOfADayAndAutomaticGivesItBack) {
 
 TEST_F(ChartDialog, ManualDivisionNeedsAWholeNumber) {
   dialog.present();
-  click(part(divisionAuto));
+  click(part(divisionManual));
   EXPECT_TRUE(checked(divisionManual));
   EXPECT_TRUE(part(divisionBox)->isEnabled());
   replaceText(part<QLineEdit>(divisionBox), "abc");
@@ -145,7 +164,7 @@ TEST_F(ChartDialog, ManualDivisionNeedsAWholeNumber) {
   click(part(ok));
   EXPECT_EQ(chart().tempMajorUnit, 5);
   dialog.present();
-  click(part(divisionManual));
+  click(part(divisionAuto));  // the manual division's radio button goes off with it
   click(part(ok));
   EXPECT_EQ(chart().tempMajorUnit, 0);
   dialog.present();
@@ -158,7 +177,7 @@ TEST_F(ChartDialog, TheSwatchShowsAChosenColourAndCancellingKeepsIt) {
   // No colour is said in words, not shown as a white box.
   EXPECT_EQ(part<QPushButton>(swatch)->text(), "нет");
   EXPECT_FALSE(part(swatch)->styleSheet().contains("base"));
-  EXPECT_EQ(part<QCheckBox>(boundsManual)->text(), "Вручную");
+  EXPECT_EQ(part<QAbstractButton>(boundsManual)->text(), "Вручную");
   colorAnswer = QColor(10, 20, 30);
   click(part(swatch));
   EXPECT_EQ(chart().lineColor, 10 | (20 << 8) | (30 << 16));

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -241,25 +242,63 @@ TEST_F(Launch, AfterARunTheWindowSaysWhatItWroteAndWhere) {
             "Протокол файла «ui-export.txt» не записан: Excel refused to save");
 }
 
-TEST_F(Launch, ABatchEndsWithTheCountTheFilesAndTheFailuresByFile) {
+TEST_F(Launch, EveryRefusedRunReplacesTheStatusLine) {
+  window->model().PuskFile(kExport);
+  during = [] { throw std::runtime_error("Excel refused to save"); };
+  click(window->widget(microsoftOffice));
+  during = nullptr;
+  const std::string missing = (folder / "gone").string() + "/";
+  window->model().setText(outputDirectory, missing);
+  click(window->widget(microsoftOffice));
+  EXPECT_EQ(window->runWord()->text().toStdString(),
+            "Протокол файла «ui-export.txt» не записан: " + messages.back().toStdString());
+  EXPECT_NE(window->runWord()->text().toStdString().find(missing), std::string::npos);
+
+  window->model().setText(outputDirectory, folder.path().string() + "/");
+  window->model().setText(coefA, "x");
+  window->model().setText(coefB, "y");
+  messages.clear();
+  click(window->widget(microsoftOffice));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(window->runWord()->text(),
+            QStringLiteral("Протокол файла «ui-export.txt» не записан: ") + messages[0] +
+                QLatin1Char(' ') + messages[1]);
+  EXPECT_TRUE(generatorsRun.size() == 1u);
+}
+
+TEST_F(Launch, ABatchGoesOnPastBadFilesAndEndsWithOneMessage) {
   const auto empty = folder / "empty.txt";
   {
     std::ofstream out(empty);
     out << "\xd3\xf1\xf2\xf0\xee\xe9\xf1\xf2\xe2\xee - 0B00000012345621  DS1921G-F5:\r\n";
   }
+  const auto notes = folder / "notes.txt";
+  std::ofstream(notes) << "just some text\r\n";
   const QString good = QString::fromStdString(kExport.string());
-  openAnswer = {good, QString::fromStdString(empty.string()), good};
+  openAnswer = {good, QString::fromStdString(empty.string()),
+                QString::fromStdString(notes.string()), good};
   answerChooser(&TForm4::microsoftOfficeButton);
   click(window->widget(sourceBrowse));
   EXPECT_EQ(generatorsRun.size(), 2u);
+  EXPECT_TRUE(errors.empty());
+  const QString closing = QStringLiteral(
+      "Записано протоколов: 2 из 4. Не записаны: «empty.txt»: в выгрузке нет значений "
+      "температуры; «notes.txt»: не является выгрузкой логгера.");
+  EXPECT_EQ(messages, std::vector<QString>{closing});
   const std::string word = window->runWord()->text().toStdString();
-  EXPECT_NE(word.find("Записано протоколов: 2 из 3, в папку «" + folder.path().string() + "/»"),
+  EXPECT_NE(word.find("Записано протоколов: 2 из 4, в папку «" + folder.path().string() + "/»"),
             std::string::npos)
       << word;
-  EXPECT_NE(word.find("Протокол файла «empty.txt» не записан: В выгрузке «" + empty.string() +
-                      "» нет значений температуры"),
+  EXPECT_NE(word.find("Не записаны: «empty.txt»: в выгрузке нет значений температуры"),
             std::string::npos)
       << word;
+  EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
+
+  messages.clear();
+  openAnswer = {good, good};
+  answerChooser(&TForm4::openOfficeButton);
+  click(window->widget(sourceBrowse));
+  EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Записано протоколов: 2 из 2.")});
 }
 
 TEST_F(Launch, AProtocolTheDesktopCannotOpenIsSaid) {
@@ -325,8 +364,8 @@ TEST_F(Launch, SeveralFilesAskTheBatchChooserAndEachGetsItsProtocol) {
   EXPECT_TRUE(chooserSeen);
   EXPECT_EQ(chooserTitle, "Korvald");
   EXPECT_EQ(chooserText,
-            "Вы выбрали более одного файла для обработки и это переводит программу в режим "
-            "автоматической работы. Пожалуйста выберите режим работы.");
+            "Вы выбрали более одного файла для обработки, и это переводит программу в режим "
+            "автоматической работы. Пожалуйста, выберите режим работы.");
   EXPECT_EQ(generatorsRun, (std::vector<std::string>{"excel", "excel"}));
   EXPECT_EQ(filesWritten(), 2u);
 
@@ -426,6 +465,29 @@ TEST_F(OfficeCheck, LoadingDoesNotWaitForTheOfficeAndItsAnswerEnablesOpenOffice)
   for (int i = 0; i < 150 && !window->widget(openOffice)->isEnabled(); ++i) QTest::qWait(20);
   EXPECT_TRUE(window->widget(openOffice)->isEnabled());
   EXPECT_EQ(asked, 1);
+}
+
+TEST_F(OfficeCheck, TheTooltipChangesWithTheButton) {
+  const auto window = slowOfficeWindow();
+  QWidget* button = window->widget(openOffice);
+  window->model().PuskFile(kExport);
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Офис запускается…"));
+  // A user resting the pointer on the grey button sees it on the screen.
+  QCursor::setPos(button->mapToGlobal(button->rect().center()));
+  QToolTip::showText(QCursor::pos(), button->toolTip(), button);
+  for (int i = 0; i < 150 && !button->isEnabled(); ++i) QTest::qWait(20);
+  ASSERT_TRUE(button->isEnabled());
+  EXPECT_TRUE(button->toolTip().isEmpty());
+  // The one on the screen goes with it (Qt fades it out within 0.3 s).
+  for (int i = 0; i < 50 && QToolTip::isVisible(); ++i) QTest::qWait(20);
+  EXPECT_TRUE(!QToolTip::isVisible() || QToolTip::text().isEmpty())
+      << QToolTip::text().toStdString();
+  // Asked again (another load, the end of a run): the enabled button says nothing.
+  window->model().PuskFile(kExport);
+  EXPECT_TRUE(button->toolTip().isEmpty());
+  for (int i = 0; i < 50 && asked < 2; ++i) QTest::qWait(20);
+  QTest::qWait(50);
+  EXPECT_TRUE(button->toolTip().isEmpty());
 }
 
 TEST_F(OfficeCheck, ARunsConnectionWaitsForTheCheckUnderWay) {

@@ -53,7 +53,7 @@ TEST_F(MainWindow, OpensWithTheDefaultsOfAFreshStart) {
   EXPECT_EQ(textOf(*window, outputDirectory), QString::fromStdString(folder.path().string() + "/"));
   EXPECT_EQ(textOf(*window, sourceFile), "");
   EXPECT_EQ(textOf(*window, showMkt), "Ср. кинетическая T  ΔH=");
-  EXPECT_EQ(textOf(*window, showGraph), "График теипературы");
+  EXPECT_EQ(textOf(*window, showGraph), "График температуры");
   EXPECT_EQ(textOf(*window, activationEnergy), "83,14472");
   EXPECT_EQ(textOf(*window, minExcursionMinutes), "1");
   EXPECT_TRUE(checked(*window, openWhenDone));

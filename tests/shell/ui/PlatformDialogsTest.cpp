@@ -1,10 +1,14 @@
 // Qt's own file dialogs, driven as a user would: the dialog is found once it
 // is up, a name is typed into it and it is accepted.
 #include <QFileDialog>
+#include <QLocale>
+#include <QSplitter>
 #include <QTimer>
+#include <QTranslator>
 
 #include "UiFixture.h"
 #include "shell/ui/Dialogs.h"
+#include "shell/ui/QtRussian.h"
 
 namespace korvald::ui {
 namespace {
@@ -83,6 +87,40 @@ TEST(PlatformDialogs, TheFolderChooserIsTitledAndStartsWhereAsked) {
   EXPECT_EQ(answer.directory.toStdString(), folder.path().string());
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->toStdString(), (folder.path() / "out").string());
+}
+
+}  // namespace
+}  // namespace korvald::ui
+
+namespace korvald::ui {
+namespace {
+
+// The file dialogs in Russian: Qt's translation, the Russian locale for the
+// dates of the file list, and the kind column that translation lacks; and
+// room enough that the places on the left show whole.
+TEST(RussianDialogs, QtsOwnTextsAreRussianAndTheDialogsHaveRoom) {
+  const QLocale before;
+  ASSERT_TRUE(installRussianQtTexts(*QCoreApplication::instance()))
+      << "Qt's Russian translation is installed by setup";
+  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"),
+            QStringLiteral("Папка"));
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+  EXPECT_TRUE(QLocale().monthName(12, QLocale::ShortFormat).startsWith(QStringLiteral("дек")))
+      << QLocale().monthName(12, QLocale::ShortFormat).toStdString();
+
+  QFileDialog dialog;
+  setUpExportOpenDialog(dialog, QString());
+  const auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar"));
+  ASSERT_NE(places, nullptr);
+  EXPECT_GE(places->minimumWidth(),
+            dialog.fontMetrics().horizontalAdvance(QStringLiteral("Компьютер")));
+
+  // The other tests see Qt as it was.
+  for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace
