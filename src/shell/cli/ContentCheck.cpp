@@ -247,7 +247,7 @@ ContentVerdict ContentCheck::check(const fs::path& protocol, const protocol::Fou
         const protocol::RunInputs inputs = run.runInputs(gauges, false);
         const protocol::Generator* generator = generators_->registry.find(name);
         const protocol::ProtocolFiles files =
-            launch::namingFields(inputs.options, [&] { return (*generator)(inputs); });
+            launch::namingFields([&] { return (*generator)(inputs); });
         const fs::path made = kind == Kind::Pdf ? files.pdf.value_or(fs::path()) : files.protocol;
         computed = readRegularFile(made, kLargestProtocol).value_or("");
       } catch (const std::exception& error) {
