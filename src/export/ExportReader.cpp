@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "export/ExportFile.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "text/Cp1251.h"
 #include "text/Cut.h"
 
@@ -255,7 +255,7 @@ std::string noSamplesMessage(const std::string& path) {
 
 LoggerExport parseExportFile(const std::filesystem::path& path, std::string_view bytes) {
   LoggerExport out = parseLoggerExport(text::splitLines(text::decodeCp1251(bytes)));
-  std::string digest = protocol::sha256Hex(bytes);
+  std::string digest = sha256Hex(bytes);
   if (out.deviceLine.empty() && out.sampleLines.empty())
     throw NotAnExportError(path, std::move(digest));
   out.sourcePath = path.string();

@@ -8,7 +8,7 @@
 
 #include "export/ExportFile.h"
 #include "export/ExportReader.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "support/TempFolder.h"
 #include "text/Cp1251.h"
 
@@ -107,13 +107,13 @@ TEST_F(ExportFile, TheDigestIsOfTheBytesParsed) {
       [&](const fs::path& read) { std::ofstream(read, std::ios::binary) << "other"; });
   const LoggerExport e = readLoggerExport(file);
   setExportReadHook({});
-  EXPECT_EQ(e.sha256, protocol::sha256Hex(bytes));
+  EXPECT_EQ(e.sha256, sha256Hex(bytes));
   EXPECT_EQ(e.deviceSerial, "1234");
   try {
     readLoggerExport(write("no export"));
     ADD_FAILURE() << "no export read";
   } catch (const NotAnExportError& error) {
-    EXPECT_EQ(error.sha256(), protocol::sha256Hex("no export"));
+    EXPECT_EQ(error.sha256(), sha256Hex("no export"));
   }
 }
 

@@ -8,7 +8,7 @@
 #include "../support/TempFolder.h"
 #include "protocol/ProtocolRecord.h"
 #include "protocol/RunInputs.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 
 namespace korvald::protocol {
 namespace {

@@ -49,9 +49,7 @@ TEST(RecordOptions, PartsJoinInTheirNumbersOrderAndAGapLeavesNoOptions) {
     for (const auto& [name, value] : custom)
       userDefined +=
           "<meta:user-defined meta:name=\"" + name + "\">" + value + "</meta:user-defined>";
-    testing::writeZip(folder.path() / "p.ods",
-                      {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                       {"meta.xml", testing::odsMeta(userDefined)}});
+    testing::writeZip(folder.path() / "p.ods", testing::odsParts(testing::odsMeta(userDefined)));
     for (const char* file : {"p.xlsx", "p.ods"}) {
       SCOPED_TRACE(file);
       const FoundRecord r = readRecordFile(folder.path() / file);

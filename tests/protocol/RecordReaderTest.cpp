@@ -313,6 +313,18 @@ TEST(RecordReader, HostileAndOddFilesAreReadAsViewersReadThemOrRefused) {
   }
 }
 
+// A fuzzer's find: an object number no long holds, read as a reference,
+// was undefined behaviour (the sanitized suite stops on it).
+TEST(RecordReader, AnObjectNumberBeyondALongRefersToNothing) {
+  const std::string bytes =
+      testing::pdfWithInformation("/Korvald-Serial 277777777777777777777777777 0 R");
+  try {
+    EXPECT_FALSE(readRecordBytes(bytes).serial);
+  } catch (const RecordError&) {
+    // Refusing the file is as good.
+  }
+}
+
 TEST(RecordReader, APdfRewrittenWithObjectStreamsReadsTheSame) {
   if (std::system("command -v qpdf > /dev/null") != 0) {
     if (::korvald::testing::underCi()) FAIL() << "qpdf is not installed";

@@ -6,7 +6,7 @@
 
 #include "ProtocolRun.h"
 #include "excel/PdfExport.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "shell/launch/OfficePdfConverter.h"
 #include "support/PdfRecord.h"
 #include "support/UnderCi.h"

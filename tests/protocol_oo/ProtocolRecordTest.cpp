@@ -9,7 +9,7 @@
 
 #include "OdsReadBack.h"
 #include "ProtocolOffice.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "protocol_oo/OpenOfficeProtocol.h"
 #include "support/PdfRecord.h"
 

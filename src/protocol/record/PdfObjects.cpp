@@ -167,12 +167,13 @@ class PdfParser {
     result.integral = word.find('.') == std::string_view::npos;
     result.number = parseNumber(word);
     // "N G R": a reference, when two non-negative integers and "R" follow.
-    if (result.integral && result.number >= 0) {
+    // An object number beyond what a long holds refers to nothing.
+    if (const auto number = result.integer(); number && *number >= 0) {
       const std::size_t back = at_;
       const auto generation = unsignedInteger();
       if (generation && keyword("R")) {
         result.kind = PdfObject::Kind::Reference;
-        result.refNumber = static_cast<long>(result.number);
+        result.refNumber = static_cast<long>(*number);
         result.refGeneration = static_cast<long>(*generation);
         return result;
       }

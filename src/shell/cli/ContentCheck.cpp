@@ -17,7 +17,7 @@
 #include "protocol/PdfText.h"
 #include "protocol/PrintedCells.h"
 #include "protocol/RunInputs.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "shell/launch/FieldNames.h"
 #include "shell/launch/OptionsDigest.h"
 #include "shell/launch/RunPreparation.h"
@@ -128,7 +128,7 @@ std::vector<std::unique_ptr<options::MainWindowModel>> windowsOfTheRun(
 }
 
 std::string shaOfText(const std::string& optionsText) {
-  return protocol::sha256Hex(launch::optionsTextBytes(optionsText));
+  return sha256Hex(launch::optionsTextBytes(optionsText));
 }
 
 std::optional<std::string> compare(Kind kind, const std::string& printed,

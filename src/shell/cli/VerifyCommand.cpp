@@ -5,7 +5,7 @@
 #include "export/ExportFile.h"
 #include "export/ExportReader.h"
 #include "protocol/RecordReader.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "shell/cli/ContentCheck.h"
 
 namespace korvald::cli {
@@ -71,7 +71,7 @@ int runVerify(const VerifyRequest& request, std::ostream& out, std::ostream& err
   if (request.exportPath) {
     try {
       const std::string bytes = readExportBytes(*request.exportPath);
-      exportSha256 = protocol::sha256Hex(bytes);
+      exportSha256 = sha256Hex(bytes);
       loaded = parseExportFile(*request.exportPath, bytes);
     } catch (const NotAnExportError&) {
       // Its digest still answers "match"; there is no content to compare.

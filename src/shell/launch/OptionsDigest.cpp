@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "options/SettingsTemplate.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "text/Cp1251.h"
 
 namespace korvald::launch {
@@ -76,7 +76,7 @@ std::string optionsTemplateBytes(const options::MainWindowModel& window) {
 }
 
 std::string optionsSha256(const options::MainWindowModel& window) {
-  return protocol::sha256Hex(optionsTemplateBytes(window));
+  return sha256Hex(optionsTemplateBytes(window));
 }
 
 }  // namespace korvald::launch

@@ -4,7 +4,7 @@
 
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "shell/launch/OptionsDigest.h"
 #include "text/Cp1251.h"
 
@@ -42,7 +42,7 @@ protocol::RunInputs RunPreparation::runInputs(protocol::ProgressGauges& gauges, 
                              window_.chartOptions(), gauges,
                              std::nullopt,           mayOpen};
   inputs.optionsText = optionsTemplateText(window_);
-  inputs.optionsSha256 = protocol::sha256Hex(optionsTextBytes(inputs.optionsText));
+  inputs.optionsSha256 = sha256Hex(optionsTextBytes(inputs.optionsText));
   return inputs;
 }
 

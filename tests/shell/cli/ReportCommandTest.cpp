@@ -14,7 +14,7 @@
 #include "export/ExportFile.h"
 #include "export/ExportReader.h"
 #include "protocol/OutputName.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "shell/cli/CommandLine.h"
 #include "shell/cli/ReportCommand.h"
 #include "shell/launch/OptionsDigest.h"
@@ -151,10 +151,10 @@ TEST_F(ReportCommand, TheExportIsReadOnceForItsContentAndItsDigest) {
   setExportReadHook({});
   ASSERT_EQ(status, 0) << err.str();
   ASSERT_EQ(generator.exports.size(), 1u);
-  EXPECT_EQ(generator.exports[0].first, protocol::sha256Hex(bytes));
+  EXPECT_EQ(generator.exports[0].first, sha256Hex(bytes));
   EXPECT_EQ(generator.exports[0].second, "5C000000A1B2C321");
   EXPECT_NE(read(file), bytes) << "the hook changed the file";
-  EXPECT_EQ(protocol::sha256Hex(launch::optionsTextBytes(generator.optionsTexts[0])),
+  EXPECT_EQ(sha256Hex(launch::optionsTextBytes(generator.optionsTexts[0])),
             generator.optionsDigests[0]);
   EXPECT_NE(generator.optionsTexts[0].find("Коиф a"), std::string::npos);
   EXPECT_EQ(generator.optionsTexts[0].find('\r'), std::string::npos);

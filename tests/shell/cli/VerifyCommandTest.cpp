@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "../../protocol/RecordFiles.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "shell/cli/VerifyCommand.h"
 #include "support/TempFolder.h"
 
@@ -35,7 +35,7 @@ struct Shipment {
     files::writeWorkbookWithRecord(
         protocol,
         {{"Korvald-Export", "export.txt"},
-         {"Korvald-Export-SHA256", protocol::sha256HexOfFile(exportFile)},
+         {"Korvald-Export-SHA256", sha256HexOfFile(exportFile)},
          {"Korvald-Serial", "5C"},
          {"Korvald-Generator", "excel"}},
         "korvald");
@@ -48,7 +48,7 @@ TEST(Verify, ARecordIsPrintedAndMatchedAgainstItsExport) {
   EXPECT_EQ(v.status, 0);
   EXPECT_EQ(v.out, "{\"file\":\"" + s.protocol.string() +
                        "\",\"serial\":\"5C\",\"export\":\"export.txt\",\"exportSha256\":\"" +
-                       protocol::sha256HexOfFile(s.exportFile) +
+                       sha256HexOfFile(s.exportFile) +
                        "\",\"generator\":\"excel\",\"version\":null,\"optionsSha256\":null,"
                        "\"written\":null,\"match\":null,\"content\":\"unchecked\","
                        "\"difference\":null}\n");

@@ -102,7 +102,7 @@ TEST_F(BatchWorkTest, ABadFileAnywhereIsNotedAndTheBatchGoesOn) {
                                    (folder / "missing.txt").string() +
                                    "\": No such file or directory)"},
       {unreadable,
-       "файл не прочитан (Cannot read file \"" + unreadable.string() + "\": Is a directory)"},
+       "файл не прочитан (Cannot read file \"" + unreadable.string() + "\": a folder, not a regular file)"},
   };
   const auto a = exportCopy("a.txt"), b = exportCopy("b.txt");
   for (const char* mode : {kBatchExcel, kBatchOpenOffice})

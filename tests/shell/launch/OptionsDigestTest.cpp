@@ -5,7 +5,7 @@
 
 #include "../../support/TempFolder.h"
 #include "options/SettingsTemplate.h"
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "shell/launch/OptionsDigest.h"
 #include "text/Cp1251.h"
 
@@ -47,7 +47,7 @@ TEST(OptionsDigest, IsTheDigestOfTheSavedTemplateWithoutTheExportLine) {
   for (const Case& c : cases) {
     const std::string saved = savedTemplateWithoutExportLine(c.window);
     EXPECT_EQ(optionsTemplateBytes(c.window), saved) << c.what;
-    EXPECT_EQ(optionsSha256(c.window), protocol::sha256Hex(saved)) << c.what;
+    EXPECT_EQ(optionsSha256(c.window), sha256Hex(saved)) << c.what;
     EXPECT_EQ(optionsSha256(c.window).size(), 64u);
   }
   // Only the export's line differs: the same options.
@@ -66,7 +66,7 @@ TEST(OptionsDigest, AFolderNameTheCodePageCannotHoldStillGetsADigest) {
                 "?/");
   EXPECT_THROW(savedTemplateWithoutExportLine(foreign), text::EncodingError);
   EXPECT_EQ(optionsTemplateBytes(foreign), optionsTemplateBytes(asked));
-  EXPECT_EQ(optionsSha256(foreign), protocol::sha256Hex(savedTemplateWithoutExportLine(asked)));
+  EXPECT_EQ(optionsSha256(foreign), sha256Hex(savedTemplateWithoutExportLine(asked)));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 #include "support/TempFolder.h"
 
-namespace korvald::protocol {
+namespace korvald {
 namespace {
 
 TEST(Sha256, KnownDigestsOfTextsAndOfAFileLargerThanOneBlock) {
@@ -31,4 +31,4 @@ TEST(Sha256, AFileThatCannotBeReadIsNamed) {
 }
 
 }  // namespace
-}  // namespace korvald::protocol
+}  // namespace korvald

@@ -1,4 +1,4 @@
-#include "protocol/Sha256.h"
+#include "export/Sha256.h"
 
 #include <openssl/evp.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace korvald::protocol {
+namespace korvald {
 namespace {
 
 struct DigestContextDeleter {
@@ -62,4 +62,4 @@ std::string sha256HexOfFile(const std::filesystem::path& file) {
   return finishDigest(context.get());
 }
 
-}  // namespace korvald::protocol
+}  // namespace korvald

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace korvald::protocol {
+namespace korvald {
 
 std::string sha256Hex(std::string_view bytes);
 
@@ -14,4 +14,4 @@ std::string sha256Hex(std::string_view bytes);
 // naming the file when it cannot be read.
 std::string sha256HexOfFile(const std::filesystem::path& file);
 
-}  // namespace korvald::protocol
+}  // namespace korvald
