@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <regex>
 
 #include "ProtocolRun.h"
 
@@ -164,8 +165,14 @@ TEST_F(SectionsTest, SharesAsPercentagesOnAnExplodedPie) {
   const auto pie = run.chartPart(2);
   EXPECT_EQ(pie.count("//c:pie3DChart"), 1);
   EXPECT_EQ(pie.first("//c:ser/c:explosion/@val"), "25");
-  EXPECT_EQ(pie.first("//c:ser/c:dLbls/c:separator"), "-");
+  // Each slice is named by its bin and share, "4…5 °C — 57,52 %".
   EXPECT_EQ(pie.first("//c:ser/c:dLbls/c:showCatName/@val"), "1");
+  EXPECT_NE(pie.first("//c:ser/c:dLbls/c:showVal/@val"), "1");
+  for (int r = 12; r <= 19; ++r) {
+    const std::string name = run.text("A" + std::to_string(r), 2);
+    EXPECT_TRUE(std::regex_match(name, std::regex("-?[0-9]+…-?[0-9]+ °C — [0-9]+,[0-9]{2} %")))
+        << name;
+  }
   EXPECT_EQ(pie.count("//c:chart/c:title"), 0);
   EXPECT_EQ(pie.count("//c:legend"), 0);
   EXPECT_NEAR(std::stod(pie.first("//c:plotArea/c:layout/c:manualLayout/c:x/@val")), 27.0 / 374,
