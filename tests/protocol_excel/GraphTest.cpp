@@ -187,6 +187,10 @@ TEST_F(GraphTest, GridLinesTimeUnitAndMeanKineticTitles) {
   EXPECT_EQ(graph.count("(//c:valAx)[1]/c:majorGridlines"), 1);
   EXPECT_EQ(graph.count("(//c:valAx)[1]/c:minorGridlines"), 1);
   EXPECT_EQ(graph.first("(//c:valAx)[1]/c:majorUnit/@val"), "0.5");
+  // The time axis sits at the bottom of the plot (the temperatures'
+  // minimum), wherever zero is, and reads dd.mm.yyyy hh:mm.
+  EXPECT_EQ(graph.first("(//c:valAx)[1]/c:crosses/@val"), "min");
+  EXPECT_EQ(graph.first("(//c:valAx)[1]/c:numFmt/@formatCode"), R"(dd\.mm\.yyyy hh:mm)");
   EXPECT_EQ(graph.all("//c:valAx/c:title//a:t"), (std::vector<std::string>{"Время", "СКТ, °C"}));
   EXPECT_EQ(run.text("B204"), "СКТ,°C");
   // The last plotted value is the mean kinetic temperature of the window:

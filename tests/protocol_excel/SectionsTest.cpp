@@ -196,6 +196,24 @@ TEST_F(SectionsTest, HistogramTimeAxisInWholeHours) {
   EXPECT_GE(hours, 1);
 }
 
+// The totals of time out show their decimal ("2,0", not "2"), as the
+// other generator prints them.
+TEST_F(SectionsTest, TotalsOfTimeOutKeepTheirDecimal) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.write();
+  int upper = 0;
+  for (int r = 61; r <= 120 && upper == 0; ++r)
+    if (run.text("A" + std::to_string(r)).starts_with("Верхн. ")) upper = r;
+  ASSERT_NE(upper, 0);
+  for (const std::string column : {"B", "C", "D"}) {
+    for (const int r : {upper, upper + 1}) {
+      const auto total = seeCell(*run.file, 1, column + std::to_string(r));
+      EXPECT_EQ(total.type, "n") << column << r;
+      EXPECT_EQ(total.numberFormat, "0.0") << column << r;
+    }
+  }
+}
+
 TEST_F(SectionsTest, NoBinShownMeansNoTableAndNoChart) {
   ProtocolRun run(exportWith({}), dir_.path());
   run.options.minBinMinutes = "100000";
