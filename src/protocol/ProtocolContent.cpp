@@ -168,8 +168,12 @@ ExcursionContent excursionContent(const LoggerExport& loaded, const ReportOption
       [](const std::string& line) { report::durationMinutes(line); });
   content.intervals = report::filterExcursions(recorded, options.minExcursionMinutes);
   content.rowTexts.reserve(content.intervals.size());
-  for (const report::ExcursionInterval& interval : content.intervals)
+  for (report::ExcursionInterval& interval : content.intervals) {
     content.rowTexts.push_back(report::intervalRowTexts(interval));
+    // The chart's dates as the protocol writes dates, whatever the export did.
+    std::replace(interval.startText.begin(), interval.startText.end(), '/', '.');
+    std::replace(interval.endText.begin(), interval.endText.end(), '/', '.');
+  }
   content.totals = report::excursionTotals(recorded);
   const long minimum = text::readWholeNumber(options.minExcursionMinutes);
   auto listShown = [&](const report::ExcursionInterval& interval) {

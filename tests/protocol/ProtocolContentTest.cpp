@@ -275,6 +275,18 @@ TEST(ProtocolContent, TheTablePrintsTheLoggersDecimalsWithACommaAndDotDates) {
       EXPECT_EQ(row.valueText, c.printed.valueText) << c.name;
     }
   }
+  // An excursion the export dates with "/" is charted and listed with dots.
+  std::vector<std::string> lines = text::readCp1251Lines(KORVALD_TEST_DATA "/report-export.txt");
+  for (std::string& line : lines) {
+    if (!line.starts_with("   Нижн")) continue;
+    for (size_t at = line.find("02.12.2026"); at != std::string::npos; at = line.find("02.12.2026"))
+      line.replace(at, 10, "02/12/2026");
+  }
+  const ExcursionContent slashed = excursionContent(parseLoggerExport(lines), wholeWindow());
+  ASSERT_EQ(slashed.intervals.size(), 2u);
+  EXPECT_EQ(slashed.intervals[1].startText, "02.12.2026 04:00");
+  EXPECT_EQ(slashed.rowTexts[1][0], "02.12.26 04:00");
+
   EXPECT_EQ(localDecimalFormat(1), "0,0");
   EXPECT_EQ(localDecimalFormat(3), "0,000");
   EXPECT_EQ(printedNumber(57.5249, 2), "57,52");
