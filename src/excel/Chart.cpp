@@ -104,6 +104,12 @@ void Axis::TickLabelPosition(int position) {
   data_->tickLabelPosition = position;
 }
 
+void Axis::Crosses(int where) {
+  if (where != xlAxisCrossesAutomatic && where != xlMinimum)
+    throw AutomationError("Unable to set the Crosses property of the Axis class");
+  data_->crosses = where;
+}
+
 void Series::Name(std::string_view name) {
   data_->name = name;
   data_->nameRef = {};

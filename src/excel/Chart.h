@@ -110,6 +110,8 @@ class Axis {
   bool MajorUnitIsAuto() const { return !data_->majorUnit; }
   void TickLabelPosition(int position);
   int TickLabelPosition() const { return data_->tickLabelPosition; }
+  void Crosses(int where);
+  int Crosses() const { return data_->crosses; }
   excel::TickLabels TickLabels() { return excel::TickLabels(*data_); }
 
  private:

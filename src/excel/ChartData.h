@@ -51,6 +51,9 @@ struct AxisData {
   std::optional<double> maximum;
   std::optional<double> majorUnit;
   int tickLabelPosition = xlTickLabelPositionNextToAxis;
+  // Where the other axis crosses this one: automatically (at zero) or at
+  // this axis' minimum.
+  int crosses = xlAxisCrossesAutomatic;
   // The labels' own number format (local codes); unset, the labels show the
   // format of the plotted cells.
   std::optional<std::string> numberFormat;

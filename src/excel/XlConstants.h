@@ -52,6 +52,9 @@ inline constexpr int xlPrimary = 1;
 inline constexpr int xlTickLabelPositionNextToAxis = 4;
 inline constexpr int xlTickLabelPositionHigh = -4127;
 inline constexpr int xlTickLabelPositionLow = -4134;
+// Where the other axis crosses a value axis.
+inline constexpr int xlAxisCrossesAutomatic = -4105;
+inline constexpr int xlMinimum = 4;
 inline constexpr int xlTickLabelPositionNone = -4142;
 
 // Chart types.

@@ -342,6 +342,7 @@ class XlsxWriting {
     if (data.minimum) chart_axis_set_min(axis, *data.minimum);
     if (data.maximum) chart_axis_set_max(axis, *data.maximum);
     if (data.majorUnit) chart_axis_set_major_unit(axis, *data.majorUnit);
+    if (data.crosses == xlMinimum) chart_axis_set_crossing_min(axis);
     if (data.tickLabelPosition == xlTickLabelPositionLow) {
       chart_axis_set_label_position(axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
     } else if (data.tickLabelPosition == xlTickLabelPositionHigh) {

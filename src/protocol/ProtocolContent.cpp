@@ -1,11 +1,13 @@
 #include "protocol/ProtocolContent.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "report/SampleLine.h"
 #include "report/SampleTime.h"
 #include "text/Cut.h"
+#include "text/FixedText.h"
 #include "text/NumberText.h"
 
 namespace korvald::protocol {
@@ -166,8 +168,12 @@ ExcursionContent excursionContent(const LoggerExport& loaded, const ReportOption
       [](const std::string& line) { report::durationMinutes(line); });
   content.intervals = report::filterExcursions(recorded, options.minExcursionMinutes);
   content.rowTexts.reserve(content.intervals.size());
-  for (const report::ExcursionInterval& interval : content.intervals)
+  for (report::ExcursionInterval& interval : content.intervals) {
     content.rowTexts.push_back(report::intervalRowTexts(interval));
+    // The chart's dates as the protocol writes dates, whatever the export did.
+    std::replace(interval.startText.begin(), interval.startText.end(), '/', '.');
+    std::replace(interval.endText.begin(), interval.endText.end(), '/', '.');
+  }
   content.totals = report::excursionTotals(recorded);
   const long minimum = text::readWholeNumber(options.minExcursionMinutes);
   auto listShown = [&](const report::ExcursionInterval& interval) {
@@ -191,9 +197,9 @@ ExcursionContent excursionContent(const LoggerExport& loaded, const ReportOption
               });
   const bool noneShown = !options.showExcursions || content.intervals.empty();
   content.periodText = periodsContent(loaded).missionText;
-  content.summaryLines =
-      report::noExcursionTexts(options, loaded.upperBoundText, loaded.lowerBoundText,
-                               noneShown && !loaded.excursionLines.empty());
+  content.summaryLines = report::noExcursionTexts(options, printedNumberText(loaded.upperBoundText),
+                                                  printedNumberText(loaded.lowerBoundText),
+                                                  noneShown && !loaded.excursionLines.empty());
   return content;
 }
 
@@ -207,18 +213,76 @@ HistogramContent histogramContent(const LoggerExport& loaded, const ReportOption
         report::histogramTotal({line});
         report::binShare(report::binTexts(line).timeText, 1);
       });
-  content.rangeText = report::rangeText(options);
+  for (report::HistogramBin& bin : content.selection.bins) {
+    bin.lowText = printedNumberText(bin.lowText);
+    bin.highText = printedNumberText(bin.highText);
+  }
+  ReportOptions printedRange = options;
+  printedRange.rangeFrom = printedNumberText(options.rangeFrom);
+  printedRange.rangeTo = printedNumberText(options.rangeTo);
+  content.rangeText = report::rangeText(printedRange);
   content.skipText = report::skipText(options);
   content.skippedText = report::skippedText(content.selection.skipped);
   content.periodText = periodsContent(loaded).missionText;
   return content;
 }
 
+int temperatureDecimals(const LoggerExport& loaded) {
+  // The ranges of the 0,125 °C models; every other known range reads to 0,5 °C.
+  constexpr const char* kFineRanges[] = {"(-5°С - +26°С)", "(+15°С - +46°С)"};
+  if (loaded.deviceRange.empty()) return 3;
+  for (const char* range : kFineRanges)
+    if (loaded.deviceRange == range) return 3;
+  return 1;
+}
+
+std::string printedNumber(double value, int decimals) {
+  return text::fixedText(value, decimals, 8, ',');
+}
+
+std::string localDecimalFormat(int decimals) {
+  return decimals > 0 ? "0," + std::string(static_cast<size_t>(decimals), '0') : "0";
+}
+
+std::string printedWindowText(const ReportOptions& options) {
+  std::string text = report::windowText(options);
+  std::replace(text.begin(), text.end(), '/', '.');
+  return text;
+}
+
+std::string printedNumberText(std::string text) {
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+std::string binName(const report::HistogramBin& bin) {
+  return bin.lowText + "…" + bin.highText + " °C";
+}
+
+std::string pieLabel(const report::HistogramBin& bin, bool withShare) {
+  if (!withShare) return binName(bin);
+  return binName(bin) + " — " + printedNumber(bin.share, 2) + " %";
+}
+
+PrintedRow GraphContent::printedRow(size_t row) const {
+  const report::WindowSample& sample = series.windowSeries[row * series.tableStep];
+  // The mean kinetic temperature is read back from its plotted text, which
+  // holds more decimals than the table prints; a reading is printed from its
+  // corrected value, all of its digits counted.
+  const double value = series.showMkt ? text::readNumberText(sample.plotText) : sample.T;
+  return {report::tableTimeText(sample), printedNumber(value, valueDecimals)};
+}
+
 GraphContent graphContent(const LoggerExport& loaded, const ReportOptions& options,
                           const report::GraphForm& form) {
-  return {.windowText = report::windowText(options),
-          .series = report::graphSeries(loaded.sampleLines, options, form),
-          .periodText = periodsContent(loaded).readingsText};
+  report::GraphForm printed = form;
+  // The table's mean kinetic temperature is rounded from the plotted value:
+  // plotted to three decimals, it would be rounded twice.
+  if (options.showMkt) printed.plotDecimals = std::max(form.plotDecimals, 12);
+  return {.windowText = printedWindowText(options),
+          .series = report::graphSeries(loaded.sampleLines, options, printed),
+          .periodText = periodsContent(loaded).readingsText,
+          .valueDecimals = options.showMkt ? kMktDecimals : temperatureDecimals(loaded)};
 }
 
 ProtocolContent protocolContent(const LoggerExport& loaded, const ReportOptions& options,

@@ -84,6 +84,53 @@ struct HistogramContent {
   const char* axisTitle() const { return histogramAxisTitle(inShares()); }
 };
 
+// The decimals a protocol prints a temperature with: those the logger
+// resolves. The models of the narrow ranges read to 0,125 °C, the others to
+// 0,5 °C; a model the range table does not know prints three, so that no
+// reading loses a digit it has.
+int temperatureDecimals(const LoggerExport& loaded);
+
+// A mean kinetic temperature is printed with two decimals.
+inline constexpr int kMktDecimals = 2;
+
+// A value as the protocol itself writes it: fixed decimals, decimal comma.
+std::string printedNumber(double value, int decimals);
+
+// The number format of a spreadsheet cell that shows `decimals` decimals, in
+// the local form ("0,0" for one).
+std::string localDecimalFormat(int decimals);
+
+// The graph window's line, "Интервал с dd.mm.yyyy hh:mm по dd.mm.yyyy hh:mm",
+// with dots in its dates whatever the export wrote.
+std::string printedWindowText(const ReportOptions& options);
+
+// A number the export or the window gives as text (a bound, a range end),
+// written with the decimal comma.
+std::string printedNumberText(std::string text);
+
+// The axes' titles of the charts, each with its unit.
+inline constexpr const char* kTimeAxisTitle = "Время";
+inline constexpr const char* kBinAxisTitle = "Температура, °C";
+inline constexpr const char* kExcursionTimeAxisTitle = "Дата, время начала";
+inline constexpr const char* kExcursionValueAxisTitle = "Продолжительность, мин";
+inline const char* graphValueAxisTitle(bool showMkt) {
+  return showMkt ? "СКТ, °C" : "Температура, °C";
+}
+
+// A bin as a pie names it: "4…5 °C", and with its share "4…5 °C — 57,52 %".
+std::string binName(const report::HistogramBin& bin);
+std::string pieLabel(const report::HistogramBin& bin, bool withShare);
+
+// A chart's time labels: "dd.mm.yyyy hh:mm" in the office's and the
+// workbook's local notation.
+inline constexpr const char* kAxisDateTimeFormat = "DD.MM.YYYY HH:MM";
+
+// A row of the printed sample table: "dd.mm.yy hh:mm" and the value.
+struct PrintedRow {
+  std::string timeText;
+  std::string valueText;
+};
+
 // The graph section in the generator's form (its window rule, compression
 // and decimals): the plotted samples, the printed table and the window line.
 struct GraphContent {
@@ -91,9 +138,15 @@ struct GraphContent {
   report::GraphSeries series;
   // The period the readings cover, when the sections' periods differ.
   std::optional<std::string> periodText;
+  // The decimals of the printed table's values: the logger's for readings,
+  // two for the mean kinetic temperature.
+  int valueDecimals = 1;
 
   // The title of the printed table's value columns.
   const char* tableValueTitle() const { return series.showMkt ? "СКТ,°C" : "Темпер.,°C"; }
+  // The listed sample number `row` (from 0) as the table prints it, in both
+  // generators alike.
+  PrintedRow printedRow(size_t row) const;
 };
 
 // The status or label lines as page 1 prints them: the export closes such a

@@ -84,10 +84,10 @@ void formatExcursionChart(excel::Chart& chart, bool upper, bool lower) {
   chart.ChartTitle().Characters().Text("Гистограмма превышений заданных границ");
   excel::Axis category = chart.Axes(excel::xlCategory, excel::xlPrimary);
   category.HasTitle(true);
-  category.AxisTitle().Characters().Text("Дата, Время");
+  category.AxisTitle().Characters().Text(kExcursionTimeAxisTitle);
   excel::Axis value = chart.Axes(excel::xlValue, excel::xlPrimary);
   value.HasTitle(true);
-  value.AxisTitle().Characters().Text("Продолжительность, мин.");
+  value.AxisTitle().Characters().Text(kExcursionValueAxisTitle);
   category.HasMajorGridlines(false);
   category.HasMinorGridlines(true);
   value.HasMajorGridlines(true);
@@ -136,10 +136,10 @@ void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& exc
   writer.writeTextCell("A", writer.row, "Общее время нахождения вне заданных границ", kBold);
   const std::array<std::array<std::string, 4>, 3> table{{
       {"Граница (°C)", "Время (в мин.)", "Время (в час.)", "Время (в сут.)"},
-      {"Верхн. " + loaded.upperBoundText, totals.upperTotalTexts[0], totals.upperTotalTexts[1],
-       totals.upperTotalTexts[2]},
-      {"Нижн. " + loaded.lowerBoundText, totals.lowerTotalTexts[0], totals.lowerTotalTexts[1],
-       totals.lowerTotalTexts[2]},
+      {"Верхн. " + printedNumberText(loaded.upperBoundText), totals.upperTotalTexts[0],
+       totals.upperTotalTexts[1], totals.upperTotalTexts[2]},
+      {"Нижн. " + printedNumberText(loaded.lowerBoundText), totals.lowerTotalTexts[0],
+       totals.lowerTotalTexts[1], totals.lowerTotalTexts[2]},
   }};
   static constexpr std::string_view kColumns[4] = {"A", "B", "C", "D"};
   for (const auto& line : table) {
@@ -147,6 +147,11 @@ void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& exc
     for (size_t c = 0; c < line.size(); ++c)
       writer.writeTextCell(kColumns[c], writer.row, line[c], kBoxed);
   }
+  // The totals read as numbers; shown with their one decimal ("2,0", not
+  // "2"), as the texts are written and as the other generator shows them.
+  writer.protocolSheet()
+      .Range(cell("B", writer.row - 1), cell("D", writer.row))
+      .NumberFormat(localDecimalFormat(1));
   // The totals count every recorded interval: say which the lists leave out.
   for (const std::string& note : excursions.totalsNotes())
     writer.writeTextCell("A", ++writer.row, note);
@@ -154,16 +159,16 @@ void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& exc
   bool upperPrinted = false;
   bool lowerPrinted = false;
   if (o.excursionsUpper) {
-    upperPrinted = writeIntervalTable(
-        writer, excursions,
-        "Интервалы нахождения за верхней температурной границей " + loaded.upperBoundText + " °C",
-        report::kUpperKind);
+    upperPrinted = writeIntervalTable(writer, excursions,
+                                      "Интервалы нахождения за верхней температурной границей " +
+                                          printedNumberText(loaded.upperBoundText) + " °C",
+                                      report::kUpperKind);
   }
   if (o.excursionsLower) {
-    lowerPrinted = writeIntervalTable(
-        writer, excursions,
-        "Интервалы нахождения за нижней температурной границей " + loaded.lowerBoundText + " °C",
-        report::kLowerKind);
+    lowerPrinted = writeIntervalTable(writer, excursions,
+                                      "Интервалы нахождения за нижней температурной границей " +
+                                          printedNumberText(loaded.lowerBoundText) + " °C",
+                                      report::kLowerKind);
   }
   if (!upperPrinted && !lowerPrinted) return;
 

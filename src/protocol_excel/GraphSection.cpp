@@ -67,8 +67,9 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
   if (look.timeMajorUnit != ChartOptions::kAutomatic && look.timeMajorUnit > 0) {
     time.MajorUnit(look.timeMajorUnit);
   }
-  time.AxisTitle().Characters().Text("Время");
+  time.AxisTitle().Characters().Text(kTimeAxisTitle);
   time.TickLabelPosition(excel::xlTickLabelPositionLow);
+  time.TickLabels().NumberFormat("ДД.ММ.ГГГГ чч:мм");
 
   excel::Axis value = chart.Axes(excel::xlValue);
   if (fixedBounds(look)) {
@@ -85,8 +86,12 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
   } else {
     value.MajorUnitIsAuto(true);
   }
+  // The time axis runs along the bottom of the plot, not along zero, which
+  // is its top edge when every reading is below it.
+  value.Crosses(excel::xlMinimum);
   value.HasTitle(true);
-  value.AxisTitle().Characters().Text(showMkt ? "СКТ,°C" : "Температура, °C");
+  value.AxisTitle().Characters().Text(graphValueAxisTitle(showMkt));
+  value.TickLabels().NumberFormat("0,0");
 
   excel::Series series = chart.SeriesCollection(1);
   const long colour = look.lineColor == ChartOptions::kNoColor ? 0 : look.lineColor;

@@ -60,18 +60,20 @@ long hourStep(long longestMinutes) {
 
 std::string shareText(double share) { return text::fixedText(share, 8, 6, '.') + " %"; }
 
-void formatPie(excel::Chart& chart) {
+// Each slice is labelled with its bin's name, which holds its share in share
+// mode ("4…5 °C — 57,52 %"), and with its time otherwise.
+void formatPie(excel::Chart& chart, bool share) {
   excel::DataLabelsArguments labels;
-  labels.Type = excel::xlDataLabelsShowLabelAndPercent;
+  labels.Type = share ? excel::xlDataLabelsShowLabel : excel::xlDataLabelsShowLabelAndPercent;
   labels.LegendKey = false;
   labels.AutoText = true;
   labels.HasLeaderLines = true;
   labels.ShowSeriesName = false;
   labels.ShowCategoryName = true;
-  labels.ShowValue = true;
+  labels.ShowValue = !share;
   labels.ShowPercentage = false;
   labels.ShowBubbleSize = false;
-  labels.Separator = "-";
+  labels.Separator = " — ";
   chart.ApplyDataLabels(labels);
   chart.Legend().Delete();
   excel::PlotArea area = chart.PlotArea();
@@ -92,7 +94,7 @@ void formatBars(excel::Chart& chart, const char* valueTitle, long hourStepOrZero
   chart.ChartTitle().Characters().Text("Гистограмма температур");
   excel::Axis category = chart.Axes(excel::xlCategory, excel::xlPrimary);
   category.HasTitle(true);
-  category.AxisTitle().Characters().Text("Температура");
+  category.AxisTitle().Characters().Text(kBinAxisTitle);
   excel::Axis value = chart.Axes(excel::xlValue, excel::xlPrimary);
   value.HasTitle(true);
   value.AxisTitle().Characters().Text(valueTitle);
@@ -154,6 +156,7 @@ void writeHistogramSection(ExcelSheetWriter& writer,
   writer.writeDataCell("A", dataRow, "Карман температур, °C", kBoldBoxed);
   writer.writeDataCell("B", dataRow, histogram->valueTitle(), kBoldBoxed);
   const int firstDataRow = dataRow + 1;
+  const bool pie = o.histogramChart == HistogramChart::Pie;
 
   const bool longRows =
       !loaded.histogramRows.empty() && characterCount(loaded.histogramRows.front()) > 55;
@@ -173,7 +176,7 @@ void writeHistogramSection(ExcelSheetWriter& writer,
     writer.writeTextCell("C", r, bin.timeText, centred);
 
     const int d = ++dataRow;
-    writer.writeDataCell("A", d, bin.lowText + " °C", centred);
+    writer.writeDataCell("A", d, pie ? pieLabel(bin, share) : bin.lowText + " °C", centred);
     excel::Range value = data.Range(cell("B", d));
     if (share) {
       value.FormulaR1C1Local(shareText(bin.share));
@@ -187,12 +190,11 @@ void writeHistogramSection(ExcelSheetWriter& writer,
   }
   writer.run.gauges.setStage(RunStage::HistogramChart);
 
-  const bool pie = o.histogramChart == HistogramChart::Pie;
   excel::Chart& chart = writer.placeChart(
       "Отчет 2", pie ? excel::xl3DPieExploded : excel::xlColumnClustered,
       cell("A", firstDataRow) + ":" + cell("B", dataRow), anchor, 374, kChartRows - 1);
   if (pie) {
-    formatPie(chart);
+    formatPie(chart, share);
   } else {
     long longest = 0;
     if (!share) {

@@ -19,11 +19,14 @@ int lastRowOfPage(int r) {
 
 class SampleTableWriter {
  public:
-  SampleTableWriter(ExcelSheetWriter& writer, const char* valueHeading)
-      : writer_(writer), valueHeading_(valueHeading), top_(writer.row + 1) {}
+  SampleTableWriter(ExcelSheetWriter& writer, const char* valueHeading, std::string valueFormat)
+      : writer_(writer),
+        valueHeading_(valueHeading),
+        valueFormat_(std::move(valueFormat)),
+        top_(writer.row + 1) {}
 
-  void add(std::string timeText, std::string_view valueText) {
-    block_.push_back({std::move(timeText), std::string(valueText)});
+  void add(std::string timeText, std::string valueText) {
+    block_.push_back({std::move(timeText), std::move(valueText)});
     if (static_cast<int>(block_.size()) == rows_) writeFullBlock();
   }
 
@@ -48,11 +51,14 @@ class SampleTableWriter {
     int r = top;
     for (const auto& line : block_) {
       ++r;
-      writer_.writeTextCell(kTimeColumns[pair], r, line[0], kBoxed);
+      writer_.writeTextCell(kTimeColumns[pair], r, line[0],
+                            {.size = 10, .centred = true, .bordered = true});
       writer_.writeTextCell(kValueColumns[pair], r, line[1], {.size = 10, .centred = true});
       excel::Range value = sheet.Range(cell(kValueColumns[pair], r));
       value.Borders().LineStyle(excel::xlContinuous);
-      value.NumberFormat("0,000");
+      // The same form as a full block's: a block is not told apart by its length.
+      value.NumberFormat(valueFormat_);
+      value.HorizontalAlignment(excel::xlCenter);
     }
     block_.clear();
   }
@@ -81,7 +87,7 @@ class SampleTableWriter {
         sheet.Range(cell(kTimeColumns[pair], top_ + 1), cell(kValueColumns[pair], top_ + rows_));
     range.Value(block_);
     range.Borders().LineStyle(excel::xlContinuous);
-    range.NumberFormat("0,000000");
+    range.NumberFormat(valueFormat_);
     range.Font().Size(10);
     range.HorizontalAlignment(excel::xlCenter);
     writer_.noteWritten(top_ + rows_);
@@ -93,6 +99,7 @@ class SampleTableWriter {
 
   ExcelSheetWriter& writer_;
   std::string valueHeading_;
+  std::string valueFormat_;
   excel::TextBlock block_;
   int top_;
   int rows_ = kFirstBlockRows;
@@ -107,11 +114,12 @@ void writeSampleTable(ExcelSheetWriter& writer, const GraphContent& content) {
   const report::GraphSeries& graph = content.series;
   const size_t listed = graph.tableSize();
   writer.run.gauges.setRowMaximum(static_cast<int>(graph.windowSeries.size()));
-  SampleTableWriter table(writer, content.tableValueTitle());
+  SampleTableWriter table(writer, content.tableValueTitle(),
+                          localDecimalFormat(content.valueDecimals));
   for (size_t i = 0; i < listed; ++i) {
     writer.run.gauges.setRow(static_cast<int>(i * graph.tableStep + 1));
-    report::TableRow row = graph.tableRow(i);
-    table.add(std::move(row.timeText), row.valueText);
+    PrintedRow row = content.printedRow(i);
+    table.add(std::move(row.timeText), std::move(row.valueText));
   }
   table.finish();
 }

@@ -52,14 +52,12 @@ void writeProtocolSettings(ExcelSheetWriter& writer) {
         "A", ++row,
         share ? "Значения диаграммы: \"Доля, %\"" : "Значения диаграммы: \"Время, сут:ч:м\"");
     writer.writeTextCell("A", ++row,
-                         "Диапазон температур от " + o.rangeFrom + "°C до " + o.rangeTo + "°C");
+                         "Диапазон температур от " + printedNumberText(o.rangeFrom) + "°C до " +
+                             printedNumberText(o.rangeTo) + "°C");
   }
   writer.writeTextCell("A", ++row, "График температуры", kBold);
   writer.writeTextCell("A", ++row, "Шаг: " + o.sampleStep + " отсч.");
-  writer.writeTextCell("A", ++row,
-                       "Интервал с " + o.windowStartDate + " " + o.windowStartHour + ":" +
-                           o.windowStartMinute + " по " + o.windowEndDate + " " + o.windowEndHour +
-                           ":" + o.windowEndMinute);
+  writer.writeTextCell("A", ++row, printedWindowText(o));
 }
 
 }  // namespace

@@ -34,8 +34,12 @@ void writeTotals(CalcSheetWriter& writer, const ExcursionContent& content) {
   const auto& low = totals.lowerTotalTexts;
   writer.putRow(A, ++row, {"Граница (°C)", "Время (в мин.)", "Время (в час.)", "Время (в сут.)"},
                 kBordered);
-  writer.putRow(A, ++row, {"Верхн. " + logger.upperBoundText, up[0], up[1], up[2]}, kBordered);
-  writer.putRow(A, ++row, {"Нижн. " + logger.lowerBoundText, low[0], low[1], low[2]}, kBordered);
+  writer.putRow(A, ++row,
+                {"Верхн. " + printedNumberText(logger.upperBoundText), up[0], up[1], up[2]},
+                kBordered);
+  writer.putRow(A, ++row,
+                {"Нижн. " + printedNumberText(logger.lowerBoundText), low[0], low[1], low[2]},
+                kBordered);
   // The totals count every recorded interval: say which the lists leave out.
   for (const std::string& note : content.totalsNotes()) writer.put(A, ++row, note, kText);
 }
@@ -126,6 +130,8 @@ int writeChartData(CalcSheetWriter& writer, const std::vector<ExcursionInterval>
   return first;
 }
 
+constexpr std::int32_t kTurnedLabels = 45;
+
 void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, bool upper, bool lower) {
   const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
@@ -139,6 +145,10 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, bool upper
   chart.HasMainTitle(true);
   chart.MainTitle().Text("Гистограмма превышений заданных границ");
   chart.HasLegend(true);
+  chart.XAxisTitle(kExcursionTimeAxisTitle);
+  chart.YAxisTitle(kExcursionValueAxisTitle);
+  // Dates close together would run into each other side by side.
+  chart.XAxisLabelRotation(kTurnedLabels);
   if (upper && lower) {
     chart.GetDataRow(0).DataPoints().Fill().Color(kRed);
     chart.GetDataRow(1).DataPoints().Fill().Color(kBlue);
@@ -167,13 +177,13 @@ bool writeExcursionSection(CalcSheetWriter& writer, const ExcursionContent& cont
     if (o.excursionsUpper) {
       upper = writeIntervalTable(writer, content, report::kUpperKind,
                                  "Интервалы нахождения за верхней температурной границей " +
-                                     logger.upperBoundText + " °C");
+                                     printedNumberText(logger.upperBoundText) + " °C");
       if (!upper) writer.put(D, row + 1, "превышений нет", {.size = 0});
     }
     if (o.excursionsLower) {
-      lower = writeIntervalTable(
-          writer, content, report::kLowerKind,
-          "Интервалы нахождения за нижней температурной границей " + logger.lowerBoundText + " °C");
+      lower = writeIntervalTable(writer, content, report::kLowerKind,
+                                 "Интервалы нахождения за нижней температурной границей " +
+                                     printedNumberText(logger.lowerBoundText) + " °C");
       ++row;
       if (!lower) writer.put(D, row, "превышений нет", {.size = 0});
     }

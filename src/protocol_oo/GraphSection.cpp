@@ -13,9 +13,11 @@ const CellLook kHeading{.size = 12, .bold = true};
 const CellLook kColumnTitle{.size = 10, .bold = true, .centred = true, .bordered = true};
 const CellLook kDataTitle{.size = 10, .bold = true, .bordered = true};
 
-// The chart data's times in the table's own form. (The office's built-in key
-// 50 is the week of the year: the graph's time axis would read 46, 49, 52.)
-constexpr const char* kDateTimeFormat = "DD.MM.YY HH:MM";
+// The chart data's times, which the time axis shows. (The office's built-in
+// key 50 is the week of the year: the axis would read 46, 49, 52.)
+constexpr const char* kDateTimeFormat = kAxisDateTimeFormat;
+// The temperature axis, with the protocol's decimal comma.
+constexpr const char* kTemperatureAxisFormat = "0,0";
 // The number-format key of the table's cells.
 constexpr int kTableFormat = 106;
 
@@ -80,8 +82,8 @@ void writeTable(CalcSheetWriter& writer, const GraphContent& content, int headin
     uoo::TOpenCellArray block;
     block.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-      report::TableRow row = graph.tableRow(placed + i);
-      block.push_back({std::move(row.timeText), std::string(row.valueText)});
+      PrintedRow row = content.printedRow(placed + i);
+      block.push_back({std::move(row.timeText), std::move(row.valueText)});
     }
     const int first = headingRow + 1;
     const int last = first + static_cast<int>(count) - 1;
@@ -118,6 +120,9 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow,
   chart.ShowLines(true);
   chart.SymbolType(kNoSymbol);
   chart.XAxisLabelsBelow();
+  chart.XAxisTitle(kTimeAxisTitle);
+  chart.YAxisTitle(graphValueAxisTitle(graph.showMkt));
+  chart.YAxisNumberFormat(writer.OC.NumberFormats().Add(kTemperatureAxisFormat, "ru", "RU"));
   // The automatic date scale rounds out to whole days, leaving much of the
   // plot empty: the readings span the whole axis instead.
   const double first = automationDate(graph.windowSeries.front().time);

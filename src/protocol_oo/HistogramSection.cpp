@@ -11,10 +11,12 @@ namespace {
 // cell again as if the time had been typed in, and keeps a time value.
 constexpr const char* kTimeMarker = "qscfthnmkolgfsdfcv";
 constexpr const char* kDurationFormat = "[HH]:MM";
-// The chart's value axis counts whole hours, as its title says.
-constexpr const char* kAxisHoursFormat = "[HH]";
-// A share as the pie's labels print it (they show the cells' own format).
-constexpr const char* kShareFormat = "0.00\" %\"";
+// The chart's value axis counts whole hours, as its title says; its zero is
+// "0", not "00".
+constexpr const char* kAxisHoursFormat = "[H]";
+// A share in the chart data, with the protocol's decimal comma.
+constexpr const char* kShareFormat = "0,00\" %\"";
+constexpr const char* kAxisShareFormat = "0";
 
 // The bin's time "d:hh:mm" as a duration the office reads when it is typed in:
 // hours (the days counted in) and minutes. Typed as it is printed, the office
@@ -28,8 +30,10 @@ std::string typedDuration(const std::string& timeText) {
   return std::to_string(days * 24 + hours) + ":" + timeText.substr(colon + 4, 2);
 }
 
-// The pie's data labels: each slice's value, in bold 12-point type.
+// The pie's data labels: each slice's name, which holds its share in share
+// mode ("4…5 °C — 57,52 %"), or its name and its time; in bold 12-point type.
 constexpr std::int32_t kCaptionValue = 1;
+constexpr std::int32_t kCaptionText = 4;
 constexpr std::int32_t kCaptionHeight = 12;
 
 const CellLook kText{.size = 10};
@@ -58,7 +62,7 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, int lastDa
     chart.MainTitle().Text("Гистограмма температур");
     chart.HasLegend(false);
     uoo::TOOChartDataPoint& points = chart.GetDataRow(0).DataPoints();
-    points.DataCaption(kCaptionValue);
+    points.DataCaption(content.inShares() ? kCaptionText : kCaptionText | kCaptionValue);
     points.Font().Height(kCaptionHeight);
     points.Font().Weight(kBoldWeight);
   } else {
@@ -68,9 +72,11 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, int lastDa
     chart.HasMainTitle(true);
     chart.MainTitle().Text("Гистограмма температур");
     chart.HasLegend(false);
+    chart.XAxisTitle(kBinAxisTitle);
     chart.YAxisTitle(content.axisTitle());
-    if (!content.inShares())
-      chart.YAxisNumberFormat(writer.OC.NumberFormats().Add(kAxisHoursFormat));
+    chart.YAxisNumberFormat(content.inShares()
+                                ? writer.OC.NumberFormats().Add(kAxisShareFormat, "ru", "RU")
+                                : writer.OC.NumberFormats().Add(kAxisHoursFormat));
   }
 }
 
@@ -104,6 +110,7 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
   const int firstDataRow = dataRow + 1;
 
   const bool shares = content.inShares();
+  const bool pie = writer.options.histogramChart == HistogramChart::Pie;
   const int count = static_cast<int>(histogram.bins.size());
   writer.run.gauges.setRowMaximum(count);
   uoo::TOpenCellArray data;
@@ -113,10 +120,12 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
     writer.run.gauges.setRow(i);
     writer.checkPageBoundary([&] { writeBinHeadings(writer, tableTitle); });
     writer.putRow(A, ++row, {bin.lowText, bin.highText, bin.timeText}, kBinRow);
+    // A pie names its slices by bin, a bar chart's axis by the lower edges.
+    const std::string name = pie ? pieLabel(bin, shares) : bin.lowText + " °C";
     if (shares) {
-      data.push_back({bin.lowText + " °C", bin.share});
+      data.push_back({name, bin.share});
     } else {
-      data.push_back({bin.lowText + " °C", std::string(kTimeMarker) + typedDuration(bin.timeText)});
+      data.push_back({name, std::string(kTimeMarker) + typedDuration(bin.timeText)});
     }
   }
   const int lastDataRow = firstDataRow + count - 1;
@@ -124,7 +133,7 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
   writer.formatData(A, firstDataRow, B, lastDataRow, {.size = 10, .centred = true});
   dataRow = lastDataRow;
   if (shares) {
-    const int share = writer.OC.NumberFormats().Add(kShareFormat);
+    const int share = writer.OC.NumberFormats().Add(kShareFormat, "ru", "RU");
     writer.formatData(B, firstDataRow, B, lastDataRow, {.size = 0}, share);
   } else {
     writer.OC.ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);

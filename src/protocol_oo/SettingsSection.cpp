@@ -31,13 +31,14 @@ void writeProtocolSettings(CalcSheetWriter& writer) {
         {report::skipText(o), pie ? "Тип диаграммы: круговая" : "Тип диаграммы: гистограмма",
          std::string("Значения диаграммы: \"") +
              histogramValueTitle(o.histogramValues == HistogramValues::Share) + "\"",
-         "Диапазон температур от " + o.rangeFrom + "°C до " + o.rangeTo + "°C"},
+         "Диапазон температур от " + printedNumberText(o.rangeFrom) + "°C до " +
+             printedNumberText(o.rangeTo) + "°C"},
         kText);
     row += 4;
   }
   // The graph's settings are echoed whether or not the graph is shown.
   writer.put(A, ++row, "График температуры", kBoldText);
-  writer.putColumn(A, row + 1, {"Шаг: " + o.sampleStep + " отсч.", report::windowText(o)}, kText);
+  writer.putColumn(A, row + 1, {"Шаг: " + o.sampleStep + " отсч.", printedWindowText(o)}, kText);
   row += 2;
 }
 

@@ -117,6 +117,27 @@ void TOOBaseChart::XAxisRange(double minimum, double maximum) {
   WriteProp(axis, "Max", Any(maximum));
 }
 
+void TOOBaseChart::XAxisNumberFormat(std::int32_t key) {
+  const OfficeRef axis =
+      Call([&] { return Keep(As<css::chart::XAxisXSupplier>(Diagram())->getXAxis()); });
+  WriteProp(axis, "LinkNumberFormatToSource", Any(false));
+  WriteProp(axis, "NumberFormat", Any(static_cast<sal_Int32>(key)));
+}
+
+void TOOBaseChart::XAxisLabelRotation(std::int32_t degrees) {
+  const OfficeRef axis =
+      Call([&] { return Keep(As<css::chart::XAxisXSupplier>(Diagram())->getXAxis()); });
+  // Hundredths of a degree.
+  WriteProp(axis, "TextRotation", Any(static_cast<sal_Int32>(degrees * 100)));
+}
+
+void TOOBaseChart::XAxisTitle(const std::string& text) {
+  WriteDiagramBool("HasXAxisTitle", true);
+  const OfficeRef title =
+      Call([&] { return Keep(As<css::chart::XAxisXSupplier>(Diagram())->getXAxisTitle()); });
+  WriteProp(title, "String", Any(U(text)));
+}
+
 void TOOBaseChart::YAxisTitle(const std::string& text) {
   WriteDiagramBool("HasYAxisTitle", true);
   const OfficeRef title =

@@ -47,7 +47,14 @@ class TOOBaseChart {
   void XAxisLabelsBelow();
   // Fixed ends of the category (X) axis, as date serials on a date axis.
   void XAxisRange(double minimum, double maximum);
-  // The value (Y) axis' title, shown.
+  // The category (X) axis' labels in the document's number format `key`, not
+  // the format of the plotted cells.
+  void XAxisNumberFormat(std::int32_t key);
+  // The category (X) axis' labels turned by `degrees` (counter-clockwise), so
+  // that long labels close together do not run into each other.
+  void XAxisLabelRotation(std::int32_t degrees);
+  // The axes' titles, shown.
+  void XAxisTitle(const std::string& text);
   void YAxisTitle(const std::string& text);
   // The value axis' labels in the document's number format `key`, not the
   // format of the plotted cells.

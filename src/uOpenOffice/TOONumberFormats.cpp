@@ -17,13 +17,16 @@ std::int32_t TOONumberFormats::Find(const std::string& Format) {
   });
 }
 
-std::int32_t TOONumberFormats::Add(const std::string& Format) {
+std::int32_t TOONumberFormats::Add(const std::string& Format) { return Add(Format, "", ""); }
+
+std::int32_t TOONumberFormats::Add(const std::string& Format, const std::string& Language,
+                                   const std::string& Country) {
   return Call([&] {
-    const css::lang::Locale defaultLocale;
+    const css::lang::Locale locale(U(Language), U(Country), rtl::OUString());
     auto formats = As<css::util::XNumberFormatsSupplier>(FDocument)->getNumberFormats();
-    const sal_Int32 key = formats->queryKey(U(Format), defaultLocale, false);
+    const sal_Int32 key = formats->queryKey(U(Format), locale, false);
     if (key != -1) return static_cast<std::int32_t>(key);
-    return static_cast<std::int32_t>(formats->addNew(U(Format), defaultLocale));
+    return static_cast<std::int32_t>(formats->addNew(U(Format), locale));
   });
 }
 

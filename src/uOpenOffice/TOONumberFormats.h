@@ -18,6 +18,11 @@ class TOONumberFormats {
 
   // The key of Format, added to the document when it has no such format yet.
   std::int32_t Add(const std::string& Format);
+  // The same in the locale `Language`-`Country` (such as "ru", "RU"): the
+  // format is written in that locale's notation, and the cells and axes that
+  // use it show that locale's decimal separator whatever the office's own.
+  std::int32_t Add(const std::string& Format, const std::string& Language,
+                   const std::string& Country);
   // The key of Format, or -1 when the document has no such format.
   std::int32_t Find(const std::string& Format);
 

@@ -226,6 +226,72 @@ std::string conversionMessage(const std::string& histogramRow) {
   return "read";
 }
 
+// The sample table prints the logger's decimals (three for the 0,125 °C
+// models, one for the 0,5 °C ones), two for the mean kinetic temperature,
+// with a decimal comma, and its dates as dd.mm.yy hh:mm whatever the export
+// wrote; both generators print the same texts.
+TEST(ProtocolContent, TheTablePrintsTheLoggersDecimalsWithACommaAndDotDates) {
+  LoggerExport fine = reportExport();  // a DS1921Z, T = 2t - 1
+  LoggerExport coarse = fine;
+  coarse.deviceRange = "(-40°С - +85°С)";
+  LoggerExport unknown = fine;
+  unknown.deviceRange.clear();
+  ReportOptions mkt = wholeWindow();
+  mkt.showMkt = true;
+  const LoggerExport slashes = readLoggerExport(KORVALD_TEST_DATA "/golden-slash-dates.txt");
+  ReportOptions slashWindow = wholeWindow();
+  slashWindow.coefA = "1";
+  slashWindow.windowStartDate = "31/03/2026";
+  slashWindow.windowStartHour = "23";
+  slashWindow.windowStartMinute = "30";
+  slashWindow.windowEndDate = "01/04/2026";
+  slashWindow.windowEndHour = "00";
+  slashWindow.windowEndMinute = "30";
+  slashWindow.coefB = "0,1";
+  struct Case {
+    const char* name;
+    const LoggerExport& loaded;
+    ReportOptions options;
+    size_t row;
+    PrintedRow printed;
+  };
+  const Case cases[] = {
+      {"0,125 °C model", fine, wholeWindow(), 4, {"01.12.26 10:30", "-4,000"}},
+      {"0,5 °C model", coarse, wholeWindow(), 1, {"01.12.26 10:00", "9,0"}},
+      {"model unknown", unknown, wholeWindow(), 2, {"01.12.26 10:10", "10,000"}},
+      {"mean kinetic temperature", fine, mkt, 0, {"01.12.26 09:50", "5,00"}},
+      {"dates with slashes, a reading of all its digits",
+       slashes,
+       slashWindow,
+       4,
+       {"01.04.26 00:00", "12,2"}},
+  };
+  for (const Case& c : cases) {
+    for (const report::GraphForm& form : {report::kOpenOfficeGraph, report::kExcelGraph}) {
+      const GraphContent graph = graphContent(c.loaded, c.options, form);
+      ASSERT_GT(graph.series.tableSize(), c.row) << c.name;
+      const PrintedRow row = graph.printedRow(c.row);
+      EXPECT_EQ(row.timeText, c.printed.timeText) << c.name;
+      EXPECT_EQ(row.valueText, c.printed.valueText) << c.name;
+    }
+  }
+  // An excursion the export dates with "/" is charted and listed with dots.
+  std::vector<std::string> lines = text::readCp1251Lines(KORVALD_TEST_DATA "/report-export.txt");
+  for (std::string& line : lines) {
+    if (!line.starts_with("   Нижн")) continue;
+    for (size_t at = line.find("02.12.2026"); at != std::string::npos; at = line.find("02.12.2026"))
+      line.replace(at, 10, "02/12/2026");
+  }
+  const ExcursionContent slashed = excursionContent(parseLoggerExport(lines), wholeWindow());
+  ASSERT_EQ(slashed.intervals.size(), 2u);
+  EXPECT_EQ(slashed.intervals[1].startText, "02.12.2026 04:00");
+  EXPECT_EQ(slashed.rowTexts[1][0], "02.12.26 04:00");
+
+  EXPECT_EQ(localDecimalFormat(1), "0,0");
+  EXPECT_EQ(localDecimalFormat(3), "0,000");
+  EXPECT_EQ(printedNumber(57.5249, 2), "57,52");
+}
+
 // A line of the export that cannot be read names its section and its line in
 // the file; an option that is no number names no line.
 TEST(ProtocolContent, AnUnreadableLineNamesItsSectionAndItsLineOfTheExport) {

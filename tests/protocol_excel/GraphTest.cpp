@@ -13,6 +13,9 @@ ExportParts withSamples(int count) {
   return parts;
 }
 
+// The sample's logger (a DS1921G) reads to 0,5 °C: its table shows one decimal.
+constexpr const char* kLoggersDecimals = "0.0";
+
 class GraphTest : public ::testing::Test {
  protected:
   korvald::testing::TempFolder dir_;
@@ -34,7 +37,7 @@ TEST_F(GraphTest, TenSamplesWithStepThreeListFourInOneBlockAndPlotAllTen) {
   const auto value = seeCell(*run.file, 1, "B206");
   EXPECT_EQ(value.type, "n");
   EXPECT_EQ(value.value, "5.5");
-  EXPECT_EQ(value.numberFormat, "0.000");
+  EXPECT_EQ(value.numberFormat, kLoggersDecimals);
   EXPECT_EQ(seeCell(*run.file, 1, "A205").left, "thin");
   EXPECT_EQ(run.text("C204"), "");
   const auto graph = run.chartPart(3);
@@ -68,9 +71,10 @@ TEST_F(GraphTest, BlocksOf35ThenPagesOf57RowsWithoutAModelRow) {
     for (const auto& ref : c.filled) EXPECT_NE(run.text(ref), "") << c.samples << " " << ref;
     for (const auto& ref : c.empty) EXPECT_EQ(run.text(ref), "") << c.samples << " " << ref;
     EXPECT_EQ(run.breakRows(), c.breaks) << c.samples;
-    EXPECT_EQ(seeCell(*run.file, 1, "B239").numberFormat, "0.000000") << c.samples;
+    EXPECT_EQ(seeCell(*run.file, 1, "B239").numberFormat, kLoggersDecimals) << c.samples;
     if (c.samples == 106) {
-      EXPECT_EQ(seeCell(*run.file, 1, "B243").numberFormat, "0.000");
+      // The last block, not full, in the full blocks' form.
+      EXPECT_EQ(seeCell(*run.file, 1, "B243").numberFormat, kLoggersDecimals);
     }
     if (c.samples == 106 || c.samples == 162) {
       EXPECT_EQ(run.text("E241"), "№ 5C000000A1B2C321");
@@ -183,7 +187,11 @@ TEST_F(GraphTest, GridLinesTimeUnitAndMeanKineticTitles) {
   EXPECT_EQ(graph.count("(//c:valAx)[1]/c:majorGridlines"), 1);
   EXPECT_EQ(graph.count("(//c:valAx)[1]/c:minorGridlines"), 1);
   EXPECT_EQ(graph.first("(//c:valAx)[1]/c:majorUnit/@val"), "0.5");
-  EXPECT_EQ(graph.all("//c:valAx/c:title//a:t"), (std::vector<std::string>{"Время", "СКТ,°C"}));
+  // The time axis sits at the bottom of the plot (the temperatures'
+  // minimum), wherever zero is, and reads dd.mm.yyyy hh:mm.
+  EXPECT_EQ(graph.first("(//c:valAx)[1]/c:crosses/@val"), "min");
+  EXPECT_EQ(graph.first("(//c:valAx)[1]/c:numFmt/@formatCode"), R"(dd\.mm\.yyyy hh:mm)");
+  EXPECT_EQ(graph.all("//c:valAx/c:title//a:t"), (std::vector<std::string>{"Время", "СКТ, °C"}));
   EXPECT_EQ(run.text("B204"), "СКТ,°C");
   // The last plotted value is the mean kinetic temperature of the window:
   // above the plain mean of the readings, below their maximum.

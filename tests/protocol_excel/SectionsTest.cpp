@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <regex>
 
 #include "ProtocolRun.h"
 
@@ -164,8 +165,14 @@ TEST_F(SectionsTest, SharesAsPercentagesOnAnExplodedPie) {
   const auto pie = run.chartPart(2);
   EXPECT_EQ(pie.count("//c:pie3DChart"), 1);
   EXPECT_EQ(pie.first("//c:ser/c:explosion/@val"), "25");
-  EXPECT_EQ(pie.first("//c:ser/c:dLbls/c:separator"), "-");
+  // Each slice is named by its bin and share, "4…5 °C — 57,52 %".
   EXPECT_EQ(pie.first("//c:ser/c:dLbls/c:showCatName/@val"), "1");
+  EXPECT_NE(pie.first("//c:ser/c:dLbls/c:showVal/@val"), "1");
+  for (int r = 12; r <= 19; ++r) {
+    const std::string name = run.text("A" + std::to_string(r), 2);
+    EXPECT_TRUE(std::regex_match(name, std::regex("-?[0-9]+…-?[0-9]+ °C — [0-9]+,[0-9]{2} %")))
+        << name;
+  }
   EXPECT_EQ(pie.count("//c:chart/c:title"), 0);
   EXPECT_EQ(pie.count("//c:legend"), 0);
   EXPECT_NEAR(std::stod(pie.first("//c:plotArea/c:layout/c:manualLayout/c:x/@val")), 27.0 / 374,
@@ -187,6 +194,24 @@ TEST_F(SectionsTest, HistogramTimeAxisInWholeHours) {
   const double hours = std::stod(bars.first("//c:valAx/c:majorUnit/@val")) * 24;
   EXPECT_NEAR(hours, std::round(hours), 1e-9);
   EXPECT_GE(hours, 1);
+}
+
+// The totals of time out show their decimal ("2,0", not "2"), as the
+// other generator prints them.
+TEST_F(SectionsTest, TotalsOfTimeOutKeepTheirDecimal) {
+  ProtocolRun run(exportWith({}), dir_.path());
+  run.write();
+  int upper = 0;
+  for (int r = 61; r <= 120 && upper == 0; ++r)
+    if (run.text("A" + std::to_string(r)).starts_with("Верхн. ")) upper = r;
+  ASSERT_NE(upper, 0);
+  for (const std::string column : {"B", "C", "D"}) {
+    for (const int r : {upper, upper + 1}) {
+      const auto total = seeCell(*run.file, 1, column + std::to_string(r));
+      EXPECT_EQ(total.type, "n") << column << r;
+      EXPECT_EQ(total.numberFormat, "0.0") << column << r;
+    }
+  }
 }
 
 TEST_F(SectionsTest, NoBinShownMeansNoTableAndNoChart) {

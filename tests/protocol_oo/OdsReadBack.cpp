@@ -264,6 +264,9 @@ struct OdsParser {
             label != style->second.end()) {
           chart.dataLabels = label->second;
         }
+        if (const auto text = style->second.find("data-label-text"); text != style->second.end()) {
+          chart.dataLabelText = text->second;
+        }
       }
     }
     return chart;

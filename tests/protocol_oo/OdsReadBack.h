@@ -49,6 +49,7 @@ struct OdsChart {
   bool legend = false;
   std::vector<std::string> seriesColours;  // fill colours of the series, "#ff0000"
   std::string dataLabels;                  // chart:data-label-number of the series
+  std::string dataLabelText;               // chart:data-label-text: the category's name shown
   std::vector<OdsAxis> axes;
 };
 

@@ -34,6 +34,15 @@ void expectLook(const OdsCell& cell, const Expect& expect, const std::string& wh
 
 // The chart stands on the 18 rows from `row`: every row is 430 high, which
 // the office keeps in whole twips (430.4), but for the two title rows (560.9).
+// The titles of a chart's axes, x first: every axis says what it counts, in
+// which unit.
+std::vector<std::string> axisTitles(const OdsChart& chart) {
+  std::vector<std::string> titles;
+  for (const auto& axis : chart.axes)
+    if (axis.dimension == "x" || axis.dimension == "y") titles.push_back(axis.title);
+  return titles;
+}
+
 void expectChartRows(const OdsChart& chart, int row) {
   EXPECT_NEAR(chart.top, (row - 2) * 430.4 + 2 * 560.9, 10) << chart.name;
   EXPECT_NEAR(chart.height, 18 * 430.4, 60) << chart.name;
@@ -167,6 +176,8 @@ TEST_F(ProtocolLayout, ExcursionSectionHasTotalsTablesAndColouredChart) {
   EXPECT_TRUE(test->legend);
   EXPECT_EQ(test->seriesColours, (std::vector<std::string>{"#ff0000", "#0000ff"}));
   expectChartRows(*test, 63);
+  EXPECT_EQ(axisTitles(*test),
+            (std::vector<std::string>{"Дата, время начала", "Продолжительность, мин"}));
 }
 
 TEST_F(ProtocolLayout, HistogramTableAndChartDataReadAsTimes) {
@@ -202,6 +213,7 @@ TEST_F(ProtocolLayout, HistogramTableAndChartDataReadAsTimes) {
   EXPECT_EQ(cellsOfRange(test2->range), "A10:B13");
   EXPECT_EQ(test2->title, "Гистограмма температур");
   expectChartRows(*test2, 125);
+  EXPECT_EQ(axisTitles(*test2), (std::vector<std::string>{"Температура, °C", "Время, ч"}));
 }
 
 TEST_F(ProtocolLayout, GraphSectionHasChartDataTableAndLineChart) {
@@ -212,7 +224,7 @@ TEST_F(ProtocolLayout, GraphSectionHasChartDataTableAndLineChart) {
   expectLook(at(B, 203), {10, true, "", true}, "column title");
   EXPECT_TRUE(at(A, 203).bordered());
   EXPECT_EQ(text(A, 204), "01.12.26 08:00");
-  EXPECT_EQ(text(B, 204), "5.0000");
+  EXPECT_EQ(text(B, 204), "5,0") << "a 0,5 °C logger's one decimal, with a comma";
   EXPECT_EQ(at(B, 204).valueType, "string");
   EXPECT_TRUE(at(B, 204).bordered());
   EXPECT_EQ(text(A, 233), "01.12.26 12:50");
@@ -222,7 +234,7 @@ TEST_F(ProtocolLayout, GraphSectionHasChartDataTableAndLineChart) {
   EXPECT_EQ(data(B, 15), "Темпер.,°C");
   // Times as date values shown with date and time; temperatures as numbers.
   EXPECT_EQ(ods().cell(1, A, 16).valueType, "date");
-  EXPECT_EQ(data(A, 16), "01.12.26 08:00");
+  EXPECT_EQ(data(A, 16), "01.12.2026 08:00");
   EXPECT_EQ(ods().cell(1, B, 16).valueType, "float");
   EXPECT_EQ(ods().cell(1, B, 16).value, "5");
   const auto charts = ods().charts(0);
@@ -233,6 +245,7 @@ TEST_F(ProtocolLayout, GraphSectionHasChartDataTableAndLineChart) {
   EXPECT_EQ(cellsOfRange(test3->range), "A17:B46");
   EXPECT_EQ(test3->title, "График температуры");
   expectChartRows(*test3, 183);
+  EXPECT_EQ(axisTitles(*test3), (std::vector<std::string>{"Время", "Температура, °C"}));
 }
 
 TEST_F(ProtocolLayout, PagesBeginAtPageHeadersOnTheProtocolsPageStyle) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <regex>
 
 #include "OdsReadBack.h"
 #include "ProtocolOffice.h"
@@ -51,8 +52,11 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
   EXPECT_EQ(ods.text(0, C, 143), "Время, сут:ч:м");
   EXPECT_EQ(ods.text(0, C, 144), "0:00:05");
   EXPECT_EQ(ods.text(1, B, 4), "Доля, %");
-  // The pie's labels show the cells' text: two decimals and the percent sign.
-  EXPECT_EQ(ods.text(1, B, 5), "2.13 %");
+  // The shares with the protocol's decimal comma; each slice is named by its
+  // bin and its share, "4…5 °C — 57,52 %", and its label shows that name.
+  EXPECT_EQ(ods.text(1, B, 5), "2,13 %");
+  EXPECT_TRUE(ods.text(1, A, 5).ends_with(" °C — 2,13 %")) << ods.text(1, A, 5);
+  EXPECT_NE(ods.text(1, A, 5).find("…"), std::string::npos) << ods.text(1, A, 5);
   // No excursion data before it: the histogram's data begin on row 6.
   EXPECT_EQ(ods.cell(1, B, 5).valueType, "float");
   EXPECT_NEAR(std::stod(ods.cell(1, B, 5).value), 5.0 / 235 * 100, 1e-9);
@@ -61,11 +65,14 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
   EXPECT_EQ(pie->kind, "circle");
   EXPECT_EQ(pie->title, "Гистограмма температур");
   EXPECT_FALSE(pie->legend);
-  EXPECT_EQ(pie->dataLabels, "value");
+  EXPECT_EQ(pie->dataLabelText, "true");
 
   // The value column is the running mean kinetic temperature; the chart
   // data's title stays.
   EXPECT_EQ(ods.text(0, B, 203), "СКТ,°C");
+  // The mean kinetic temperature with two decimals and a comma.
+  EXPECT_TRUE(std::regex_match(ods.text(0, B, 204), std::regex("-?[0-9]+,[0-9]{2}")))
+      << ods.text(0, B, 204);
   EXPECT_EQ(ods.text(1, B, 11), "Темпер.,°C");
   EXPECT_NE(chartNamed(charts, "Test3"), nullptr);
 }

@@ -81,8 +81,9 @@ ordered_json contentJson(const protocol::GraphContent& content) {
                        {"plotText", sample.plotText}});
   ordered_json table = ordered_json::array();
   for (size_t i = 0; i < graph.tableSize(); ++i) {
-    report::TableRow row = graph.tableRow(i);
-    table.push_back({{"timeText", std::move(row.timeText)}, {"valueText", row.valueText}});
+    protocol::PrintedRow row = content.printedRow(i);
+    table.push_back(
+        {{"timeText", std::move(row.timeText)}, {"valueText", std::move(row.valueText)}});
   }
   return {{"windowText", content.windowText},
           {"samples", std::move(samples)},

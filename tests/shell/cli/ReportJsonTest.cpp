@@ -50,12 +50,13 @@ TEST(InspectReport, GraphFollowsTheChosenGenerator) {
   EXPECT_EQ(excel["samples"][4], json::parse(R"({"time": "2026-12-01 10:30", "t": -1.5,
                                                  "T": -4.0, "plotText": "-4.000000000000"})"));
   EXPECT_EQ(excel["table"][0],
-            json::parse(R"({"timeText": "01.12.26 09:50", "valueText": "5.000000000000"})"));
+            json::parse(R"({"timeText": "01.12.26 09:50", "valueText": "5,000"})"));
 
   const json openOffice = inspect(Generator::OpenOffice).at("graph");
   ASSERT_EQ(openOffice.at("samples").size(), 5u);
   EXPECT_EQ(openOffice["samples"][1]["plotText"], "9.000");
-  EXPECT_EQ(openOffice["table"][1]["valueText"], "9.0000");
+  // The table prints what both generators print: the logger's decimals.
+  EXPECT_EQ(openOffice["table"][1]["valueText"], "9,000");
 }
 
 LoggerExport brokenExport() {
