@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <zip.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -214,17 +215,31 @@ TEST_F(VerifyContent, AnExcelProtocolMatchesItsExportAndEachEditIsCaughtWithItsP
 // A forged PDF: a page of its own text, the record copied from a real one.
 std::string forgedPdf(const std::string& title, const std::string& keywords) {
   const std::string page = "BT /F1 12 Tf 72 720 Td (Forged: no excursions) Tj ET";
+  const std::vector<std::string> objects{
+      "<</Type/Catalog/Pages 2 0 R>>",
+      "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+      "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]"
+      "/Resources<</Font<</F1 4 0 R>>>>/Contents 5 0 R>>",
+      "<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>",
+      "<</Length " + std::to_string(page.size()) + ">> stream\n" + page + "\nendstream",
+      "<</Title " + title + "/Keywords " + keywords + ">>"};
+  // A forger writes a well-formed file: objects, their cross-reference
+  // table and a trailer that points at it.
   std::string pdf = "%PDF-1.4\n";
-  pdf += "1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n";
-  pdf += "2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj\n";
-  pdf +=
-      "3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]"
-      "/Resources<</Font<</F1 4 0 R>>>>/Contents 5 0 R>> endobj\n";
-  pdf += "4 0 obj <</Type/Font/Subtype/Type1/BaseFont/Helvetica>> endobj\n";
-  pdf += "5 0 obj <</Length " + std::to_string(page.size()) + ">> stream\n" + page +
-         "\nendstream endobj\n";
-  pdf += "6 0 obj <</Title " + title + "/Keywords " + keywords + ">> endobj\n";
-  pdf += "trailer <</Size 7/Root 1 0 R/Info 6 0 R>>\n%%EOF\n";
+  std::vector<size_t> offsets;
+  for (size_t k = 0; k < objects.size(); ++k) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(k + 1) + " 0 obj\n" + objects[k] + "\nendobj\n";
+  }
+  const size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (size_t offset : offsets) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+    pdf += entry;
+  }
+  pdf += "trailer\n<</Size " + std::to_string(objects.size() + 1) +
+         "/Root 1 0 R/Info 6 0 R>>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
   return pdf;
 }
 
