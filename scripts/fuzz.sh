@@ -30,7 +30,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKORVALD_FUZZ=ON -DKORVALD_TESTS=OFF -DKORVALD_BENCH=OFF "${launcher[@]}"
 targets=(fuzz_export_reader fuzz_template_loader fuzz_inspect fuzz_typed_input fuzz_record_reader
-  fuzz_printed_content)
+  fuzz_printed_cells fuzz_pdf_text)
 if [ $# -gt 0 ]; then targets=("$@"); fi
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
@@ -38,11 +38,13 @@ cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 # then a line "====", then a template.
 seeds=build-fuzz/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{fuzz_export_reader,fuzz_template_loader,fuzz_inspect,fuzz_typed_input,fuzz_record_reader,fuzz_printed_content}
+mkdir -p "$seeds"/{fuzz_export_reader,fuzz_template_loader,fuzz_inspect,fuzz_typed_input,fuzz_record_reader,fuzz_printed_cells,fuzz_pdf_text}
 cp tests/data/*.txt "$seeds/fuzz_export_reader/"
 cp tests/data/*.ini "$seeds/fuzz_template_loader/"
 cp tests/data/records/* "$seeds/fuzz_record_reader/"
-cp tests/data/records/* tests/data/printed/* "$seeds/fuzz_printed_content/"
+cp tests/data/records/*.xlsx tests/data/records/*.ods tests/data/printed/cells.* \
+  "$seeds/fuzz_printed_cells/"
+cp tests/data/records/*.pdf tests/data/printed/*.pdf "$seeds/fuzz_pdf_text/"
 for export in tests/data/*.txt; do
   cp "$export" "$seeds/fuzz_inspect/"
   { cat "$export"; printf '\n====\n'; cat tests/data/options-template.ini; } \

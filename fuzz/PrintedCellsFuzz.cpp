@@ -1,12 +1,11 @@
-// The readers of what a protocol prints over any file: the cells of a
-// workbook and of a spreadsheet, the page texts of a PDF. Whatever the
-// bytes, each reads or refuses with ContentReadError; any other end (a crash,
-// a leak, another exception) is a finding.
+// The readers of the cells a protocol prints over any file: a workbook's and
+// a spreadsheet's. Whatever the bytes, each reads or refuses with
+// ContentReadError; any other end (a crash, a leak, another exception) is a
+// finding.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "protocol/PdfText.h"
 #include "protocol/PrintedCells.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,11 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const auto tables = korvald::protocol::readSpreadsheetCells(bytes);
     (void)korvald::protocol::firstCellDifference(tables, tables);
-  } catch (const ContentReadError&) {
-  }
-  try {
-    const auto pages = korvald::protocol::readPdfPageTexts(bytes);
-    (void)korvald::protocol::firstPageDifference(pages, {});
   } catch (const ContentReadError&) {
   }
   return 0;
