@@ -367,6 +367,16 @@ void readOdsTables(const Package& package, const std::string& partName, const st
     if (!value || *value < 1) return 1LL;
     return static_cast<long long>(std::min(*value, static_cast<double>(kLastRow)));
   };
+  // The cell under way, repeated as it says, joins its row.
+  auto closeCell = [&] {
+    if (!isEmpty(*cell))
+      for (long long k = 0; k < cellRepeat && column + k < kLastColumn; ++k) {
+        count.add();
+        rowCells.emplace_back(column + k + 1, *cell);
+      }
+    column = std::min(column + cellRepeat, kLastColumn);
+    cell.reset();
+  };
   while (xml.next()) {
     if (xml.opens("table") && !xml.empty()) {
       if (depth++ > 0) continue;
@@ -413,23 +423,9 @@ void readOdsTables(const Package& package, const std::string& partName, const st
         if (!cell->number) cell->stored = *value;  // a date, a time or a truth value
       }
       if (const auto formula = xml.attribute("formula")) cell->formula += *formula;
-      if (xml.empty()) {
-        if (!isEmpty(*cell))
-          for (long long k = 0; k < cellRepeat && column + k < kLastColumn; ++k) {
-            count.add();
-            rowCells.emplace_back(column + k + 1, *cell);
-          }
-        column = std::min(column + cellRepeat, kLastColumn);
-        cell.reset();
-      }
+      if (xml.empty()) closeCell();
     } else if (cell && (xml.closes("table-cell") || xml.closes("covered-table-cell"))) {
-      if (!isEmpty(*cell))
-        for (long long k = 0; k < cellRepeat && column + k < kLastColumn; ++k) {
-          count.add();
-          rowCells.emplace_back(column + k + 1, *cell);
-        }
-      column = std::min(column + cellRepeat, kLastColumn);
-      cell.reset();
+      closeCell();
     } else if (cell && xml.opens("p")) {
       if (paragraphs++ > 0) appendBounded(cell->text, "\n", partName);
     } else if (cell && xml.opens("s")) {

@@ -97,19 +97,6 @@ std::optional<report::SampleTime> timeOf(std::string_view text) {
   }
 }
 
-// "dd.mm.yyyy hh:mm"
-std::string periodEndText(report::SampleTime time) {
-  using namespace std::chrono;
-  const sys_days day = floor<days>(time);
-  const year_month_day date{day};
-  const hh_mm_ss clock{time - day};
-  char out[32];
-  std::snprintf(out, sizeof out, "%02u.%02u.%04d %02d:%02d", static_cast<unsigned>(date.day()),
-                static_cast<unsigned>(date.month()), static_cast<int>(date.year()),
-                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
-  return out;
-}
-
 }  // namespace
 
 PeriodsContent periodsContent(const LoggerExport& loaded) {
@@ -137,13 +124,16 @@ PeriodsContent periodsContent(const LoggerExport& loaded) {
     widen(timeOf(text::cut(line, 39, 16)));
   }
   if (firstReading) {
-    periods.readings = {periodEndText(*firstReading), periodEndText(*lastReading)};
+    periods.readings = {report::dottedMinuteText(*firstReading),
+                        report::dottedMinuteText(*lastReading)};
     if (missionStart) {
       widen(firstReading);
       widen(lastReading);
     }
   }
-  if (missionStart) periods.mission = {periodEndText(*missionStart), periodEndText(*missionEnd)};
+  if (missionStart)
+    periods.mission = {report::dottedMinuteText(*missionStart),
+                       report::dottedMinuteText(*missionEnd)};
   if (periods.mission && periods.readings && *periods.mission != *periods.readings) {
     periods.missionText =
         "Период: вся миссия, " + (*periods.mission)[0] + " – " + (*periods.mission)[1];

@@ -117,16 +117,40 @@ std::string shortDateTimeText(std::string_view dateTime) {
   return shortened;
 }
 
-std::string isoMinuteText(SampleTime time) {
+namespace {
+
+// A moment's calendar fields, for the texts below.
+struct MinuteFields {
+  int year;
+  unsigned month, day;
+  long hour, minute;
+};
+
+MinuteFields minuteFields(SampleTime time) {
   using namespace std::chrono;
   const auto day = floor<days>(time);
   const year_month_day date{day};
   const hh_mm_ss clock{time - day};
+  return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+          static_cast<unsigned>(date.day()), static_cast<long>(clock.hours().count()),
+          static_cast<long>(clock.minutes().count())};
+}
+
+}  // namespace
+
+std::string isoMinuteText(SampleTime time) {
+  const MinuteFields f = minuteFields(time);
   char buf[80];
-  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02ld:%02ld", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<long>(clock.hours().count()),
-                static_cast<long>(clock.minutes().count()));
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02ld:%02ld", f.year, f.month, f.day, f.hour,
+                f.minute);
+  return buf;
+}
+
+std::string dottedMinuteText(SampleTime time) {
+  const MinuteFields f = minuteFields(time);
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%02u.%02u.%04d %02ld:%02ld", f.day, f.month, f.year, f.hour,
+                f.minute);
   return buf;
 }
 

@@ -32,4 +32,7 @@ std::string shortDateTimeText(std::string_view dateTime);
 // "yyyy-mm-dd hh:mm".
 std::string isoMinuteText(SampleTime time);
 
+// "dd.mm.yyyy hh:mm", as the protocol's texts write a moment.
+std::string dottedMinuteText(SampleTime time);
+
 }  // namespace korvald::report
