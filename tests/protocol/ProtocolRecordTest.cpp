@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "../support/TempFolder.h"
+#include "export/Sha256.h"
 #include "protocol/ProtocolRecord.h"
 #include "protocol/RunInputs.h"
-#include "export/Sha256.h"
 
 namespace korvald::protocol {
 namespace {

@@ -12,12 +12,12 @@
 
 #include "export/ExportFile.h"
 #include "export/ExportReader.h"
+#include "export/Sha256.h"
 #include "options/MainWindowModel.h"
 #include "protocol/GeneratorRegistry.h"
 #include "protocol/PdfText.h"
 #include "protocol/PrintedCells.h"
 #include "protocol/RunInputs.h"
-#include "export/Sha256.h"
 #include "shell/launch/FieldNames.h"
 #include "shell/launch/OptionsDigest.h"
 #include "shell/launch/RunPreparation.h"

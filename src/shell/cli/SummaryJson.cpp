@@ -2,16 +2,9 @@
 
 #include <exception>
 
+#include "shell/cli/JsonOrNull.h"
+
 namespace korvald::cli {
-namespace {
-
-template <typename T>
-nlohmann::ordered_json orNull(const std::optional<T>& value) {
-  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-}
-
-}  // namespace
-
 namespace {
 
 report::SummarySource summarySource(const LoggerExport& loaded) {

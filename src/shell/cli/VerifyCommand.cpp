@@ -4,9 +4,10 @@
 
 #include "export/ExportFile.h"
 #include "export/ExportReader.h"
-#include "protocol/RecordReader.h"
 #include "export/Sha256.h"
+#include "protocol/RecordReader.h"
 #include "shell/cli/ContentCheck.h"
+#include "shell/cli/JsonOrNull.h"
 
 namespace korvald::cli {
 namespace {
@@ -17,10 +18,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::size_t kLongestLine = 64u << 10;
 // A file name as given is cut to this in a line that would be too long.
 constexpr std::size_t kLongestFileName = 16u << 10;
-
-Json orNull(const std::optional<std::string>& value) {
-  return value ? Json(*value) : Json(nullptr);
-}
 
 // Invalid UTF-8 from a broken file is replaced, not thrown on.
 std::string dumped(const Json& line) {

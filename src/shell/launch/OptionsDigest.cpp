@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "options/SettingsTemplate.h"
 #include "export/Sha256.h"
+#include "options/SettingsTemplate.h"
 #include "text/Cp1251.h"
 
 namespace korvald::launch {

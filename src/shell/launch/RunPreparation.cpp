@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "export/Sha256.h"
 #include "options/ProgramFolders.h"
 #include "options/SettingsTemplate.h"
-#include "export/Sha256.h"
 #include "shell/launch/OptionsDigest.h"
 #include "text/Cp1251.h"
 

@@ -13,8 +13,8 @@
 
 #include "export/ExportFile.h"
 #include "export/ExportReader.h"
-#include "protocol/OutputName.h"
 #include "export/Sha256.h"
+#include "protocol/OutputName.h"
 #include "shell/cli/CommandLine.h"
 #include "shell/cli/ReportCommand.h"
 #include "shell/launch/OptionsDigest.h"

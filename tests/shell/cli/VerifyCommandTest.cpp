@@ -32,13 +32,12 @@ struct Shipment {
   Shipment() {
     std::ofstream(exportFile, std::ios::binary)
         << "Устройство - 5C\r\n 01.12.2026 08:00 -   5.0\r\n";
-    files::writeWorkbookWithRecord(
-        protocol,
-        {{"Korvald-Export", "export.txt"},
-         {"Korvald-Export-SHA256", sha256HexOfFile(exportFile)},
-         {"Korvald-Serial", "5C"},
-         {"Korvald-Generator", "excel"}},
-        "korvald");
+    files::writeWorkbookWithRecord(protocol,
+                                   {{"Korvald-Export", "export.txt"},
+                                    {"Korvald-Export-SHA256", sha256HexOfFile(exportFile)},
+                                    {"Korvald-Serial", "5C"},
+                                    {"Korvald-Generator", "excel"}},
+                                   "korvald");
   }
 };
 

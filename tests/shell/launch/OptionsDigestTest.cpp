@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "../../support/TempFolder.h"
-#include "options/SettingsTemplate.h"
 #include "export/Sha256.h"
+#include "options/SettingsTemplate.h"
 #include "shell/launch/OptionsDigest.h"
 #include "text/Cp1251.h"
 
