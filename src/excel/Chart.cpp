@@ -71,6 +71,13 @@ void Interior::ColorIndex(int index) {
   }
 }
 
+void Legend::Position(int position) {
+  if (position != xlLegendPositionBottom && position != xlLegendPositionRight) {
+    throw AutomationError("Unable to set the Position property of the Legend class");
+  }
+  data_->legendPosition = position;
+}
+
 AxisTitle Axis::AxisTitle() {
   if (!data_->hasTitle) throw AutomationError("Unable to get the AxisTitle property");
   return excel::AxisTitle(*data_);
@@ -281,6 +288,13 @@ Axis Chart::Axes(int type, int group) {
     throw AutomationError("Method 'Axes' of object '_Chart' failed");
   }
   return excel::Axis(type == xlCategory ? data_.categoryAxis : data_.valueAxis);
+}
+
+void Chart::DisplayBlanksAs(int how) {
+  if (how != xlNotPlotted && how != xlZero && how != xlInterpolated) {
+    throw AutomationError("Unable to set the DisplayBlanksAs property of the Chart class");
+  }
+  data_.displayBlanksAs = how;
 }
 
 PlotArea Chart::PlotArea() { return excel::PlotArea(data_, width(), height()); }

@@ -139,6 +139,9 @@ class Legend {
  public:
   explicit Legend(ChartData& data) : data_(&data) {}
   void Delete() { data_->hasLegend = false; }
+  // Only the right and the bottom edge.
+  void Position(int position);
+  int Position() const { return data_->legendPosition; }
 
  private:
   ChartData* data_;
@@ -219,6 +222,8 @@ class Chart {
   void HasLegend(bool on) { data_.hasLegend = on; }
   bool HasLegend() const { return data_.hasLegend; }
   excel::Legend Legend() { return excel::Legend(data_); }
+  void DisplayBlanksAs(int how);
+  int DisplayBlanksAs() const { return data_.displayBlanksAs; }
   excel::PlotArea PlotArea();
   excel::SeriesCollection SeriesCollection() { return excel::SeriesCollection(data_); }
   excel::Series SeriesCollection(int index) { return SeriesCollection().Item(index); }

@@ -83,6 +83,9 @@ struct ChartData {
   }();
   std::vector<SeriesData> series;
   bool hasLegend = true;
+  int legendPosition = xlLegendPositionRight;
+  // Empty cells among a series' values: a gap, zero, or a line across.
+  int displayBlanksAs = xlNotPlotted;
   DataLabelsData dataLabels;
   // Fractions of the chart area: left, top, width, height.
   std::optional<std::array<double, 4>> plotAreaLayout;

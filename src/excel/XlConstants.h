@@ -71,6 +71,15 @@ inline constexpr int xlXYScatterSmoothNoMarkers = 73;
 inline constexpr int xlXYScatterLines = 74;
 inline constexpr int xlXYScatterLinesNoMarkers = 75;
 
+// Legend positions.
+inline constexpr int xlLegendPositionBottom = -4107;
+inline constexpr int xlLegendPositionRight = -4152;
+
+// How a line chart shows empty cells among its values.
+inline constexpr int xlNotPlotted = 1;
+inline constexpr int xlZero = 2;
+inline constexpr int xlInterpolated = 3;
+
 // Data labels.
 inline constexpr int xlDataLabelsShowNone = -4142;
 inline constexpr int xlDataLabelsShowValue = 2;

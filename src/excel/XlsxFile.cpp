@@ -360,6 +360,8 @@ class XlsxWriting {
       line.color = LXW_COLOR_BLACK;
     if (format.lineWeight) line.width = lineWidth(*format.lineWeight);
     if (format.lineStyle == xlLineStyleNone) line.none = LXW_TRUE;
+    if (format.lineStyle == xlDash) line.dash_type = LXW_CHART_LINE_DASH_DASH;
+    if (format.lineStyle == xlDot) line.dash_type = LXW_CHART_LINE_DASH_ROUND_DOT;
     return line;
   }
 
@@ -460,7 +462,13 @@ class XlsxWriting {
                        data.series.front().values);
       }
     }
-    if (!data.hasLegend) chart_legend_set_position(out, LXW_CHART_LEGEND_NONE);
+    if (!data.hasLegend)
+      chart_legend_set_position(out, LXW_CHART_LEGEND_NONE);
+    else if (data.legendPosition == xlLegendPositionBottom)
+      chart_legend_set_position(out, LXW_CHART_LEGEND_BOTTOM);
+    if (data.displayBlanksAs == xlZero) chart_show_blanks_as(out, LXW_CHART_BLANKS_AS_ZERO);
+    if (data.displayBlanksAs == xlInterpolated)
+      chart_show_blanks_as(out, LXW_CHART_BLANKS_AS_CONNECTED);
     if (hasLine(data.plotArea)) {
       lxw_chart_line line = lineOf(data.plotArea, true);
       chart_plotarea_set_line(out, &line);

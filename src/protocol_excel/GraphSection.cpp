@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <string>
 
+#include "protocol/GraphLines.h"
 #include "protocol_excel/SampleTable.h"
 #include "protocol_excel/Sections.h"
 #include "report/ChartOptions.h"
 #include "report/SampleSeries.h"
+#include "report/SeriesBuilder.h"
 
 namespace korvald::protocol::excel_protocol {
 namespace {
@@ -32,6 +34,26 @@ int markerStyle(int marker) {
   return kStyles[marker];
 }
 
+// The excursion chart's colours, so that a bound reads the same on both.
+constexpr long kUpperColour = 255;       // red
+constexpr long kLowerColour = 15773696;  // red 0, green 176, blue 240
+// The running mean kinetic temperature beside the readings: dark green.
+constexpr long kMktColour = 0x008000;
+
+// The chart data's columns: times, readings, the running mean kinetic
+// temperature when shown, then one per drawn bound. The bounds' columns hold
+// their value at the first and the last plotted time only; the chart draws
+// the line across the empty cells between.
+struct GraphColumns {
+  bool mkt = false;
+  std::vector<LimitLine> limits;
+
+  static std::string letter(int index) { return std::string(1, static_cast<char>('A' + index)); }
+  int mktIndex() const { return 2; }
+  int limitIndex(size_t k) const { return (mkt ? 3 : 2) + static_cast<int>(k); }
+  int lastIndex() const { return limitIndex(limits.size()) - 1; }
+};
+
 // A sample time as the spreadsheet's date serial: days since 30.12.1899.
 double dateSerial(report::SampleTime time) {
   constexpr double kUnixEpochSerial = 25569;
@@ -49,7 +71,14 @@ bool fixedBounds(const ChartOptions& look) {
          look.axisMin < look.axisMax;
 }
 
-void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
+void formatLimitSeries(excel::Series series, const LimitLine& limit) {
+  series.Border().Color(limit.kind == BoundKind::Upper ? kUpperColour : kLowerColour);
+  series.Border().Weight(excel::xlThin);
+  series.Border().LineStyle(excel::xlDash);
+  series.MarkerStyle(excel::xlMarkerStyleNone);
+}
+
+void formatGraph(excel::Chart& chart, const ChartOptions& look, const GraphColumns& columns,
                  const report::GraphSeries& graph) {
   chart.HasTitle(false);
   excel::Axis time = chart.Axes(excel::xlCategory);
@@ -90,7 +119,8 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
   // is its top edge when every reading is below it.
   value.Crosses(excel::xlMinimum);
   value.HasTitle(true);
-  value.AxisTitle().Characters().Text(graphValueAxisTitle(showMkt));
+  // Both curves are temperatures, the mean kinetic one included.
+  value.AxisTitle().Characters().Text(graphValueAxisTitle(false));
   value.TickLabels().NumberFormat("0,0");
 
   excel::Series series = chart.SeriesCollection(1);
@@ -103,27 +133,67 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
     series.MarkerStyle(markerStyle(look.marker));
     series.MarkerSize(5);
   }
+  if (columns.mkt) {
+    excel::Series mkt = chart.SeriesCollection(columns.mktIndex());
+    mkt.Border().Color(kMktColour);
+    mkt.Border().Weight(excel::xlMedium);
+    mkt.MarkerStyle(excel::xlMarkerStyleNone);
+  }
+  for (size_t k = 0; k < columns.limits.size(); ++k)
+    formatLimitSeries(chart.SeriesCollection(columns.limitIndex(k)), columns.limits[k]);
+  // A bound's line spans the empty cells between its two values.
+  chart.DisplayBlanksAs(excel::xlInterpolated);
   value.HasMajorGridlines(false);
   value.HasMinorGridlines(true);
-  chart.Legend().Delete();
+  // The legend names every line but the lone readings' curve.
+  if (columns.lastIndex() > 1)
+    chart.Legend().Position(excel::xlLegendPositionBottom);
+  else
+    chart.Legend().Delete();
   chart.PlotArea().Border().Weight(excel::xlHairline);
   chart.PlotArea().Border().LineStyle(excel::xlAutomatic);
   chart.PlotArea().Interior().ColorIndex(excel::xlAutomatic);
 }
 
-// Times and plotted values of every sample, one call per column.
-void writeGraphData(ExcelSheetWriter& writer, const report::GraphSeries& graph, int firstRow) {
+// Times and plotted values of every sample, one call per column; each
+// bound's value at the first and the last time.
+void writeGraphData(ExcelSheetWriter& writer, const GraphColumns& columns,
+                    const report::GraphSeries& graph, int firstRow) {
   const size_t n = graph.windowSeries.size();
-  const std::string last = std::to_string(firstRow + static_cast<int>(n) - 1);
+  const int lastRow = firstRow + static_cast<int>(n) - 1;
+  const std::string last = std::to_string(lastRow);
   excel::Worksheet& data = writer.chartDataSheet();
   excel::TextBlock block(n, std::vector<std::string>(1));
   for (size_t i = 0; i < n; ++i) block[i][0] = dateTimeText(graph.windowSeries[i].time);
   excel::Range times = data.Range(cell("A", firstRow), "A" + last);
   times.FormulaR1C1Local(block);
   times.Borders().LineStyle(excel::xlContinuous);
-  for (size_t i = 0; i < n; ++i) block[i][0] = graph.windowSeries[i].plotText;
+  for (size_t i = 0; i < n; ++i) {
+    const report::WindowSample& sample = graph.windowSeries[i];
+    block[i][0] =
+        columns.mkt ? readingPlotText(sample, report::kExcelGraph.plotDecimals) : sample.plotText;
+  }
   data.Range(cell("B", firstRow), "B" + last).Value(block);
-  data.Range(cell("A", firstRow) + ":B" + last).Borders().LineStyle(excel::xlContinuous);
+  if (columns.mkt) {
+    for (size_t i = 0; i < n; ++i) block[i][0] = graph.windowSeries[i].plotText;
+    data.Range(cell("C", firstRow), "C" + last).Value(block);
+  }
+  for (size_t k = 0; k < columns.limits.size(); ++k) {
+    const std::string column = GraphColumns::letter(columns.limitIndex(k));
+    const std::string value =
+        report::plainPlotText(columns.limits[k].value, report::kExcelGraph.plotDecimals);
+    for (int row : {firstRow, lastRow}) data.Range(cell(column, row)).Value(value);
+  }
+  const std::string lastColumn = GraphColumns::letter(columns.lastIndex());
+  data.Range(cell("A", firstRow) + ":" + lastColumn + last)
+      .Borders()
+      .LineStyle(excel::xlContinuous);
+}
+
+// The fixed ends of the value axis, as formatGraph sets them.
+ValueAxisRange valueAxisRange(const ChartOptions& look) {
+  if (!fixedBounds(look)) return std::nullopt;
+  return std::pair{look.axisMin, look.axisMax};
 }
 
 }  // namespace
@@ -142,18 +212,29 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
   ++writer.row;
   gauges.setRowMaximum(static_cast<int>(writer.loggerExport.sampleLines.size()));
 
+  const ChartOptions& look = writer.run.chart;
+  const report::GraphSeries& graph = content.series;
+  const GraphColumns columns{.mkt = o.showMkt,
+                             .limits = limitLines(writer.loggerExport, valueAxisRange(look))};
+
+  // The headings above the chart data name the legend's lines.
   int& dataRow = writer.dataRow;
   dataRow += 2;
   writer.writeDataCell("A", dataRow, "График температуры", kHeading);
   ++dataRow;
-  writer.writeDataCell("A", dataRow, "Время", kBoldBoxed);
-  writer.writeDataCell("B", dataRow, "Темпер.,°C", kBoldBoxed);
-  const int firstRow = dataRow;
+  const int headingRow = dataRow;
+  writer.writeDataCell("A", headingRow, "Время", kBoldBoxed);
+  writer.writeDataCell("B", headingRow, kReadingsLineName, kBoldBoxed);
+  if (columns.mkt) writer.writeDataCell("C", headingRow, kMktLineName, kBoldBoxed);
+  for (size_t k = 0; k < columns.limits.size(); ++k) {
+    writer.writeDataCell(GraphColumns::letter(columns.limitIndex(k)), headingRow,
+                         columns.limits[k].name, kBoldBoxed);
+  }
+  const int firstRow = headingRow + 1;
 
-  const report::GraphSeries& graph = content.series;
   const size_t n = graph.windowSeries.size();
   if (n > 0) {
-    writeGraphData(writer, graph, firstRow);
+    writeGraphData(writer, columns, graph, firstRow);
     dataRow = firstRow + static_cast<int>(n);
   }
   gauges.setStage(RunStage::SampleTable);
@@ -165,21 +246,21 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
     writer.writeTextCell("A", anchor, kNoValuesText, {.size = 11, .bold = true});
     return;
   }
-  const ChartOptions& look = writer.run.chart;
   // Straight segments: a smoothed curve overshoots the readings and shows
   // temperatures that were never recorded.
   const int chartType =
       hasMarker(look) ? excel::xlXYScatterLines : excel::xlXYScatterLinesNoMarkers;
   excel::Chart& chart = writer.placeChart(
       "Отчет 1", chartType,
-      cell("A", firstRow) + ":" + cell("B", firstRow + static_cast<int>(n) - 1), anchor, 430,
-      kChartRows, [&](excel::Chart& placed) {
+      cell("A", headingRow) + ":" +
+          cell(GraphColumns::letter(columns.lastIndex()), firstRow + static_cast<int>(n) - 1),
+      anchor, 430, kChartRows, [&](excel::Chart& placed) {
         if (look.gridLines == "true") {
           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMajorGridlines(true);
           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMinorGridlines(true);
         }
       });
-  formatGraph(chart, look, o.showMkt, graph);
+  formatGraph(chart, look, columns, graph);
 }
 
 }  // namespace korvald::protocol::excel_protocol

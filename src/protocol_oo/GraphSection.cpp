@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <string>
 
+#include "protocol/GraphLines.h"
 #include "protocol_oo/Sections.h"
+#include "report/SeriesBuilder.h"
 #include "text/NumberText.h"
 
 namespace korvald::protocol::oo {
@@ -24,6 +26,33 @@ constexpr int kTableFormat = 106;
 // The graph's line carries no symbol at its samples.
 constexpr std::int32_t kNoSymbol = -3;
 
+// The excursion chart's colours, so that a bound reads the same on both, and
+// the running mean kinetic temperature's dark green; the readings black.
+constexpr uoo::TColor kUpperColour = 0x0000FF;  // red, in the program's order
+constexpr uoo::TColor kLowerColour = 0xFF0000;  // blue
+constexpr uoo::TColor kMktColour = 0x008000;
+constexpr uoo::TColor kReadingsColour = 0x000000;
+// Line widths in 1/100 mm; a bound's dashes 3 mm long, 2 mm apart.
+constexpr std::int32_t kCurveWidth = 50;
+constexpr std::int32_t kLimitWidth = 35;
+constexpr uoo::TOpenLineDash kLimitDash{
+    .Style = uoo::osdsRect, .Dashes = 1, .DashLen = 300, .Distance = 200};
+// The chart draws a line across the empty cells of a series.
+constexpr std::int32_t kContinueAcrossGaps = 2;
+
+// The chart data's columns: times, readings, the running mean kinetic
+// temperature when shown, then one per drawn bound, holding its value at the
+// first and the last plotted time only.
+struct GraphColumns {
+  bool mkt = false;
+  std::vector<LimitLine> limits;
+
+  int limitColumn(size_t k) const { return (mkt ? C : B) + 1 + static_cast<int>(k); }
+  int lastColumn() const { return limitColumn(limits.size()) - 1; }
+  // The chart's series, from 0: readings, mean kinetic temperature, bounds.
+  int limitSeries(size_t k) const { return (mkt ? 2 : 1) + static_cast<int>(k); }
+};
+
 // Rows of the chart data written per office call; the gauge moves between.
 constexpr size_t kDataChunk = 1024;
 
@@ -33,7 +62,8 @@ constexpr int kFirstBlockRows = 35;
 constexpr int kBlockRows = 57;
 constexpr int kBlocksPerPage = 3;
 
-void writeChartData(CalcSheetWriter& writer, const report::GraphSeries& graph, int first) {
+void writeChartData(CalcSheetWriter& writer, const GraphColumns& columns,
+                    const report::GraphSeries& graph, int first) {
   const auto& samples = graph.windowSeries;
   ProgressGauges& gauges = writer.run.gauges;
   for (size_t start = 0; start < samples.size(); start += kDataChunk) {
@@ -44,14 +74,27 @@ void writeChartData(CalcSheetWriter& writer, const report::GraphSeries& graph, i
       const auto& sample = samples[k];
       const auto local = std::chrono::local_time<std::chrono::seconds>(
           std::chrono::duration_cast<std::chrono::seconds>(sample.time.time_since_epoch()));
-      block.push_back({uoo::ToAutomationDate(local), text::readNumberText(sample.plotText)});
+      if (columns.mkt) {
+        const std::string reading = readingPlotText(sample, report::kOpenOfficeGraph.plotDecimals);
+        block.push_back({uoo::ToAutomationDate(local), text::readNumberText(reading),
+                         text::readNumberText(sample.plotText)});
+      } else {
+        block.push_back({uoo::ToAutomationDate(local), text::readNumberText(sample.plotText)});
+      }
     }
     const int top = first + static_cast<int>(start);
     const int bottom = first + static_cast<int>(end) - 1;
-    writer.chartDataSheet().GetCellRange(A, top, B, bottom).AsArray(block);
+    writer.chartDataSheet().GetCellRange(A, top, columns.mkt ? C : B, bottom).AsArray(block);
     gauges.setRow(static_cast<int>(end));
   }
   const int last = first + static_cast<int>(samples.size()) - 1;
+  if (!columns.limits.empty()) {
+    uoo::TOpenCellArray bounds(1);
+    for (const LimitLine& limit : columns.limits) bounds[0].push_back(limit.value);
+    const int from = columns.limitColumn(0);
+    for (int row : {first, last})
+      writer.chartDataSheet().GetCellRange(from, row, columns.lastColumn(), row).AsArray(bounds);
+  }
   const int dateTime = writer.OC.NumberFormats().Add(kDateTimeFormat);
   writer.formatData(A, first, A, last, {.size = 0}, dateTime);
   writer.chartDataRow = last;
@@ -104,30 +147,59 @@ double automationDate(report::SampleTime time) {
       std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch())));
 }
 
-void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow,
+// The line of series `series` (from 0). The office counts an XY chart's X
+// values as its data row 0: series k is data row k + 1.
+uoo::TOOBaseShLine& seriesLine(uoo::TOOLineChart& chart, int series) {
+  return chart.GetDataRow(series + 1).DataPoints().Line();
+}
+
+void styleSeries(uoo::TOOLineChart& chart, int series, uoo::TColor colour, std::int32_t width) {
+  uoo::TOOBaseShLine& line = seriesLine(chart, series);
+  line.Color(colour);
+  line.Width(width);
+}
+
+// The chart over the chart data from its headings, which name the series.
+void drawChart(CalcSheetWriter& writer, int anchor, int headingRow, const GraphColumns& columns,
                const report::GraphSeries& graph) {
   const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
-  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, writer.chartDataRow);
+  const auto data =
+      uoo::MakeOpenRangeAddress(1, A, headingRow, columns.lastColumn(), writer.chartDataRow);
   uoo::TOOLineCharts& charts = writer.protocolSheet().LineCharts();
-  charts.Append("Test3", box, {data}, false, true);
+  charts.Append("Test3", box, {data}, true, true);
   uoo::TOOLineChart& chart = charts.GetLineChart(0);
   chart.HasMainTitle(true);
   chart.MainTitle().Text("График температуры");
-  chart.HasLegend(false);
+  // The legend names every line but the lone readings' curve.
+  const bool legend = columns.lastColumn() > B;
+  chart.HasLegend(legend);
+  if (legend) chart.Legend().Alignment(uoo::olpBottom);
   chart.Percent(false);
   chart.Stacked(false);
   chart.ShowLines(true);
   chart.SymbolType(kNoSymbol);
   chart.XAxisLabelsBelow();
   chart.XAxisTitle(kTimeAxisTitle);
-  chart.YAxisTitle(graphValueAxisTitle(graph.showMkt));
+  // Both curves are temperatures, the mean kinetic one included.
+  chart.YAxisTitle(graphValueAxisTitle(false));
   chart.YAxisNumberFormat(writer.OC.NumberFormats().Add(kTemperatureAxisFormat, "ru", "RU"));
   // The automatic date scale rounds out to whole days, leaving much of the
   // plot empty: the readings span the whole axis instead.
   const double first = automationDate(graph.windowSeries.front().time);
   const double last = automationDate(graph.windowSeries.back().time);
   if (first < last) chart.XAxisRange(first, last);
+
+  styleSeries(chart, 0, kReadingsColour, kCurveWidth);
+  if (columns.mkt) styleSeries(chart, 1, kMktColour, kCurveWidth);
+  for (size_t k = 0; k < columns.limits.size(); ++k) {
+    const bool upper = columns.limits[k].kind == BoundKind::Upper;
+    styleSeries(chart, columns.limitSeries(k), upper ? kUpperColour : kLowerColour, kLimitWidth);
+    uoo::TOOBaseShLine& line = seriesLine(chart, columns.limitSeries(k));
+    line.Style(static_cast<std::int32_t>(uoo::oslsDash));
+    line.Dash(kLimitDash);
+  }
+  chart.MissingValueTreatment(kContinueAcrossGaps);
 }
 
 }  // namespace
@@ -146,19 +218,27 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   writer.row = first + 21;
   gauges.setRowMaximum(static_cast<int>(writer.logger.sampleLines.size()));
 
+  // The office's value axis is automatic: every bound is drawn.
+  const GraphColumns columns{.mkt = graph.showMkt,
+                             .limits = limitLines(writer.logger, std::nullopt)};
+  // The headings above the chart data name the legend's lines.
   int& dataRow = writer.chartDataRow;
   dataRow += 2;
   writer.putData(A, dataRow, "График температуры", kHeading);
   ++dataRow;
-  writer.putDataRow(A, dataRow, {"Время", "Темпер.,°C"}, kDataTitle);
-  const int firstDataRow = dataRow + 1;
+  const int headingRow = dataRow;
+  std::vector<std::string> headings{"Время", kReadingsLineName};
+  if (columns.mkt) headings.emplace_back(kMktLineName);
+  for (const LimitLine& limit : columns.limits) headings.push_back(limit.name);
+  writer.putDataRow(A, headingRow, headings, kDataTitle);
+  const int firstDataRow = headingRow + 1;
 
   gauges.setStage(RunStage::SampleTable);
   gauges.setRowMaximum(static_cast<int>(graph.windowSeries.size()));
-  if (!graph.windowSeries.empty()) writeChartData(writer, graph, firstDataRow);
+  if (!graph.windowSeries.empty()) writeChartData(writer, columns, graph, firstDataRow);
 
   writeTable(writer, content, first + 23);
-  if (!graph.windowSeries.empty()) drawChart(writer, anchor, firstDataRow, graph);
+  if (!graph.windowSeries.empty()) drawChart(writer, anchor, headingRow, columns, graph);
 }
 
 }  // namespace korvald::protocol::oo

@@ -259,6 +259,13 @@ void TOOLineChart::SplineResolution(std::int32_t value) {
   WriteDiagramInt("SplineResolution", value);
 }
 
+std::int32_t TOOLineChart::MissingValueTreatment() {
+  return ReadDiagramInt("MissingValueTreatment");
+}
+void TOOLineChart::MissingValueTreatment(std::int32_t value) {
+  WriteDiagramInt("MissingValueTreatment", value);
+}
+
 TOOPieChart::TOOPieChart() : TOOBaseChart("com.sun.star.chart.PieDiagram") {}
 
 TOOAreaChart::TOOAreaChart() : TOOBaseChart("com.sun.star.chart.AreaDiagram") {}

@@ -126,6 +126,10 @@ class TOOLineChart : public TOOBaseChart {
   void SplineOrder(std::int32_t value);
   std::int32_t SplineResolution();
   void SplineResolution(std::int32_t value);
+  // How a series' line meets an empty cell among its values: 0 leaves a gap,
+  // 1 takes it as zero, 2 draws across it.
+  std::int32_t MissingValueTreatment();
+  void MissingValueTreatment(std::int32_t value);
 };
 
 class TOOPieChart : public TOOBaseChart {

@@ -16,6 +16,17 @@ ExportParts withSamples(int count) {
 // The sample's logger (a DS1921G) reads to 0,5 °C: its table shows one decimal.
 constexpr const char* kLoggersDecimals = "0.0";
 
+// The legend's names of the chart's series, from the cells they refer to.
+std::vector<std::string> seriesNames(const ProtocolRun& run) {
+  std::vector<std::string> names;
+  for (const std::string& ref : run.chartPart(3).all("//c:ser/c:tx/c:strRef/c:f")) {
+    std::string cellRef = ref.substr(ref.find('!') + 1);
+    std::erase(cellRef, '$');
+    names.push_back(run.text(cellRef, 2));
+  }
+  return names;
+}
+
 class GraphTest : public ::testing::Test {
  protected:
   korvald::testing::TempFolder dir_;
@@ -41,10 +52,13 @@ TEST_F(GraphTest, TenSamplesWithStepThreeListFourInOneBlockAndPlotAllTen) {
   EXPECT_EQ(seeCell(*run.file, 1, "A205").left, "thin");
   EXPECT_EQ(run.text("C204"), "");
   const auto graph = run.chartPart(3);
-  EXPECT_EQ(graph.first("//c:ser/c:xVal/c:numRef/c:f"), "'Лист2'!$A$22:$A$31");
+  // Under the headings that name the legend's lines.
+  EXPECT_EQ(run.text("A22", 2), "Время");
+  EXPECT_EQ(run.text("B22", 2), "Температура");
+  EXPECT_EQ(graph.first("//c:ser/c:xVal/c:numRef/c:f"), "'Лист2'!$A$23:$A$32");
   // 01.12.2026 09:30 as a date-time, and its reading.
-  EXPECT_NEAR(std::stod(run.text("A31", 2)), 46357 + 9.5 / 24, 1e-9);
-  EXPECT_EQ(run.text("B31", 2), "4");
+  EXPECT_NEAR(std::stod(run.text("A32", 2)), 46357 + 9.5 / 24, 1e-9);
+  EXPECT_EQ(run.text("B32", 2), "4");
   EXPECT_EQ(run.gauges.maxima.back(), 10);
   EXPECT_EQ(run.gauges.lastRow, 10);
 }
@@ -144,7 +158,6 @@ TEST_F(GraphTest, ChartShapedByTheChartOptions) {
     EXPECT_EQ(graph.count("(//c:valAx)[2]/c:majorGridlines"), 0) << c.name;
     EXPECT_EQ(graph.count("(//c:valAx)[1]/c:majorGridlines"), 0) << c.name;
     EXPECT_EQ(graph.first("(//c:valAx)[1]/c:tickLblPos/@val"), "low") << c.name;
-    EXPECT_EQ(graph.count("//c:legend"), 0) << c.name;
     EXPECT_EQ(graph.count("//c:chart/c:title"), 0) << c.name;
     std::filesystem::remove(run.files.protocol);
   }
@@ -191,15 +204,89 @@ TEST_F(GraphTest, GridLinesTimeUnitAndMeanKineticTitles) {
   // minimum), wherever zero is, and reads dd.mm.yyyy hh:mm.
   EXPECT_EQ(graph.first("(//c:valAx)[1]/c:crosses/@val"), "min");
   EXPECT_EQ(graph.first("(//c:valAx)[1]/c:numFmt/@formatCode"), R"(dd\.mm\.yyyy hh:mm)");
-  EXPECT_EQ(graph.all("//c:valAx/c:title//a:t"), (std::vector<std::string>{"Время", "СКТ, °C"}));
+  // The mean kinetic temperature is a temperature too.
+  EXPECT_EQ(graph.all("//c:valAx/c:title//a:t"),
+            (std::vector<std::string>{"Время", "Температура, °C"}));
   EXPECT_EQ(run.text("B204"), "СКТ,°C");
-  // The last plotted value is the mean kinetic temperature of the window:
-  // above the plain mean of the readings, below their maximum.
+  // The readings are drawn beside their running mean kinetic temperature,
+  // whose last value is that of the window: above the plain mean of the
+  // readings, below their maximum.
+  EXPECT_EQ(seriesNames(run),
+            (std::vector<std::string>{"Температура", "СКТ", "Верхн. 8 °C", "Нижн. 2 °C"}));
+  EXPECT_EQ(graph.first("(//c:ser)[2]/c:yVal/c:numRef/c:f"), "'Лист2'!$C$23:$C$42");
+  EXPECT_EQ(graph.first("(//c:ser)[2]/c:spPr/a:ln/a:solidFill/a:srgbClr/@val"), "008000");
+  EXPECT_EQ(graph.first("(//c:ser)[2]/c:marker/c:symbol/@val"), "none");
+  EXPECT_EQ(run.text("B42", 2), "4.5");
   double mean = 0;
   for (int i = 0; i < 20; ++i) mean += (4.0 + (i % 9) * 0.5) / 20;
-  const double last = std::stod(run.text("B41", 2));
+  const double last = std::stod(run.text("C42", 2));
   EXPECT_GT(last, mean);
   EXPECT_LT(last, 8.0);
+}
+
+// 20 samples of 4 to 8 °C; the export's bounds are 8 and 2 °C. Each bound
+// drawn is a dashed line in the excursion chart's colour for it, from the
+// first plotted time to the last, named in the legend below the plot.
+TEST_F(GraphTest, BoundsAreDashedLinesNamedInTheLegend) {
+  struct Case {
+    const char* name;
+    std::string upper, lower;  // as the export gives them
+    double axisMin, axisMax;
+    std::vector<std::string> names;
+  };
+  constexpr double kAuto = ChartOptions::kAutomatic;
+  const std::vector<Case> cases{
+      {"automatic axis", "8", "2", kAuto, kAuto, {"Температура", "Верхн. 8 °C", "Нижн. 2 °C"}},
+      {"decimal bounds",
+       "8.5",
+       "-2,5",
+       kAuto,
+       kAuto,
+       {"Температура", "Верхн. 8,5 °C", "Нижн. -2,5 °C"}},
+      // A bound beyond a fixed axis is left out, line and name.
+      {"lower below the axis", "8", "2", 3, 20, {"Температура", "Верхн. 8 °C"}},
+      {"upper above the axis", "8", "2", 0, 7.5, {"Температура", "Нижн. 2 °C"}},
+      {"bounds on the axis' ends", "8", "2", 2, 8, {"Температура", "Верхн. 8 °C", "Нижн. 2 °C"}},
+      // No bound to draw: the readings alone, without a legend.
+      {"no bounds", "", "нет", kAuto, kAuto, {"Температура"}},
+  };
+  for (const Case& c : cases) {
+    LoggerExport loaded = exportWith(withSamples(20));
+    loaded.upperBoundText = c.upper;
+    loaded.lowerBoundText = c.lower;
+    ProtocolRun run(loaded, dir_.path());
+    run.chart.axisMin = c.axisMin;
+    run.chart.axisMax = c.axisMax;
+    run.write();
+    const auto graph = run.chartPart(3);
+    EXPECT_EQ(seriesNames(run), c.names) << c.name;
+    EXPECT_EQ(graph.count("//c:legend/c:legendPos[@val='b']"), c.names.size() > 1 ? 1 : 0)
+        << c.name;
+    for (size_t k = 1; k < c.names.size(); ++k) {
+      const std::string series = "(//c:ser)[" + std::to_string(k + 1) + "]";
+      const bool upper = c.names[k].starts_with("Верхн.");
+      EXPECT_EQ(graph.first(series + "/c:spPr/a:ln/a:solidFill/a:srgbClr/@val"),
+                upper ? "FF0000" : "00B0F0")
+          << c.name << " " << k;
+      EXPECT_EQ(graph.first(series + "/c:spPr/a:ln/a:prstDash/@val"), "dash") << c.name;
+      EXPECT_EQ(graph.first(series + "/c:marker/c:symbol/@val"), "none") << c.name;
+      EXPECT_EQ(graph.first(series + "/c:xVal/c:numRef/c:f"), "'Лист2'!$A$23:$A$42") << c.name;
+      // The bound at the first and the last time, empty cells between.
+      const std::string column(1, static_cast<char>('B' + k));
+      EXPECT_EQ(graph.first(series + "/c:yVal/c:numRef/c:f"),
+                "'Лист2'!$" + column + "$23:$" + column + "$42")
+          << c.name;
+      const std::string value =
+          upper ? (c.upper == "8" ? "8" : "8.5") : (c.lower == "2" ? "2" : "-2.5");
+      EXPECT_EQ(run.text(column + "23", 2), value) << c.name;
+      EXPECT_EQ(run.text(column + "24", 2), "") << c.name;
+      EXPECT_EQ(run.text(column + "42", 2), value) << c.name;
+    }
+    // The line crosses the empty cells; the readings stay solid.
+    EXPECT_EQ(graph.first("//c:dispBlanksAs/@val"), "span") << c.name;
+    EXPECT_EQ(graph.count("(//c:ser)[1]/c:spPr/a:ln/a:prstDash"), 0) << c.name;
+    std::filesystem::remove(run.files.protocol);
+  }
 }
 
 TEST_F(GraphTest, AWindowWithoutSamplesHasNoChartAndNoDataBlock) {
@@ -216,6 +303,7 @@ TEST_F(GraphTest, AWindowWithoutSamplesHasNoChartAndNoDataBlock) {
   EXPECT_EQ(run.text("A21", 2), "График температуры");
   EXPECT_EQ(run.text("A22", 2), "Время");
   EXPECT_EQ(run.text("A23", 2), "");
+  EXPECT_EQ(run.text("C23", 2), "");
 }
 
 }  // namespace

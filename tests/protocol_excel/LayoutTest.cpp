@@ -171,8 +171,8 @@ TEST_F(LayoutTest, ThreeChartsFramedOverTheirRows) {
 
   const auto graph = run().chartPart(3);
   EXPECT_EQ(graph.first("//c:scatterChart/c:scatterStyle/@val"), "lineMarker");
-  EXPECT_EQ(graph.first("//c:ser/c:xVal/c:numRef/c:f"), "'Лист2'!$A$22:$A$2069");
-  EXPECT_EQ(graph.first("//c:ser/c:yVal/c:numRef/c:f"), "'Лист2'!$B$22:$B$2069");
+  EXPECT_EQ(graph.first("//c:ser/c:xVal/c:numRef/c:f"), "'Лист2'!$A$23:$A$2070");
+  EXPECT_EQ(graph.first("//c:ser/c:yVal/c:numRef/c:f"), "'Лист2'!$B$23:$B$2070");
   EXPECT_EQ(graph.all("//c:valAx/c:title//a:t"),
             (std::vector<std::string>{"Время", "Температура, °C"}));
 }
@@ -189,13 +189,14 @@ TEST_F(LayoutTest, ChartDataAreNumbersAndDateTimes) {
   // The export's histogram lines are longer than 55 characters.
   EXPECT_EQ(longest.numberFormat, "[h]:mm:ss");
   // 01.12.2026 08:00 as a date-time.
-  const auto first = seeCell(file, 2, "A22");
+  // Below the headings that name the graph's lines.
+  const auto first = seeCell(file, 2, "A23");
   EXPECT_EQ(first.type, "n");
   EXPECT_NEAR(std::stod(first.value), 46357 + 8.0 / 24, 1e-9);
   EXPECT_NE(first.numberFormat.find("yyyy"), std::string::npos);
-  EXPECT_EQ(seeCell(file, 2, "B22").type, "n");
-  EXPECT_EQ(seeCell(file, 2, "A2069").type, "n");
-  EXPECT_EQ(seeCell(file, 2, "A2070").type, "");
+  EXPECT_EQ(seeCell(file, 2, "B23").type, "n");
+  EXPECT_EQ(seeCell(file, 2, "A2070").type, "n");
+  EXPECT_EQ(seeCell(file, 2, "A2071").type, "");
 }
 
 }  // namespace

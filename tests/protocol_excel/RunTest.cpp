@@ -9,10 +9,10 @@
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
 #include "protocol/ProtocolContent.h"
-#include "support/ReadOnlyFolder.h"
-#include "support/UnderCi.h"
 #include "support/OfficePresence.h"
 #include "support/PdfReadBack.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/UnderCi.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -85,7 +85,7 @@ TEST_F(RunTest, AnEnglishExcelPlacesItsChartsOnSheet1AndAnyOtherFailsLeavingNoFi
   ProtocolRun english(exportWith({}), dir_.path());
   english.host.sheetBaseName = "Sheet";
   english.write();
-  EXPECT_EQ(english.chartPart(3).first("//c:ser/c:xVal/c:numRef/c:f"), "'Sheet2'!$A$22:$A$2069");
+  EXPECT_EQ(english.chartPart(3).first("//c:ser/c:xVal/c:numRef/c:f"), "'Sheet2'!$A$23:$A$2070");
   std::filesystem::remove(english.files.protocol);
 
   ProtocolRun other(exportWith({}), dir_.path());
@@ -113,10 +113,10 @@ TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
     const char* section;
     std::vector<RunStage> stages;
   };
-  for (const Case& c : {Case{"excursions", {RunStage::Setup}},
-                        Case{"histogram", {RunStage::Setup, RunStage::Histogram}},
-                        Case{"graph", {RunStage::Setup, RunStage::Histogram,
-                                       RunStage::HistogramChart}}}) {
+  for (const Case& c :
+       {Case{"excursions", {RunStage::Setup}},
+        Case{"histogram", {RunStage::Setup, RunStage::Histogram}},
+        Case{"graph", {RunStage::Setup, RunStage::Histogram, RunStage::HistogramChart}}}) {
     const std::string section = c.section;
     ExportParts parts;
     if (section == "excursions") {

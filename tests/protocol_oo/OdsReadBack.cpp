@@ -233,7 +233,10 @@ struct OdsParser {
       kind = kind.substr(colon + 1);
     chart.kind = kind;
     if (const xmlNode* title = childNamed(node, "title")) chart.title = paragraphs(title);
-    chart.legend = childNamed(node, "legend") != nullptr;
+    if (const xmlNode* legend = childNamed(node, "legend")) {
+      chart.legend = true;
+      chart.legendPosition = attr(legend, "legend-position");
+    }
     if (const xmlNode* plot = childNamed(node, "plot-area")) {
       chart.range = attr(plot, "cell-range-address");
       for (const xmlNode* axis = plot->children; axis; axis = axis->next) {
@@ -256,6 +259,17 @@ struct OdsParser {
       }
       for (const xmlNode* series = plot->children; series; series = series->next) {
         if (!is(series, "series")) continue;
+        OdsSeries seen{
+            attr(series, "label-cell-address"), attr(series, "values-cell-range-address"), {}, {}};
+        if (const auto style = styles.find(attr(series, "style-name")); style != styles.end()) {
+          auto value = [&](const char* name) {
+            const auto found = style->second.find(name);
+            return found == style->second.end() ? std::string() : found->second;
+          };
+          seen.strokeColour = value("stroke-color");
+          seen.stroke = value("stroke");
+        }
+        chart.series.push_back(seen);
         const auto style = styles.find(attr(series, "style-name"));
         if (style == styles.end()) continue;
         const auto fill = style->second.find("fill-color");

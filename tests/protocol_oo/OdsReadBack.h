@@ -38,6 +38,14 @@ struct OdsAxis {
   std::string dataStyle;  // the labels' own number format's style name, "" when linked
 };
 
+// A series of a chart: where its name and values come from, and its line.
+struct OdsSeries {
+  std::string label;         // chart:label-cell-address, e.g. "Лист2.C15"
+  std::string values;        // chart:values-cell-range-address
+  std::string strokeColour;  // "#ff0000"
+  std::string stroke;        // "solid", "dash", "none", or "" when not stored
+};
+
 struct OdsChart {
   std::string name;        // the frame's name
   std::string kind;        // "bar", "circle", "line", ... (chart:class without prefix)
@@ -47,6 +55,8 @@ struct OdsChart {
   double top = 0;          // the frame's top on the sheet, 1/100 mm
   double height = 0;
   bool legend = false;
+  std::string legendPosition;  // chart:legend-position: "bottom", "end", ...
+  std::vector<OdsSeries> series;
   std::vector<std::string> seriesColours;  // fill colours of the series, "#ff0000"
   std::string dataLabels;                  // chart:data-label-number of the series
   std::string dataLabelText;               // chart:data-label-text: the category's name shown

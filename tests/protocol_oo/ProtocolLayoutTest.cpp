@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
+
 #include "OdsReadBack.h"
 #include "ProtocolOffice.h"
 #include "export/ExportReader.h"
@@ -230,8 +232,20 @@ TEST_F(ProtocolLayout, GraphSectionHasChartDataTableAndLineChart) {
   EXPECT_EQ(text(A, 233), "01.12.26 12:50");
   EXPECT_EQ(text(C, 203), "") << "30 samples fit one block";
 
+  // The chart data's headings name the legend's lines: the readings, then
+  // the bounds, each held at the first and the last time only.
   EXPECT_EQ(data(A, 14), "График температуры");
-  EXPECT_EQ(data(B, 15), "Темпер.,°C");
+  EXPECT_EQ(data(A, 15), "Время");
+  EXPECT_EQ(data(B, 15), "Температура");
+  EXPECT_EQ(data(C, 15), "Верхн. 8 °C");
+  EXPECT_EQ(data(D, 15), "Нижн. 2 °C");
+  for (int col : {C, D}) {
+    EXPECT_EQ(ods().cell(1, col, 16).valueType, "float");
+    EXPECT_EQ(ods().cell(1, col, 45).valueType, "float");
+    EXPECT_EQ(ods().cell(1, col, 17).valueType, "") << "nothing between the ends";
+  }
+  EXPECT_EQ(ods().cell(1, C, 16).value, "8");
+  EXPECT_EQ(ods().cell(1, D, 45).value, "2");
   // Times as date values shown with date and time; temperatures as numbers.
   EXPECT_EQ(ods().cell(1, A, 16).valueType, "date");
   EXPECT_EQ(data(A, 16), "01.12.2026 08:00");
@@ -242,10 +256,25 @@ TEST_F(ProtocolLayout, GraphSectionHasChartDataTableAndLineChart) {
       std::find_if(charts.begin(), charts.end(), [](auto& c) { return c.name == "Test3"; });
   ASSERT_NE(test3, charts.end());
   EXPECT_EQ(test3->kind, "scatter");
-  EXPECT_EQ(cellsOfRange(test3->range), "A17:B46");
+  EXPECT_EQ(cellsOfRange(test3->range), "A16:D46");
   EXPECT_EQ(test3->title, "График температуры");
   expectChartRows(*test3, 183);
   EXPECT_EQ(axisTitles(*test3), (std::vector<std::string>{"Время", "Температура, °C"}));
+  // The readings in a solid black line (solid, the default, is not stored),
+  // the bounds dashed in the excursion
+  // chart's colours, every line named in the legend below the plot.
+  EXPECT_EQ(test3->legendPosition, "bottom");
+  ASSERT_EQ(test3->series.size(), 3u);
+  const std::vector<std::array<std::string, 4>> expected{{"B16:B16", "B17:B46", "#000000", ""},
+                                                         {"C16:C16", "C17:C46", "#ff0000", "dash"},
+                                                         {"D16:D16", "D17:D46", "#0000ff", "dash"}};
+  for (size_t k = 0; k < expected.size(); ++k) {
+    const OdsSeries& series = test3->series[k];
+    EXPECT_EQ(cellsOfRange(series.label), expected[k][0]) << k;
+    EXPECT_EQ(cellsOfRange(series.values), expected[k][1]) << k;
+    EXPECT_EQ(series.strokeColour, expected[k][2]) << k;
+    EXPECT_EQ(series.stroke, expected[k][3]) << k;
+  }
 }
 
 TEST_F(ProtocolLayout, PagesBeginAtPageHeadersOnTheProtocolsPageStyle) {

@@ -67,14 +67,30 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
   EXPECT_FALSE(pie->legend);
   EXPECT_EQ(pie->dataLabelText, "true");
 
-  // The value column is the running mean kinetic temperature; the chart
-  // data's title stays.
+  // The value column is the running mean kinetic temperature.
   EXPECT_EQ(ods.text(0, B, 203), "СКТ,°C");
   // The mean kinetic temperature with two decimals and a comma.
   EXPECT_TRUE(std::regex_match(ods.text(0, B, 204), std::regex("-?[0-9]+,[0-9]{2}")))
       << ods.text(0, B, 204);
-  EXPECT_EQ(ods.text(1, B, 11), "Темпер.,°C");
-  EXPECT_NE(chartNamed(charts, "Test3"), nullptr);
+  // The graph draws the readings and, beside them, their running mean
+  // kinetic temperature, each named in the legend.
+  EXPECT_EQ(ods.text(1, A, 11), "Время");
+  EXPECT_EQ(ods.text(1, B, 11), "Температура");
+  EXPECT_EQ(ods.text(1, C, 11), "СКТ");
+  EXPECT_EQ(ods.text(1, D, 11), "Верхн. 8 °C");
+  EXPECT_EQ(ods.text(1, E, 11), "Нижн. 2 °C");
+  // The first reading (5,0 °C) is its own running mean kinetic temperature.
+  EXPECT_EQ(ods.cell(1, B, 12).value, "5");
+  EXPECT_EQ(ods.cell(1, C, 12).value, "5");
+  const OdsChart* graph = chartNamed(charts, "Test3");
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(cellsOfRange(graph->range), "A12:E42");
+  ASSERT_EQ(graph->series.size(), 4u);
+  EXPECT_EQ(cellsOfRange(graph->series[1].label), "C12:C12");
+  EXPECT_EQ(graph->series[0].strokeColour, "#000000");
+  EXPECT_EQ(graph->series[1].strokeColour, "#008000");
+  EXPECT_NE(graph->series[1].stroke, "dash");
+  EXPECT_EQ(graph->axes.at(1).title, "Температура, °C");
 }
 
 // A mission below zero throughout: the value axis crosses the time axis at
@@ -102,6 +118,28 @@ TEST(ProtocolOptions, BelowZeroTheGraphsDatesStayBelowThePlotAndSpanTheReadings)
   ASSERT_FALSE(graph->axes[0].maximum.empty());
   EXPECT_NEAR(std::stod(graph->axes[0].minimum), day + 8 / 24.0, 1e-6);
   EXPECT_NEAR(std::stod(graph->axes[0].maximum), day + (9 + 50 / 60.0) / 24, 1e-6);
+}
+
+// A bound is named as the export gives it, with a decimal comma; one that is
+// no number is not drawn.
+TEST(ProtocolOptions, GraphDrawsTheBoundsTheExportGivesAsNumbers) {
+  KORVALD_REQUIRE_OFFICE();
+  LoggerExport loaded = loadFixture("oo-protocol-export.txt");
+  loaded.upperBoundText = "8.5";
+  loaded.lowerBoundText = "нет";
+  const OdsFile ods = run(loaded, "one-bound", [](ReportOptions&) {});
+  const auto charts = ods.charts(0);
+  const OdsChart* graph = chartNamed(charts, "Test3");
+  ASSERT_NE(graph, nullptr);
+  ASSERT_EQ(graph->series.size(), 2u);
+  EXPECT_TRUE(graph->legend);
+  const std::string label = cellsOfRange(graph->series[1].label);
+  EXPECT_EQ(label, "C16:C16");
+  EXPECT_EQ(ods.text(1, C, 15), "Верхн. 8,5 °C");
+  EXPECT_EQ(ods.cell(1, C, 16).value, "8.5");
+  EXPECT_EQ(graph->series[1].stroke, "dash");
+  EXPECT_EQ(graph->series[1].strokeColour, "#ff0000");
+  EXPECT_EQ(ods.text(1, D, 15), "");
 }
 
 // In times the bars' value axis counts whole hours under a title that says

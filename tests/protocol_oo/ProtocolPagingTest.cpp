@@ -93,7 +93,8 @@ TEST(ProtocolPaging, GraphTableOfExactly105SamplesFillsThreeBlocksOfItsFirstPage
   EXPECT_EQ(ods.lastFilledRow(0), 238);
   const auto charts = ods.charts(0);
   ASSERT_EQ(charts.size(), 3u);
-  EXPECT_EQ(cellsOfRange(charts.back().range), "A17:B226") << "every sample is plotted";
+  // From the headings, every sample plotted, beside both bounds.
+  EXPECT_EQ(cellsOfRange(charts.back().range), "A16:D226") << "every sample is plotted";
   EXPECT_NEAR(lengthInHmm(ods.rowHeight(0, 338)), 430, 2);
 }
 
