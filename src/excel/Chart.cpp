@@ -71,6 +71,13 @@ void Interior::ColorIndex(int index) {
   }
 }
 
+void TickLabels::Orientation(int degrees) {
+  if (degrees < -90 || degrees > 90) {
+    throw AutomationError("Unable to set the Orientation property of the TickLabels class");
+  }
+  data_->labelOrientation = degrees;
+}
+
 void Legend::Position(int position) {
   if (position != xlLegendPositionBottom && position != xlLegendPositionRight) {
     throw AutomationError("Unable to set the Position property of the Legend class");

@@ -56,6 +56,9 @@ class TickLabels {
   explicit TickLabels(AxisData& data) : data_(&data) {}
   void NumberFormat(std::string_view format) { data_->numberFormat = std::string(format); }
   std::string NumberFormat() const { return data_->numberFormat.value_or("Общий"); }
+  // Degrees from -90 (downward) to 90 (upward).
+  void Orientation(int degrees);
+  int Orientation() const { return data_->labelOrientation.value_or(0); }
 
  private:
   AxisData* data_;

@@ -57,6 +57,9 @@ struct AxisData {
   // The labels' own number format (local codes); unset, the labels show the
   // format of the plotted cells.
   std::optional<std::string> numberFormat;
+  // The labels turned by this many degrees, counter-clockwise; unset, the
+  // reader lays them out.
+  std::optional<int> labelOrientation;
 };
 
 struct DataLabelsData {

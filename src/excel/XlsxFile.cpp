@@ -343,6 +343,13 @@ class XlsxWriting {
     if (data.maximum) chart_axis_set_max(axis, *data.maximum);
     if (data.majorUnit) chart_axis_set_major_unit(axis, *data.majorUnit);
     if (data.crosses == xlMinimum) chart_axis_set_crossing_min(axis);
+    if (data.labelOrientation) {
+      lxw_chart_font font{};
+      // The writer turns positive angles clockwise, Excel's Orientation
+      // counter-clockwise.
+      font.rotation = -*data.labelOrientation;
+      chart_axis_set_num_font(axis, &font);
+    }
     if (data.tickLabelPosition == xlTickLabelPositionLow) {
       chart_axis_set_label_position(axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
     } else if (data.tickLabelPosition == xlTickLabelPositionHigh) {

@@ -10,6 +10,7 @@ using report::ExcursionInterval;
 
 constexpr long kUpperColour = 255;       // red
 constexpr long kLowerColour = 15773696;  // red 0, green 176, blue 240
+constexpr int kTurnedLabels = 45;
 
 void writeIntervalHeadings(ExcelSheetWriter& writer) {
   excel::Worksheet& sheet = writer.protocolSheet();
@@ -85,6 +86,8 @@ void formatExcursionChart(excel::Chart& chart, bool upper, bool lower) {
   excel::Axis category = chart.Axes(excel::xlCategory, excel::xlPrimary);
   category.HasTitle(true);
   category.AxisTitle().Characters().Text(kExcursionTimeAxisTitle);
+  // Dates close together would run into each other side by side.
+  category.TickLabels().Orientation(kTurnedLabels);
   excel::Axis value = chart.Axes(excel::xlValue, excel::xlPrimary);
   value.HasTitle(true);
   value.AxisTitle().Characters().Text(kExcursionValueAxisTitle);

@@ -58,6 +58,9 @@ long hourStep(long longestMinutes) {
   return (hours + 9) / 10;
 }
 
+// A share as the protocol prints it, "57,52 %", in the sheet's local codes.
+constexpr const char* kShareFormat = "0,00 %";
+
 std::string shareText(double share) { return text::fixedText(share, 8, 6, '.') + " %"; }
 
 // Each slice is labelled with its bin's name, which holds its share in share
@@ -180,6 +183,8 @@ void writeHistogramSection(ExcelSheetWriter& writer,
     excel::Range value = data.Range(cell("B", d));
     if (share) {
       value.FormulaR1C1Local(shareText(bin.share));
+      // Read as the protocol writes a share: two decimals, a blank before %.
+      value.NumberFormat(kShareFormat);
     } else {
       value.Value2(typedDuration(bin.timeText));
     }

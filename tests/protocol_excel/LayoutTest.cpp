@@ -161,6 +161,8 @@ TEST_F(LayoutTest, ThreeChartsFramedOverTheirRows) {
             (std::vector<std::string>{"FF0000", "00B0F0"}));
   EXPECT_EQ(excursions.all("//c:ser/c:val/c:numRef/c:f"),
             (std::vector<std::string>{"'Лист2'!$B$3:$B$8", "'Лист2'!$C$3:$C$8"}));
+  // The start dates turned 45° upward, so close ones do not run together.
+  EXPECT_EQ(excursions.first("//c:catAx/c:txPr/a:bodyPr/@rot"), "-2700000");
 
   const auto histogram = run().chartPart(2);
   EXPECT_EQ(histogram.first("//c:barChart/c:barDir/@val"), "col");

@@ -158,7 +158,8 @@ TEST_F(SectionsTest, SharesAsPercentagesOnAnExplodedPie) {
   for (int r = 12; r <= 19; ++r) {
     const auto share = seeCell(*run.file, 2, "B" + std::to_string(r));
     EXPECT_EQ(share.type, "n");
-    EXPECT_NE(share.numberFormat.find('%'), std::string::npos);
+    // Shown as the protocol writes a share, "57,52 %".
+    EXPECT_EQ(share.numberFormat, "0.00 %");
     total += std::stod(share.value);
   }
   EXPECT_NEAR(total, 1.0, 1e-5);

@@ -250,6 +250,7 @@ struct OdsParser {
             return found == style->second.end() ? std::string() : found->second;
           };
           seen.labelPosition = value("axis-label-position");
+          seen.rotation = value("rotation-angle");
           seen.minimum = value("minimum");
           seen.maximum = value("maximum");
           if (value("link-data-style-to-source") == "false")

@@ -36,6 +36,7 @@ struct OdsAxis {
   std::string labelPosition;  // chart:axis-label-position, "" when not stored
   std::string minimum, maximum;
   std::string dataStyle;  // the labels' own number format's style name, "" when linked
+  std::string rotation;   // style:rotation-angle of the labels, degrees, "" when not stored
 };
 
 // A series of a chart: where its name and values come from, and its line.

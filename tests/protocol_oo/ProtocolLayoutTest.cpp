@@ -180,6 +180,10 @@ TEST_F(ProtocolLayout, ExcursionSectionHasTotalsTablesAndColouredChart) {
   expectChartRows(*test, 63);
   EXPECT_EQ(axisTitles(*test),
             (std::vector<std::string>{"Дата, время начала", "Продолжительность, мин"}));
+  // The start dates turned 45° upward, so close ones do not run together.
+  ASSERT_FALSE(test->axes.empty());
+  EXPECT_EQ(test->axes[0].dimension, "x");
+  EXPECT_EQ(test->axes[0].rotation, "45");
 }
 
 TEST_F(ProtocolLayout, HistogramTableAndChartDataReadAsTimes) {
