@@ -217,6 +217,27 @@ TEST(ObjectModelTest, SourceDataReadsCategoriesAndSeriesNames) {
   EXPECT_THROW(chart.SeriesCollection(2), AutomationError);
 }
 
+// What the layer cannot write is refused as Excel refuses it, and the chart
+// keeps what it had.
+TEST(ObjectModelTest, LegendBlanksAndLabelTurnsOutsideTheirRangesAreRefused) {
+  Application app = quietApplication();
+  app.Workbooks().Add();
+  Chart& chart = app.ActiveWorkbook().Charts().Add(nullptr, &app.Sheets(2));
+  chart.ChartType(xlXYScatterLines);
+  EXPECT_THROW(chart.Legend().Position(42), AutomationError);
+  EXPECT_EQ(chart.Legend().Position(), xlLegendPositionRight);
+  chart.Legend().Position(xlLegendPositionBottom);
+  EXPECT_EQ(chart.Legend().Position(), xlLegendPositionBottom);
+  EXPECT_THROW(chart.DisplayBlanksAs(0), AutomationError);
+  EXPECT_EQ(chart.DisplayBlanksAs(), xlNotPlotted);
+  TickLabels labels = chart.Axes(xlCategory).TickLabels();
+  EXPECT_THROW(labels.Orientation(91), AutomationError);
+  EXPECT_THROW(labels.Orientation(-91), AutomationError);
+  EXPECT_EQ(labels.Orientation(), 0);
+  labels.Orientation(-90);
+  EXPECT_EQ(labels.Orientation(), -90);
+}
+
 TEST(ObjectModelTest, VisibleApplicationShowsItsOpenSavedWorkbookAtTheEnd) {
   const korvald::testing::TempFolder dir;
   std::vector<std::filesystem::path> shown;
