@@ -25,27 +25,26 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kManualPage = "The manual page tells more: man korvald";
 
+// `--generator NAME`: one of the program's generators, read in any case.
+void addGeneratorOption(CLI::App& command, std::string& generator, const std::string& description) {
+  std::map<std::string, std::string> names;
+  for (const char* name : protocol::kGeneratorNames) names.emplace(name, name);
+  command.add_option("--generator", generator, description)
+      ->transform(CLI::CheckedTransformer(names, CLI::ignore_case));
+}
+
 void addInspect(CLI::App& app, InspectRequest& inspect, CLI::App*& command) {
   command = app.add_subcommand("inspect", "Print as JSON what a protocol of EXPORT is built from");
   command->add_option("EXPORT", inspect.exportPath, "Logger export file")->required();
   command->add_option("--template", inspect.templatePath, "Settings template to apply first");
-  const std::map<std::string, Generator> generators{{"excel", Generator::Excel},
-                                                    {"openoffice", Generator::OpenOffice}};
-  command->add_option("--generator", inspect.generator, "Generator whose rules the graph follows")
-      ->transform(CLI::CheckedTransformer(generators, CLI::ignore_case));
+  addGeneratorOption(*command, inspect.generator, "Generator whose rules the graph follows");
 }
 
 void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
   command = app.add_subcommand("report", "Write a protocol of each EXPORT");
   command->add_option("EXPORT", report.exports, "Logger export files")->required();
-  command
-      ->add_option("--generator", report.generator,
-                   "excel (default) or openoffice (drives the office suite)")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, std::string>{
-              {protocol::kExcelGenerator, protocol::kExcelGenerator},
-              {protocol::kOpenOfficeGenerator, protocol::kOpenOfficeGenerator}},
-          CLI::ignore_case));
+  addGeneratorOption(*command, report.generator,
+                     "excel (default) or openoffice (drives the office suite)");
   command->add_option("--template", report.templatePath, "Settings template to apply first");
   command->add_option("--out", report.outDir,
                       "Output folder (default: the template's, else the current folder)");
