@@ -3,12 +3,17 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "shell/cli/InspectCommand.h"
 #include "shell/cli/ReportCommand.h"
@@ -27,10 +32,10 @@ constexpr const char* kManualPage = "The manual page tells more: man korvald";
 
 // `--generator NAME`: one of the program's generators, read in any case.
 void addGeneratorOption(CLI::App& command, std::string& generator, const std::string& description) {
-  std::map<std::string, std::string> names;
-  for (const char* name : protocol::kGeneratorNames) names.emplace(name, name);
+  const std::vector<std::string> names(std::begin(protocol::kGeneratorNames),
+                                       std::end(protocol::kGeneratorNames));
   command.add_option("--generator", generator, description)
-      ->transform(CLI::CheckedTransformer(names, CLI::ignore_case));
+      ->transform(CLI::IsMember(names, CLI::ignore_case));
 }
 
 void addInspect(CLI::App& app, InspectRequest& inspect, CLI::App*& command) {
@@ -56,6 +61,20 @@ void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
   command->add_flag("--open", report.open, "Open each protocol with the desktop's program");
   command->add_option("--summary", report.summaryPath,
                       "Write a shipment summary of every export (.csv or .xlsx)");
+  report.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  command
+      ->add_option("--jobs", report.jobs,
+                   "Worker processes writing protocols side by side, each with its own office "
+                   "(default: the number of cores)")
+      ->check(CLI::Validator(
+          [](const std::string& value) -> std::string {
+            int jobs = 0;
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), jobs);
+            if (error == std::errc() && end == value.data() + value.size() && jobs >= 1) return {};
+            return "a whole number of at least 1 is needed, not \"" + value + "\"";
+          },
+          "N", "at least 1"));
 }
 
 void addVerify(CLI::App& app, VerifyRequest& verify, CLI::App*& command) {
@@ -124,22 +143,36 @@ class StopSignals {
   static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 };
 
+// Runs `work` with the standard generators over an office document object
+// of its own, which ends its office (if it started one) when the work is done.
+int withStandardGenerators(bool showProgress,
+                           const std::function<int(const ReportEnvironment&)>& work) {
+  // The office document object is made only here: inspect and the Excel
+  // generator never start an office unless a PDF copy needs one.
+  uoo::TOOCalc OC;
+  protocol::GeneratorRegistry generators;
+  launch::addStandardGenerators(generators, OC);
+  ReportEnvironment environment{generators,   [&OC] { return launch::connectOffice(OC); },
+                                std::cout,    std::cerr,
+                                showProgress, &StopSignals::requested};
+  // A worker process makes its own: no office is shared between workers,
+  // not even one named by KORVALD_OFFICE_PIPE, which the first worker done
+  // would end under the others.
+  environment.ownOffice = [](const std::function<int(const ReportEnvironment&)>& workerWork) {
+    ::unsetenv("KORVALD_OFFICE_PIPE");
+    return withStandardGenerators(false, workerWork);
+  };
+  return work(environment);
+}
+
 int runReportCommand(const ReportRequest& request) {
   int status = 0;
   {
     const StopSignals stopSignals;
-    // The office document object is made only here: inspect and the Excel
-    // generator never start an office unless a PDF copy needs one.
-    uoo::TOOCalc OC;
-    protocol::GeneratorRegistry generators;
-    launch::addStandardGenerators(generators, OC);
-    const ReportEnvironment environment{generators,
-                                        [&OC] { return launch::connectOffice(OC); },
-                                        std::cout,
-                                        std::cerr,
-                                        ::isatty(STDERR_FILENO) == 1,
-                                        &StopSignals::requested};
-    status = runReport(request, environment);
+    status = withStandardGenerators(::isatty(STDERR_FILENO) == 1,
+                                    [&request](const ReportEnvironment& environment) {
+                                      return runReport(request, environment);
+                                    });
     std::cout.flush();
   }
   StopSignals::endByTheSignal();

@@ -12,6 +12,7 @@
 #include "options/MainWindowModel.h"
 #include "protocol/OutputName.h"
 #include "shell/cli/ExportRun.h"
+#include "shell/cli/ReportWorkers.h"
 #include "shell/cli/ShipmentTable.h"
 #include "shell/cli/TerminalProgress.h"
 #include "shell/launch/RunPreparation.h"
@@ -24,6 +25,7 @@ namespace {
 
 // The status of a request that cannot run at all.
 constexpr int kCannotRun = 2;
+constexpr const char* kNoOffice = "korvald report: no office suite can be reached\n";
 
 bool folderExists(const std::string& folder) {
   std::error_code ignored;
@@ -56,15 +58,22 @@ std::optional<std::string> requestFault(const ReportRequest& request,
     if (!folderExists(folder.string()))
       return "the summary's folder " + folder.string() + " does not exist";
   }
+  if (request.jobs < 1) return "--jobs must be a whole number of at least 1";
   if (request.outDir && !folderExists(*request.outDir))
     return "the output folder " + *request.outDir + " does not exist";
   return std::nullopt;
 }
 
+// The exports run side by side in worker processes.
+bool inWorkers(const ReportRequest& request) {
+  return request.jobs > 1 && request.exports.size() > 1;
+}
+
 // Everything found before any file is touched: the request's words, the
 // template (read once, here, for every export), the output folder the options
-// give and, for OpenOffice, an office. Nothing when the request cannot run;
-// each reason is told on the error stream.
+// give and, for OpenOffice run in turn, an office (workers find their own).
+// Nothing when the request cannot run; each reason is told on the error
+// stream.
 std::optional<ReportPlan> planReport(const ReportRequest& request,
                                      const ReportEnvironment& environment) {
   std::ostream& err = environment.err;
@@ -93,9 +102,9 @@ std::optional<ReportPlan> planReport(const ReportRequest& request,
     err << "korvald report: the output folder " << folder << " does not exist\n";
     return std::nullopt;
   }
-  if (request.generator == protocol::kOpenOfficeGenerator &&
+  if (request.generator == protocol::kOpenOfficeGenerator && !inWorkers(request) &&
       !(environment.connectOffice && environment.connectOffice())) {
-    err << "korvald report: no office suite can be reached\n";
+    err << kNoOffice;
     return std::nullopt;
   }
   return plan;
@@ -183,7 +192,20 @@ int runReport(const ReportRequest& request, const ReportEnvironment& environment
   const std::optional<ReportPlan> plan = planReport(request, environment);
   if (!plan) return kCannotRun;
   int written = 0;
-  const std::vector<ShipmentRow> rows = runInTurn(request, *plan, environment, written);
+  std::vector<ShipmentRow> rows;
+  if (!inWorkers(request)) {
+    rows = runInTurn(request, *plan, environment, written);
+  } else {
+    const auto tell = [&](std::size_t k, ExportOutcome&& outcome) {
+      tellOutcome(request.exports[k], outcome, environment);
+      if (!outcome.error) ++written;
+      rows.push_back(std::move(outcome.row));
+    };
+    if (runInWorkers(request, *plan, environment, tell) == WorkersEnd::NoOffice) {
+      environment.err << kNoOffice;
+      return kCannotRun;
+    }
+  }
   return finishReport(request, environment, rows, written);
 }
 
