@@ -30,7 +30,9 @@ class StoppableProgress : public protocol::ProgressGauges {
   StoppableProgress(protocol::ProgressGauges& inner, const std::function<bool()>& stopRequested)
       : inner_(inner), stopRequested_(stopRequested) {}
   void setStage(protocol::RunStage stage) override {
-    check();
+    // Written comes once the files have their final names: a stop then
+    // would leave a protocol that the output does not name.
+    if (stage != protocol::RunStage::Written) check();
     inner_.setStage(stage);
   }
   void setRowMaximum(int maximum) override {
