@@ -17,6 +17,7 @@
 
 #include "shell/cli/InspectCommand.h"
 #include "shell/cli/ReportCommand.h"
+#include "shell/cli/SummaryCommand.h"
 #include "shell/cli/VerifyCommand.h"
 #include "shell/launch/StandardGenerators.h"
 #include "uOpenOffice/TOOCalc.h"
@@ -84,6 +85,14 @@ void addVerify(CLI::App& app, VerifyRequest& verify, CLI::App*& command) {
                       "Logger export the protocols should have been made from");
   command->add_option("--template", verify.templatePath,
                       "Settings template of the run, for a protocol that carries no options (PDF)");
+}
+
+void addSummary(CLI::App& app, SummaryRequest& summary, CLI::App*& command) {
+  command = app.add_subcommand(
+      "summary", "Join shipment summaries (.csv or .xlsx, as report --summary writes them)");
+  command->add_option("FILE", summary.tables, "Summary tables, joined in the order given")
+      ->required();
+  command->add_option("--out", summary.outPath, "The joined summary (.csv or .xlsx)")->required();
 }
 
 // SIGTERM, SIGINT and SIGHUP ask a report to stop: the export under way is
@@ -184,7 +193,8 @@ int runReportCommand(const ReportRequest& request) {
 bool wantsCommandLine(int argc, char** argv) {
   if (argc <= 1) return false;
   const std::string_view first = argv[1];
-  if (first.starts_with('-') || first == "inspect" || first == "report" || first == "verify")
+  if (first.starts_with('-') || first == "inspect" || first == "report" || first == "verify" ||
+      first == "summary")
     return true;
   // Files handed over by a desktop open in the window; anything else is a
   // mistyped command, which the command line reports.
@@ -214,7 +224,10 @@ int runCommandLine(int argc, char** argv) {
   addInspect(app, inspect, inspectCommand);
   addReport(app, report, reportCommand);
   addVerify(app, verify, verifyCommand);
-  for (CLI::App* command : {inspectCommand, reportCommand, verifyCommand})
+  SummaryRequest summary;
+  CLI::App* summaryCommand = nullptr;
+  addSummary(app, summary, summaryCommand);
+  for (CLI::App* command : {inspectCommand, reportCommand, verifyCommand, summaryCommand})
     command->footer(kManualPage);
 
   try {
@@ -226,6 +239,7 @@ int runCommandLine(int argc, char** argv) {
   if (*inspectCommand) return runInspect(inspect, std::cout, std::cerr);
   if (*reportCommand) return runReportCommand(report);
   if (*verifyCommand) return runVerify(verify, std::cout, std::cerr);
+  if (*summaryCommand) return runSummary(summary, std::cout, std::cerr);
   return kUsageError;
 }
 

@@ -1,8 +1,6 @@
 #include "shell/cli/ReportCommand.h"
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -10,7 +8,6 @@
 #include <vector>
 
 #include "options/MainWindowModel.h"
-#include "protocol/OutputName.h"
 #include "shell/cli/ExportRun.h"
 #include "shell/cli/ReportWorkers.h"
 #include "shell/cli/ShipmentTable.h"
@@ -145,28 +142,6 @@ std::vector<ShipmentRow> runInTurn(const ReportRequest& request, const ReportPla
   return rows;
 }
 
-// Writes the summary beside its final name and gives it that name once it is
-// complete; only an existing file of that very name makes the summary take
-// the next free one. Returns the path written.
-std::string writeSummary(const std::string& summaryPath, const std::vector<ShipmentRow>& rows) {
-  const fs::path target = fs::absolute(summaryPath).lexically_normal();
-  const std::string extension = target.extension().string();
-  protocol::OutputClaim claim(target.parent_path(), target.stem().string(), {extension},
-                              std::chrono::system_clock::now(),
-                              protocol::OutputClaim::Taken::byThatFileOnly);
-  const fs::path staging = claim.stagingPath(extension);
-  if (*shipmentFormat(target) == ShipmentFormat::Csv) {
-    std::ofstream out(staging, std::ios::binary);
-    writeShipmentCsv(out, rows);
-    out.flush();
-    if (!out) throw std::runtime_error("Cannot write \"" + target.string() + "\"");
-  } else {
-    writeShipmentXlsx(staging, rows);
-  }
-  claim.publish();
-  return claim.finalPath(extension).string();
-}
-
 // The summary when one is asked for (none after a stop), then the closing
 // line. Returns the exit status.
 int finishReport(const ReportRequest& request, const ReportEnvironment& environment,
@@ -175,7 +150,9 @@ int finishReport(const ReportRequest& request, const ReportEnvironment& environm
   int status = failed == 0 ? 0 : 1;
   if (request.summaryPath && !stopRequested(environment)) {
     try {
-      environment.out << writeSummary(*request.summaryPath, rows) << '\n';
+      std::vector<ShipmentFields> fields;
+      for (const ShipmentRow& row : rows) fields.push_back(shipmentFields(row));
+      environment.out << publishShipmentTable(*request.summaryPath, fields) << '\n';
       environment.out.flush();
     } catch (const std::exception& error) {
       environment.err << "korvald report: the summary was not written: " << error.what() << '\n';
