@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,6 +108,21 @@ TEST(ReportJobs, AJobsCountThatIsNoWholeNumberOfAtLeastOneIsAUsageError) {
     EXPECT_EQ(read(logs / "out"), "") << jobs;
     EXPECT_NE(read(logs / "err").find("--jobs"), std::string::npos) << read(logs / "err");
   }
+  EXPECT_TRUE(fs::is_empty(out.path()));
+}
+
+// Each worker finds its own office; where none answers, the command ends
+// as one run in turn does, before any export is begun.
+TEST(ReportJobs, NoOfficeForTheWorkersIsTheSameUsageErrorAsForOneRun) {
+  TempFolder logs, out;
+  ::setenv("KORVALD_SOFFICE", "/nonexistent/soffice", 1);
+  const int status = report({kSample, kSample, kSample, "--generator", "openoffice", "--jobs", "2",
+                             "--out", out.path().string()},
+                            logs);
+  ::unsetenv("KORVALD_SOFFICE");
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(read(logs / "out"), "");
+  EXPECT_EQ(read(logs / "err"), "korvald report: no office suite can be reached\n");
   EXPECT_TRUE(fs::is_empty(out.path()));
 }
 
