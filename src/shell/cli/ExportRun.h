@@ -19,6 +19,9 @@ namespace korvald::cli {
 struct ReportPlan {
   const protocol::Generator* generator = nullptr;
   std::optional<launch::TemplateText> settings;  // read once, for every export
+  // The runs use an office (OpenOffice, or PDF copies), which a worker
+  // starts before it takes its first export.
+  bool needsOffice = false;
 };
 
 struct ExportOutcome {

@@ -94,6 +94,8 @@ std::optional<ReportPlan> planReport(const ReportRequest& request,
   if (!prepareWindow(probeRun, request, plan.settings))
     err << "korvald report: template " << request.templatePath
         << " was not applied whole (missing, unreadable or a value that is no number)\n";
+  plan.needsOffice =
+      request.generator == protocol::kOpenOfficeGenerator || probe.reportOptions().pdfCopy;
   const std::string folder = probeRun.outputFolder();
   if (!folderExists(folder)) {
     err << "korvald report: the output folder " << folder << " does not exist\n";

@@ -52,17 +52,17 @@ class NoProgress : public protocol::ProgressGauges {
   void setRow(int) override {}
 };
 
-// The worker's side: says it is ready (after finding its office, for
-// OpenOffice), then runs each export index it is handed until the command
-// shuts its side or a stop is asked for.
+// The worker's side: says it is ready (after starting its office, when its
+// runs need one), then runs each export index it is handed until the
+// command shuts its side or a stop is asked for.
 int serveExports(int socket, const ReportRequest& request, const ReportPlan& plan,
                  const ReportEnvironment& own) {
-  if (request.generator == protocol::kOpenOfficeGenerator &&
-      !(own.connectOffice && own.connectOffice())) {
+  const bool connected = plan.needsOffice && own.connectOffice && own.connectOffice();
+  if (request.generator == protocol::kOpenOfficeGenerator && !connected) {
     sendAll(socket, encodeWorkerMessage(saying(WorkerMessage::Kind::NoOffice)));
     return 0;
   }
-  ReportPlan ownPlan{own.generators.find(request.generator), plan.settings};
+  ReportPlan ownPlan{own.generators.find(request.generator), plan.settings, plan.needsOffice};
   if (!ownPlan.generator ||
       !sendAll(socket, encodeWorkerMessage(saying(WorkerMessage::Kind::Ready))))
     return 1;
@@ -198,8 +198,9 @@ WorkersEnd runInWorkers(const ReportRequest& request, const ReportPlan& plan,
     return environment.stopRequested && environment.stopRequested();
   };
   WorkerPool pool;
-  const std::size_t jobs = std::min(total, static_cast<std::size_t>(std::max(request.jobs, 1)));
-  for (std::size_t i = 0; i < jobs; ++i) pool.start(request, plan, environment);
+  std::size_t jobs = std::min(total, static_cast<std::size_t>(std::max(request.jobs, 1)));
+  pool.start(request, plan, environment);
+  bool anyReady = false;
 
   TerminalProgress progress(environment.err, environment.showProgress);
   std::vector<std::optional<ExportOutcome>> outcomes(total);
@@ -225,11 +226,15 @@ WorkersEnd runInWorkers(const ReportRequest& request, const ReportPlan& plan,
 
   while (pool.anyAlive()) {
     if (!stopping && stopRequested()) stopAll();
-    bool allReady = true;
-    for (const Worker& worker : pool.workers)
-      if (worker.socket >= 0 && !worker.ready) allReady = false;
+    // One office starts at a time: offices starting side by side on a busy
+    // machine each take longer than an office may take to answer. So the
+    // next worker starts once the last one is ready (it works meanwhile).
+    const Worker& last = pool.workers.back();
+    if (!stopping && pool.workers.size() < jobs && nextToHand < total &&
+        (last.ready || last.socket < 0))
+      pool.start(request, plan, environment);
     for (Worker& worker : pool.workers) {
-      if (stopping || !allReady || worker.socket < 0 || !worker.handing || worker.busyWith)
+      if (stopping || !worker.ready || worker.socket < 0 || !worker.handing || worker.busyWith)
         continue;
       if (nextToHand == total || !sendAll(worker.socket, std::to_string(nextToHand) + '\n')) {
         stopHanding(worker);
@@ -256,10 +261,15 @@ WorkersEnd runInWorkers(const ReportRequest& request, const ReportPlan& plan,
       if (got > 0) worker.received.append(chunk, static_cast<std::size_t>(got));
       try {
         while (auto message = takeWorkerMessage(worker.received)) {
-          if (message->kind == WorkerMessage::Kind::Ready) worker.ready = true;
-          if (message->kind == WorkerMessage::Kind::NoOffice && !noOffice) {
-            noOffice = true;
-            stopAll();
+          if (message->kind == WorkerMessage::Kind::Ready) worker.ready = anyReady = true;
+          // No office for the first worker: the request cannot run. A later
+          // one's office that does not start leaves the work to the others.
+          if (message->kind == WorkerMessage::Kind::NoOffice) {
+            jobs = pool.workers.size();
+            if (!anyReady && !noOffice) {
+              noOffice = true;
+              stopAll();
+            }
           }
           if (message->kind == WorkerMessage::Kind::Outcome &&
               message->exportIndex == worker.busyWith) {
