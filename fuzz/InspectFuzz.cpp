@@ -2,9 +2,10 @@
 // a template: the bytes after a line "====" are the template's. Every section
 // must come out as printable JSON, an error being one of its values.
 #include "FuzzInput.h"
-#include "shell/cli/ReportJson.h"
 #include "export/ExportReader.h"
 #include "options/SettingsTemplate.h"
+#include "protocol/GeneratorRegistry.h"
+#include "shell/cli/ReportJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace korvald;
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options::MainWindowModel window;
   options::applyTemplateLines(window, fuzz::linesOf(templateBytes), options::NamedExport::Skip);
   window.applyExport(parseLoggerExport(fuzz::linesOf(bytes)));
-  for (const cli::Generator generator : {cli::Generator::Excel, cli::Generator::OpenOffice}) {
+  for (const char* generator : protocol::kGeneratorNames) {
     nlohmann::ordered_json result;
     cli::addReportSections(result, window.loadedExport(), window.reportOptions(), generator);
     (void)result.dump();

@@ -25,6 +25,8 @@ packages=(
   help2man dpkg-dev file lintian desktop-file-utils man-db xdotool
   # reading the text of a PDF protocol back, for `korvald verify`
   libpoppler-cpp-dev
+  # batches spread over several machines (the README's recipe and its test)
+  parallel
 )
 
 missing=()

@@ -34,5 +34,8 @@ class GeneratorRegistry {
 
 inline constexpr const char* kExcelGenerator = "excel";
 inline constexpr const char* kOpenOfficeGenerator = "openoffice";
+// Every generator the program has, by the name a registry holds it under and
+// the command line and the protocol's record spell it.
+inline constexpr const char* kGeneratorNames[] = {kExcelGenerator, kOpenOfficeGenerator};
 
 }  // namespace korvald::protocol

@@ -3,15 +3,21 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "shell/cli/InspectCommand.h"
 #include "shell/cli/ReportCommand.h"
+#include "shell/cli/SummaryCommand.h"
 #include "shell/cli/VerifyCommand.h"
 #include "shell/launch/StandardGenerators.h"
 #include "uOpenOffice/TOOCalc.h"
@@ -25,27 +31,26 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kManualPage = "The manual page tells more: man korvald";
 
+// `--generator NAME`: one of the program's generators, read in any case.
+void addGeneratorOption(CLI::App& command, std::string& generator, const std::string& description) {
+  const std::vector<std::string> names(std::begin(protocol::kGeneratorNames),
+                                       std::end(protocol::kGeneratorNames));
+  command.add_option("--generator", generator, description)
+      ->transform(CLI::IsMember(names, CLI::ignore_case));
+}
+
 void addInspect(CLI::App& app, InspectRequest& inspect, CLI::App*& command) {
   command = app.add_subcommand("inspect", "Print as JSON what a protocol of EXPORT is built from");
   command->add_option("EXPORT", inspect.exportPath, "Logger export file")->required();
   command->add_option("--template", inspect.templatePath, "Settings template to apply first");
-  const std::map<std::string, Generator> generators{{"excel", Generator::Excel},
-                                                    {"openoffice", Generator::OpenOffice}};
-  command->add_option("--generator", inspect.generator, "Generator whose rules the graph follows")
-      ->transform(CLI::CheckedTransformer(generators, CLI::ignore_case));
+  addGeneratorOption(*command, inspect.generator, "Generator whose rules the graph follows");
 }
 
 void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
   command = app.add_subcommand("report", "Write a protocol of each EXPORT");
   command->add_option("EXPORT", report.exports, "Logger export files")->required();
-  command
-      ->add_option("--generator", report.generator,
-                   "excel (default) or openoffice (drives the office suite)")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, std::string>{
-              {protocol::kExcelGenerator, protocol::kExcelGenerator},
-              {protocol::kOpenOfficeGenerator, protocol::kOpenOfficeGenerator}},
-          CLI::ignore_case));
+  addGeneratorOption(*command, report.generator,
+                     "excel (default) or openoffice (drives the office suite)");
   command->add_option("--template", report.templatePath, "Settings template to apply first");
   command->add_option("--out", report.outDir,
                       "Output folder (default: the template's, else the current folder)");
@@ -57,6 +62,20 @@ void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
   command->add_flag("--open", report.open, "Open each protocol with the desktop's program");
   command->add_option("--summary", report.summaryPath,
                       "Write a shipment summary of every export (.csv or .xlsx)");
+  report.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  command
+      ->add_option("--jobs", report.jobs,
+                   "Worker processes writing protocols side by side, each with its own office "
+                   "(default: the number of cores)")
+      ->check(CLI::Validator(
+          [](const std::string& value) -> std::string {
+            int jobs = 0;
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), jobs);
+            if (error == std::errc() && end == value.data() + value.size() && jobs >= 1) return {};
+            return "a whole number of at least 1 is needed, not \"" + value + "\"";
+          },
+          "N", "at least 1"));
 }
 
 void addVerify(CLI::App& app, VerifyRequest& verify, CLI::App*& command) {
@@ -66,6 +85,14 @@ void addVerify(CLI::App& app, VerifyRequest& verify, CLI::App*& command) {
                       "Logger export the protocols should have been made from");
   command->add_option("--template", verify.templatePath,
                       "Settings template of the run, for a protocol that carries no options (PDF)");
+}
+
+void addSummary(CLI::App& app, SummaryRequest& summary, CLI::App*& command) {
+  command = app.add_subcommand(
+      "summary", "Join shipment summaries (.csv or .xlsx, as report --summary writes them)");
+  command->add_option("FILE", summary.tables, "Summary tables, joined in the order given")
+      ->required();
+  command->add_option("--out", summary.outPath, "The joined summary (.csv or .xlsx)")->required();
 }
 
 // SIGTERM, SIGINT and SIGHUP ask a report to stop: the export under way is
@@ -125,22 +152,36 @@ class StopSignals {
   static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 };
 
+// Runs `work` with the standard generators over an office document object
+// of its own, which ends its office (if it started one) when the work is done.
+int withStandardGenerators(bool showProgress,
+                           const std::function<int(const ReportEnvironment&)>& work) {
+  // The office document object is made only here: inspect and the Excel
+  // generator never start an office unless a PDF copy needs one.
+  uoo::TOOCalc OC;
+  protocol::GeneratorRegistry generators;
+  launch::addStandardGenerators(generators, OC);
+  ReportEnvironment environment{generators,   [&OC] { return launch::connectOffice(OC); },
+                                std::cout,    std::cerr,
+                                showProgress, &StopSignals::requested};
+  // A worker process makes its own: no office is shared between workers,
+  // not even one named by KORVALD_OFFICE_PIPE, which the first worker done
+  // would end under the others.
+  environment.ownOffice = [](const std::function<int(const ReportEnvironment&)>& workerWork) {
+    ::unsetenv("KORVALD_OFFICE_PIPE");
+    return withStandardGenerators(false, workerWork);
+  };
+  return work(environment);
+}
+
 int runReportCommand(const ReportRequest& request) {
   int status = 0;
   {
     const StopSignals stopSignals;
-    // The office document object is made only here: inspect and the Excel
-    // generator never start an office unless a PDF copy needs one.
-    uoo::TOOCalc OC;
-    protocol::GeneratorRegistry generators;
-    launch::addStandardGenerators(generators, OC);
-    const ReportEnvironment environment{generators,
-                                        [&OC] { return launch::connectOffice(OC); },
-                                        std::cout,
-                                        std::cerr,
-                                        ::isatty(STDERR_FILENO) == 1,
-                                        &StopSignals::requested};
-    status = runReport(request, environment);
+    status = withStandardGenerators(::isatty(STDERR_FILENO) == 1,
+                                    [&request](const ReportEnvironment& environment) {
+                                      return runReport(request, environment);
+                                    });
     std::cout.flush();
   }
   StopSignals::endByTheSignal();
@@ -152,7 +193,8 @@ int runReportCommand(const ReportRequest& request) {
 bool wantsCommandLine(int argc, char** argv) {
   if (argc <= 1) return false;
   const std::string_view first = argv[1];
-  if (first.starts_with('-') || first == "inspect" || first == "report" || first == "verify")
+  if (first.starts_with('-') || first == "inspect" || first == "report" || first == "verify" ||
+      first == "summary")
     return true;
   // Files handed over by a desktop open in the window; anything else is a
   // mistyped command, which the command line reports.
@@ -182,7 +224,10 @@ int runCommandLine(int argc, char** argv) {
   addInspect(app, inspect, inspectCommand);
   addReport(app, report, reportCommand);
   addVerify(app, verify, verifyCommand);
-  for (CLI::App* command : {inspectCommand, reportCommand, verifyCommand})
+  SummaryRequest summary;
+  CLI::App* summaryCommand = nullptr;
+  addSummary(app, summary, summaryCommand);
+  for (CLI::App* command : {inspectCommand, reportCommand, verifyCommand, summaryCommand})
     command->footer(kManualPage);
 
   try {
@@ -194,6 +239,7 @@ int runCommandLine(int argc, char** argv) {
   if (*inspectCommand) return runInspect(inspect, std::cout, std::cerr);
   if (*reportCommand) return runReportCommand(report);
   if (*verifyCommand) return runVerify(verify, std::cout, std::cerr);
+  if (*summaryCommand) return runSummary(summary, std::cout, std::cerr);
   return kUsageError;
 }
 

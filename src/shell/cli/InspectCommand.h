@@ -4,14 +4,14 @@
 #include <iosfwd>
 #include <string>
 
-namespace korvald::cli {
+#include "protocol/GeneratorRegistry.h"
 
-enum class Generator { Excel, OpenOffice };
+namespace korvald::cli {
 
 struct InspectRequest {
   std::string exportPath;
-  std::string templatePath;  // empty: the window's defaults only
-  Generator generator = Generator::Excel;
+  std::string templatePath;                           // empty: the window's defaults only
+  std::string generator = protocol::kExcelGenerator;  // whose rules the graph follows
 };
 
 // Prints the JSON of the request on `out`. Returns the exit status: 0, or 2

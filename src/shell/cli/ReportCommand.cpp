@@ -1,80 +1,28 @@
 #include "shell/cli/ReportCommand.h"
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
-#include "export/ExportReader.h"
 #include "options/MainWindowModel.h"
-#include "options/ProgramFolders.h"
-#include "options/SettingsTemplate.h"
-#include "protocol/OutputName.h"
+#include "shell/cli/ExportRun.h"
+#include "shell/cli/ReportWorkers.h"
 #include "shell/cli/ShipmentTable.h"
-#include "shell/cli/SummaryJson.h"
 #include "shell/cli/TerminalProgress.h"
-#include "shell/launch/FieldNames.h"
-#include "shell/launch/OptionsDigest.h"
 #include "shell/launch/RunPreparation.h"
 
 namespace korvald::cli {
 
 namespace fs = std::filesystem;
-using options::MainWindowModel;
 
 namespace {
 
-// The options of a headless batch run, before its export: the window's
-// defaults (the current folder for output), the template applied without
-// loading the export it names, then the request's own choices. False when
-// the template was not applied whole.
-bool prepareWindow(launch::RunPreparation& run, const ReportRequest& request,
-                   const std::optional<launch::TemplateText>& settings) {
-  run.setOutputFolder(fs::current_path());
-  const bool whole = !settings || run.applyTemplate(*settings);
-  if (request.outDir) run.setOutputFolder(*request.outDir);
-  if (request.pdf) run.setPdfCopy(*request.pdf);
-  if (request.open) run.setOpenWhenDone(true);
-  return whole;
-}
-
-// The run under way was asked to stop.
-class Stopped : public std::runtime_error {
- public:
-  Stopped() : std::runtime_error("stopped before its protocol was complete") {}
-};
-
-// The progress of a run that may be asked to stop: each step checks first,
-// so that a stopped run unwinds and removes what it had begun.
-class StoppableProgress : public protocol::ProgressGauges {
- public:
-  StoppableProgress(protocol::ProgressGauges& inner, const std::function<bool()>& stopRequested)
-      : inner_(inner), stopRequested_(stopRequested) {}
-  void setStage(protocol::RunStage stage) override {
-    check();
-    inner_.setStage(stage);
-  }
-  void setRowMaximum(int maximum) override {
-    check();
-    inner_.setRowMaximum(maximum);
-  }
-  void setRow(int position) override {
-    check();
-    inner_.setRow(position);
-  }
-
- private:
-  void check() const {
-    if (stopRequested_ && stopRequested_()) throw Stopped();
-  }
-  protocol::ProgressGauges& inner_;
-  const std::function<bool()>& stopRequested_;
-};
+// The status of a request that cannot run at all.
+constexpr int kCannotRun = 2;
+constexpr const char* kNoOffice = "korvald report: no office suite can be reached\n";
 
 bool folderExists(const std::string& folder) {
   std::error_code ignored;
@@ -93,182 +41,151 @@ std::optional<launch::TemplateText> readableTemplate(const fs::path& path,
   }
 }
 
-std::string absolutePath(const fs::path& path) {
-  return fs::absolute(path).lexically_normal().string();
+// What is wrong with the request's own words (generator, exports, summary
+// name, output folder), or nothing.
+std::optional<std::string> requestFault(const ReportRequest& request,
+                                        const ReportEnvironment& environment) {
+  if (!environment.generators.find(request.generator))
+    return "no generator \"" + request.generator + "\"";
+  if (request.exports.empty()) return "no export file given";
+  if (request.summaryPath) {
+    if (!shipmentFormat(*request.summaryPath))
+      return "the summary " + *request.summaryPath + " must end in .csv or .xlsx";
+    const fs::path folder = fs::absolute(*request.summaryPath).parent_path();
+    if (!folderExists(folder.string()))
+      return "the summary's folder " + folder.string() + " does not exist";
+  }
+  if (request.jobs < 1) return "--jobs must be a whole number of at least 1";
+  if (request.outDir && !folderExists(*request.outDir))
+    return "the output folder " + *request.outDir + " does not exist";
+  return std::nullopt;
 }
 
-// The figures of a summary row, from the export and the options its
-// protocol is made with. Where they cannot all be computed, the row keeps
-// every one that can; the protocol's own run says what is wrong.
-void noteFigures(ShipmentRow& row, const MainWindowModel& window, const ReportRequest& request) {
-  const LoggerExport& loaded = window.loadedExport();
-  row.exportSha256 = loaded.sha256;
-  row.serial = loaded.deviceSerial;
-  row.model = loaded.deviceModel;
-  const report::GraphForm form = request.generator == protocol::kOpenOfficeGenerator
-                                     ? report::kOpenOfficeGraph
-                                     : report::kExcelGraph;
-  try {
-    row.figures = shipmentFigures(loaded, window.reportOptions(), form);
-  } catch (const std::exception&) {
-    row.figures = partialShipmentFigures(loaded, window.reportOptions(), form);
-  }
+// The exports run side by side in worker processes.
+bool inWorkers(const ReportRequest& request) {
+  return request.jobs > 1 && request.exports.size() > 1;
 }
 
-// One export's run; throws what the reader or the generator throws. With a
-// summary row, the row takes the export's figures once it is loaded.
-protocol::ProtocolFiles writeOne(const std::string& exportPath, const ReportRequest& request,
-                                 const std::optional<launch::TemplateText>& settings,
-                                 const protocol::Generator& generator,
-                                 const ReportEnvironment& environment, TerminalProgress& progress,
-                                 ShipmentRow* row) {
-  MainWindowModel window;
-  launch::RunPreparation run(window);
-  prepareWindow(run, request, settings);
-  try {
-    run.loadExport(exportPath);
-  } catch (const NotAnExportError& error) {
-    // Read whole, so its row still shows which bytes they were.
-    if (row) row->exportSha256 = error.sha256();
-    throw;
+// Everything found before any file is touched: the request's words, the
+// template (read once, here, for every export), the output folder the options
+// give and, for OpenOffice run in turn, an office (workers find their own).
+// Nothing when the request cannot run; each reason is told on the error
+// stream.
+std::optional<ReportPlan> planReport(const ReportRequest& request,
+                                     const ReportEnvironment& environment) {
+  std::ostream& err = environment.err;
+  if (const auto fault = requestFault(request, environment)) {
+    err << "korvald report: " << *fault << '\n';
+    return std::nullopt;
   }
-  if (row) noteFigures(*row, window, request);
-  // As in the window: an export without samples gets no protocol.
-  if (window.loadedExport().sampleLines.empty())
-    throw std::runtime_error(noSamplesMessage(exportPath));
-  if (request.generator == protocol::kOpenOfficeGenerator &&
-      !(environment.connectOffice && environment.connectOffice()))
-    throw std::runtime_error("Error! Not connected!");
-  StoppableProgress gauges(progress, environment.stopRequested);
-  const protocol::RunInputs inputs = run.runInputs(gauges, request.open);
-  return launch::namingFields([&] { return generator(inputs); });
+  ReportPlan plan;
+  plan.generator = environment.generators.find(request.generator);
+  if (!request.templatePath.empty()) {
+    // Protocols with the window's defaults in place of a mistyped template
+    // would pass for the ones asked for.
+    plan.settings = readableTemplate(request.templatePath, environment.readTemplate);
+    if (!plan.settings) {
+      err << "korvald report: the template " << request.templatePath << " cannot be read\n";
+      return std::nullopt;
+    }
+  }
+  options::MainWindowModel probe;
+  launch::RunPreparation probeRun(probe);
+  if (!prepareWindow(probeRun, request, plan.settings))
+    err << "korvald report: template " << request.templatePath
+        << " was not applied whole (missing, unreadable or a value that is no number)\n";
+  plan.needsOffice =
+      request.generator == protocol::kOpenOfficeGenerator || probe.reportOptions().pdfCopy;
+  const std::string folder = probeRun.outputFolder();
+  if (!folderExists(folder)) {
+    err << "korvald report: the output folder " << folder << " does not exist\n";
+    return std::nullopt;
+  }
+  if (request.generator == protocol::kOpenOfficeGenerator && !inWorkers(request) &&
+      !(environment.connectOffice && environment.connectOffice())) {
+    err << kNoOffice;
+    return std::nullopt;
+  }
+  return plan;
 }
 
-// Writes the summary beside its final name and gives it that name once it is
-// complete; only an existing file of that very name makes the summary take
-// the next free one. Returns the path written.
-std::string writeSummary(const std::string& summaryPath, const std::vector<ShipmentRow>& rows) {
-  const fs::path target = fs::absolute(summaryPath).lexically_normal();
-  const std::string extension = target.extension().string();
-  protocol::OutputClaim claim(target.parent_path(), target.stem().string(), {extension},
-                              std::chrono::system_clock::now(),
-                              protocol::OutputClaim::Taken::byThatFileOnly);
-  const fs::path staging = claim.stagingPath(extension);
-  if (*shipmentFormat(target) == ShipmentFormat::Csv) {
-    std::ofstream out(staging, std::ios::binary);
-    writeShipmentCsv(out, rows);
-    out.flush();
-    if (!out) throw std::runtime_error("Cannot write \"" + target.string() + "\"");
-  } else {
-    writeShipmentXlsx(staging, rows);
+bool stopRequested(const ReportEnvironment& environment) {
+  return environment.stopRequested && environment.stopRequested();
+}
+
+// Tells an export's outcome: its files on standard output, or its failure
+// on the error stream.
+void tellOutcome(const std::string& exportPath, const ExportOutcome& outcome,
+                 const ReportEnvironment& environment) {
+  if (outcome.error) {
+    environment.err << exportPath << ": " << *outcome.error << '\n';
+    return;
   }
-  claim.publish();
-  return claim.finalPath(extension).string();
+  for (const std::string& path : outcome.written) environment.out << path << '\n';
+  environment.out.flush();
+}
+
+// The exports one after another, in the order given, until the last one or
+// a stop. Returns the rows of the exports begun.
+std::vector<ShipmentRow> runInTurn(const ReportRequest& request, const ReportPlan& plan,
+                                   const ReportEnvironment& environment, int& written) {
+  TerminalProgress progress(environment.err, environment.showProgress);
+  const int total = static_cast<int>(request.exports.size());
+  std::vector<ShipmentRow> rows;
+  for (int k = 0; k < total && !stopRequested(environment); ++k) {
+    const std::string& exportPath = request.exports[static_cast<std::size_t>(k)];
+    progress.startFile(k + 1, total, exportPath);
+    ExportOutcome outcome = runExport(exportPath, request, plan, environment, progress);
+    progress.endFile();
+    tellOutcome(exportPath, outcome, environment);
+    if (!outcome.error) ++written;
+    rows.push_back(std::move(outcome.row));
+  }
+  return rows;
+}
+
+// The summary when one is asked for (none after a stop), then the closing
+// line. Returns the exit status.
+int finishReport(const ReportRequest& request, const ReportEnvironment& environment,
+                 const std::vector<ShipmentRow>& rows, int written) {
+  const int failed = static_cast<int>(request.exports.size()) - written;
+  int status = failed == 0 ? 0 : 1;
+  if (request.summaryPath && !stopRequested(environment)) {
+    try {
+      std::vector<ShipmentFields> fields;
+      for (const ShipmentRow& row : rows) fields.push_back(shipmentFields(row));
+      environment.out << publishShipmentTable(*request.summaryPath, fields) << '\n';
+      environment.out.flush();
+    } catch (const std::exception& error) {
+      environment.err << "korvald report: the summary was not written: " << error.what() << '\n';
+      status = 1;
+    }
+  }
+  environment.err << written << " protocols written, " << failed << " failed\n";
+  return status;
 }
 
 }  // namespace
 
 int runReport(const ReportRequest& request, const ReportEnvironment& environment) {
-  std::ostream& err = environment.err;
-  const protocol::Generator* generator = environment.generators.find(request.generator);
-  if (!generator) {
-    err << "korvald report: no generator \"" << request.generator << "\"\n";
-    return 2;
-  }
-  if (request.exports.empty()) {
-    err << "korvald report: no export file given\n";
-    return 2;
-  }
-  if (request.summaryPath) {
-    if (!shipmentFormat(*request.summaryPath)) {
-      err << "korvald report: the summary " << *request.summaryPath
-          << " must end in .csv or .xlsx\n";
-      return 2;
-    }
-    const fs::path folder = fs::absolute(*request.summaryPath).parent_path();
-    if (!folderExists(folder.string())) {
-      err << "korvald report: the summary's folder " << folder.string() << " does not exist\n";
-      return 2;
-    }
-  }
-  if (request.outDir && !folderExists(*request.outDir)) {
-    err << "korvald report: the output folder " << *request.outDir << " does not exist\n";
-    return 2;
-  }
-  // The template is read once, here, for every export of the request.
-  std::optional<launch::TemplateText> settings;
-  if (!request.templatePath.empty()) {
-    // Protocols with the window's defaults in place of a mistyped template
-    // would pass for the ones asked for.
-    settings = readableTemplate(request.templatePath, environment.readTemplate);
-    if (!settings) {
-      err << "korvald report: the template " << request.templatePath << " cannot be read\n";
-      return 2;
-    }
-  }
-  MainWindowModel probe;
-  launch::RunPreparation probeRun(probe);
-  if (!prepareWindow(probeRun, request, settings))
-    err << "korvald report: template " << request.templatePath
-        << " was not applied whole (missing, unreadable or a value that is no number)\n";
-  const std::string folder = probeRun.outputFolder();
-  if (!folderExists(folder)) {
-    err << "korvald report: the output folder " << folder << " does not exist\n";
-    return 2;
-  }
-  if (request.generator == protocol::kOpenOfficeGenerator &&
-      !(environment.connectOffice && environment.connectOffice())) {
-    err << "korvald report: no office suite can be reached\n";
-    return 2;
-  }
-
-  TerminalProgress progress(err, environment.showProgress);
-  const int total = static_cast<int>(request.exports.size());
+  const std::optional<ReportPlan> plan = planReport(request, environment);
+  if (!plan) return kCannotRun;
   int written = 0;
-  auto stopRequested = [&environment] {
-    return environment.stopRequested && environment.stopRequested();
-  };
   std::vector<ShipmentRow> rows;
-  for (int k = 0; k < total && !stopRequested(); ++k) {
-    const std::string& exportPath = request.exports[static_cast<std::size_t>(k)];
-    progress.startFile(k + 1, total, exportPath);
-    ShipmentRow* row = nullptr;
-    if (request.summaryPath) {
-      row = &rows.emplace_back();
-      row->exportArgument = exportPath;
-    }
-    try {
-      const protocol::ProtocolFiles files =
-          writeOne(exportPath, request, settings, *generator, environment, progress, row);
-      progress.endFile();
-      environment.out << absolutePath(files.protocol) << '\n';
-      if (files.pdf) environment.out << absolutePath(*files.pdf) << '\n';
-      environment.out.flush();
-      ++written;
-      if (row) {
-        row->written = true;
-        row->protocolPath = absolutePath(files.protocol);
-        if (files.pdf) row->pdfPath = absolutePath(*files.pdf);
-      }
-    } catch (const std::exception& error) {
-      progress.endFile();
-      err << exportPath << ": " << error.what() << '\n';
-      if (row) row->error = error.what();
+  if (!inWorkers(request)) {
+    rows = runInTurn(request, *plan, environment, written);
+  } else {
+    const auto tell = [&](std::size_t k, ExportOutcome&& outcome) {
+      tellOutcome(request.exports[k], outcome, environment);
+      if (!outcome.error) ++written;
+      rows.push_back(std::move(outcome.row));
+    };
+    if (runInWorkers(request, *plan, environment, tell) == WorkersEnd::NoOffice) {
+      environment.err << kNoOffice;
+      return kCannotRun;
     }
   }
-  const int failed = total - written;
-  int status = failed == 0 ? 0 : 1;
-  if (request.summaryPath && !stopRequested()) {
-    try {
-      environment.out << writeSummary(*request.summaryPath, rows) << '\n';
-      environment.out.flush();
-    } catch (const std::exception& error) {
-      err << "korvald report: the summary was not written: " << error.what() << '\n';
-      status = 1;
-    }
-  }
-  err << written << " protocols written, " << failed << " failed\n";
-  return status;
+  return finishReport(request, environment, rows, written);
 }
 
 }  // namespace korvald::cli

@@ -1,5 +1,6 @@
 // `korvald report EXPORT... [--generator excel|openoffice] [--template FILE]
-//                           [--out DIR] [--pdf | --no-pdf] [--open] [--summary FILE]`
+//                           [--out DIR] [--pdf | --no-pdf] [--open] [--summary FILE]
+//                           [--jobs N]`
 #pragma once
 
 #include <filesystem>
@@ -23,6 +24,9 @@ struct ReportRequest {
   // A shipment summary of every export to write once they are done: .csv or
   // .xlsx by its extension. An existing file is never overwritten.
   std::optional<std::string> summaryPath;
+  // Worker processes that run the exports side by side, each with an office
+  // of its own; 1 runs them one after another in this process.
+  int jobs = 1;
 };
 
 // What the command works with besides its request.
@@ -41,12 +45,19 @@ struct ReportEnvironment {
   // Reads the template's lines (empty: from the Windows-1251 file); called
   // once per command whatever the number of exports.
   std::function<std::vector<std::string>(const std::filesystem::path&)> readTemplate = {};
+  // In a worker process: runs `work` with generators and an office of the
+  // worker's own, made there and ended when the work returns, and returns
+  // what it returns. Empty: a worker uses this environment's generators
+  // (enough for ones that hold no office).
+  std::function<int(const std::function<int(const ReportEnvironment&)>& work)> ownOffice = {};
 };
 
 // Writes one protocol per export, in order, each with the options a batch
 // run of the window would use. Returns the exit status: 0 when every export
 // got its protocol, 1 when any failed (the others are still written), 2 when
 // the request cannot run at all (no output folder, no office for OpenOffice).
+// With more than one job, the output lines, the failures and the summary's
+// rows keep the order the exports were given in.
 int runReport(const ReportRequest& request, const ReportEnvironment& environment);
 
 }  // namespace korvald::cli

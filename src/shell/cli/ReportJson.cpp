@@ -1,5 +1,6 @@
 #include "shell/cli/ReportJson.h"
 
+#include "protocol/GeneratorRegistry.h"
 #include "report/ReportError.h"
 #include "text/NumberText.h"
 
@@ -103,8 +104,9 @@ ordered_json graphJson(const LoggerExport& loaded, const ReportOptions& options,
   return sectionOrError([&] { return contentJson(protocol::graphContent(loaded, options, form)); });
 }
 
-report::GraphForm graphFormOf(Generator generator) {
-  return generator == Generator::OpenOffice ? report::kOpenOfficeGraph : report::kExcelGraph;
+report::GraphForm graphFormOf(const std::string& generator) {
+  return generator == protocol::kOpenOfficeGenerator ? report::kOpenOfficeGraph
+                                                     : report::kExcelGraph;
 }
 
 ordered_json periodsJson(const LoggerExport& loaded) {
@@ -119,7 +121,7 @@ ordered_json periodsJson(const LoggerExport& loaded) {
 }
 
 void addReportSections(ordered_json& result, const LoggerExport& loaded,
-                       const ReportOptions& options, Generator generator) {
+                       const ReportOptions& options, const std::string& generator) {
   result["excursions"] = excursionsJson(loaded, options);
   result["histogram"] = histogramJson(loaded, options);
   result["periods"] = periodsJson(loaded);

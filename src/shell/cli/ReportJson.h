@@ -3,12 +3,12 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "export/LoggerExport.h"
 #include "protocol/ProtocolContent.h"
 #include "report/ReportOptions.h"
 #include "report/SampleSeries.h"
-#include "shell/cli/InspectCommand.h"
 
 namespace korvald::cli {
 
@@ -24,11 +24,11 @@ nlohmann::ordered_json histogramJson(const LoggerExport& loaded, const ReportOpt
 nlohmann::ordered_json graphJson(const LoggerExport& loaded, const ReportOptions& options,
                                  const report::GraphForm& form);
 
-// The window rule and number forms of a generator's graph.
-report::GraphForm graphFormOf(Generator generator);
+// The window rule and number forms of the named generator's graph.
+report::GraphForm graphFormOf(const std::string& generator);
 
 // Adds the three sections to `result`, in the schema's order.
 void addReportSections(nlohmann::ordered_json& result, const LoggerExport& loaded,
-                       const ReportOptions& options, Generator generator);
+                       const ReportOptions& options, const std::string& generator);
 
 }  // namespace korvald::cli

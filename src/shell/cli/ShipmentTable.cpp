@@ -2,32 +2,36 @@
 
 #include <xlsxwriter.h>
 
+#include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <variant>
 
+#include "protocol/OutputName.h"
 #include "text/FixedText.h"
 
 namespace korvald::cli {
 namespace {
 
-// A cell of the table: empty, a text, a number (with its decimals for the
-// CSV's text, or none for a number as it stands), or a time "yyyy-mm-dd hh:mm".
-struct Empty {};
-struct Number {
-  double value;
-  int decimals;  // -1: the shortest text that reads back as the value
-};
-struct Time {
-  std::string text;
-};
-using Field = std::variant<Empty, std::string, Number, Time>;
+using Empty = EmptyField;
+using Number = NumberField;
+using Time = TimeField;
+using Field = ShipmentField;
+
+// What a column holds: a text, a time, or a number written with these
+// decimals (-1: the shortest text that reads back as the value).
+enum class Holds { Text, Time, Number };
 
 struct Column {
   const char* key;
   const char* title;
+  Holds holds = Holds::Text;
+  int decimals = 0;
 };
 
 // The columns in their order; rowFields gives a row's fields in the same one.
@@ -37,22 +41,22 @@ constexpr Column kColumns[] = {
     {"error", "Ошибка"},
     {"serial", "Серийный номер"},
     {"model", "Модель"},
-    {"first_sample", "Первое измерение"},
-    {"last_sample", "Последнее измерение"},
-    {"samples", "Измерений"},
-    {"interval_minutes", "Интервал, мин"},
-    {"t_min", "Мин., °C"},
-    {"t_min_at", "Время мин."},
-    {"t_max", "Макс., °C"},
-    {"t_max_at", "Время макс."},
-    {"t_mean", "Среднее, °C"},
-    {"mkt", "СКТ, °C"},
-    {"activation_energy", "ΔH, кДж/моль"},
-    {"upper_bound", "Верхняя граница, °C"},
-    {"lower_bound", "Нижняя граница, °C"},
-    {"minutes_above", "Выше верхней, мин"},
-    {"minutes_below", "Ниже нижней, мин"},
-    {"excursions", "Выходов"},
+    {"first_sample", "Первое измерение", Holds::Time},
+    {"last_sample", "Последнее измерение", Holds::Time},
+    {"samples", "Измерений", Holds::Number, 0},
+    {"interval_minutes", "Интервал, мин", Holds::Number, 0},
+    {"t_min", "Мин., °C", Holds::Number, 3},
+    {"t_min_at", "Время мин.", Holds::Time},
+    {"t_max", "Макс., °C", Holds::Number, 3},
+    {"t_max_at", "Время макс.", Holds::Time},
+    {"t_mean", "Среднее, °C", Holds::Number, 3},
+    {"mkt", "СКТ, °C", Holds::Number, 3},
+    {"activation_energy", "ΔH, кДж/моль", Holds::Number, -1},
+    {"upper_bound", "Верхняя граница, °C", Holds::Number, -1},
+    {"lower_bound", "Нижняя граница, °C", Holds::Number, -1},
+    {"minutes_above", "Выше верхней, мин", Holds::Number, 0},
+    {"minutes_below", "Ниже нижней, мин", Holds::Number, 0},
+    {"excursions", "Выходов", Holds::Number, 0},
     {"verdict", "Заключение"},
     {"protocol", "Протокол"},
     {"pdf", "PDF"},
@@ -149,6 +153,21 @@ void check(lxw_error error, const std::filesystem::path& file) {
     throw std::runtime_error("Cannot write \"" + file.string() + "\": " + lxw_strerror(error));
 }
 
+std::vector<ShipmentFields> allFields(const std::vector<ShipmentRow>& rows) {
+  std::vector<ShipmentFields> fields;
+  for (const ShipmentRow& row : rows) fields.push_back(rowFields(row));
+  return fields;
+}
+
+// The words the workbook writes for a key's values, back to the keys.
+std::string keyValue(const char* key, const std::string& value) {
+  const std::string k = key;
+  if (k == "status") return value == "записан" ? "written" : value == "ошибка" ? "failed" : value;
+  if (k == "verdict")
+    return value == "в пределах" ? "within" : value == "выход за границы" ? "excursion" : value;
+  return value;
+}
+
 }  // namespace
 
 std::optional<ShipmentFormat> shipmentFormat(const std::filesystem::path& file) {
@@ -158,17 +177,98 @@ std::optional<ShipmentFormat> shipmentFormat(const std::filesystem::path& file) 
   return std::nullopt;
 }
 
+ShipmentFields shipmentFields(const ShipmentRow& row) { return rowFields(row); }
+
+std::string publishShipmentTable(const std::string& path, const std::vector<ShipmentFields>& rows) {
+  const std::filesystem::path target = std::filesystem::absolute(path).lexically_normal();
+  const std::string extension = target.extension().string();
+  protocol::OutputClaim claim(target.parent_path(), target.stem().string(), {extension},
+                              std::chrono::system_clock::now(),
+                              protocol::OutputClaim::Taken::byThatFileOnly);
+  const std::filesystem::path staging = claim.stagingPath(extension);
+  if (shipmentFormat(target) == ShipmentFormat::Csv) {
+    std::ofstream out(staging, std::ios::binary);
+    writeShipmentCsv(out, rows);
+    out.flush();
+    if (!out) throw std::runtime_error("Cannot write \"" + target.string() + "\"");
+  } else {
+    writeShipmentXlsx(staging, rows);
+  }
+  claim.publish();
+  return claim.finalPath(extension).string();
+}
+
+std::vector<std::string> shipmentKeys() {
+  std::vector<std::string> keys;
+  for (const Column& column : kColumns) keys.emplace_back(column.key);
+  return keys;
+}
+
+std::vector<std::string> shipmentTitles() {
+  std::vector<std::string> titles;
+  for (const Column& column : kColumns) titles.emplace_back(column.title);
+  return titles;
+}
+
+ShipmentField shipmentFieldOfCsv(std::size_t column, const std::string& text) {
+  if (text.empty()) return Empty{};
+  const Column& kind = kColumns[column];
+  if (kind.holds == Holds::Time) return Time{text};
+  if (kind.holds == Holds::Number) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+      throw std::runtime_error(std::string("the ") + kind.key + " \"" + text + "\" is no number");
+    return Number{value, kind.decimals};
+  }
+  // The apostrophe the writer put before a text that reads as a formula.
+  if (text.size() > 1 && text.front() == '\'' &&
+      std::string_view("=+-@\t\r").find(text[1]) != std::string_view::npos)
+    return text.substr(1);
+  return text;
+}
+
+ShipmentField shipmentFieldOfCell(std::size_t column, const std::string& text,
+                                  std::optional<double> number) {
+  const Column& kind = kColumns[column];
+  if (kind.holds == Holds::Number && number) return Number{*number, kind.decimals};
+  if (kind.holds == Holds::Time && number) {
+    // A serial day number from 1899-12-30, to the minute.
+    const auto minutes = static_cast<long long>(std::llround(*number * 24 * 60));
+    const std::chrono::sys_days day{
+        std::chrono::days{minutes / (24 * 60)} +
+        std::chrono::sys_days{std::chrono::year{1899} / std::chrono::December / 30}
+            .time_since_epoch()};
+    const std::chrono::year_month_day date{day};
+    const long long minuteOfDay = minutes % (24 * 60);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02lld:%02lld", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  minuteOfDay / 60, minuteOfDay % 60);
+    return Time{buf};
+  }
+  if (text.empty() && !number) return Empty{};
+  return keyValue(kind.key, text);
+}
+
 void writeShipmentCsv(std::ostream& out, const std::vector<ShipmentRow>& rows) {
+  writeShipmentCsv(out, allFields(rows));
+}
+
+void writeShipmentXlsx(const std::filesystem::path& file, const std::vector<ShipmentRow>& rows) {
+  writeShipmentXlsx(file, allFields(rows));
+}
+
+void writeShipmentCsv(std::ostream& out, const std::vector<ShipmentFields>& rows) {
   for (size_t c = 0; c < kColumnCount; ++c) out << (c ? "," : "") << kColumns[c].key;
   out << "\r\n";
-  for (const ShipmentRow& row : rows) {
-    const std::vector<Field> fields = rowFields(row);
+  for (const ShipmentFields& fields : rows) {
     for (size_t c = 0; c < kColumnCount; ++c) out << (c ? "," : "") << csvText(fields[c]);
     out << "\r\n";
   }
 }
 
-void writeShipmentXlsx(const std::filesystem::path& file, const std::vector<ShipmentRow>& rows) {
+void writeShipmentXlsx(const std::filesystem::path& file, const std::vector<ShipmentFields>& rows) {
   lxw_workbook_options options{};
   options.constant_memory = LXW_FALSE;
   lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
@@ -197,7 +297,7 @@ void writeShipmentXlsx(const std::filesystem::path& file, const std::vector<Ship
   }
   for (size_t r = 0; r < rows.size(); ++r) {
     const auto row = static_cast<lxw_row_t>(r + 1);
-    const std::vector<Field> fields = rowFields(rows[r]);
+    const ShipmentFields& fields = rows[r];
     for (size_t c = 0; c < kColumnCount; ++c) {
       const auto col = static_cast<lxw_col_t>(c);
       const Field& field = fields[c];

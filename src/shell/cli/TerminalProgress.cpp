@@ -23,6 +23,19 @@ void TerminalProgress::endFile() {
   lineOpen_ = false;
 }
 
+void TerminalProgress::filesDone(int done, int total) {
+  if (!enabled_) return;
+  err_ << '\r' << "[" << done << "/" << total << "] files done"
+       << "\x1b[K" << std::flush;
+  lineOpen_ = true;
+}
+
+void TerminalProgress::clear() {
+  if (!enabled_ || !lineOpen_) return;
+  err_ << "\r\x1b[K" << std::flush;
+  lineOpen_ = false;
+}
+
 void TerminalProgress::setStage(protocol::RunStage stage) {
   stage_ = protocol::stageNumber(stage);
   row_ = 0;

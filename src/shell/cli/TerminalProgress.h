@@ -19,6 +19,12 @@ class TerminalProgress : public protocol::ProgressGauges {
   // Ends the file's line.
   void endFile();
 
+  // Files run side by side: one line of the files done of all, rewritten in
+  // place, whichever worker finished one.
+  void filesDone(int done, int total);
+  // Takes the line off the terminal, so that a message can take its place.
+  void clear();
+
   void setStage(protocol::RunStage stage) override;
   void setRowMaximum(int maximum) override;
   void setRow(int position) override;

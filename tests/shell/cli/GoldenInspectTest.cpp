@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/cli/InspectCommand.h"
 #include "options/ProgramFolders.h"
+#include "shell/cli/InspectCommand.h"
 
 namespace korvald::cli {
 namespace {
@@ -29,14 +29,14 @@ const fs::path kGolden = kData / "golden";
 
 struct Variant {
   const char* name;
-  Generator generator;
+  const char* generator;
   bool withTemplate;
 };
 constexpr Variant kVariants[] = {
-    {"excel", Generator::Excel, false},
-    {"openoffice", Generator::OpenOffice, false},
-    {"template.excel", Generator::Excel, true},
-    {"template.openoffice", Generator::OpenOffice, true},
+    {"excel", protocol::kExcelGenerator, false},
+    {"openoffice", protocol::kOpenOfficeGenerator, false},
+    {"template.excel", protocol::kExcelGenerator, true},
+    {"template.openoffice", protocol::kOpenOfficeGenerator, true},
 };
 
 std::vector<fs::path> exportFixtures() {

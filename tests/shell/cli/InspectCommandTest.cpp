@@ -14,7 +14,7 @@ namespace {
 TEST(Inspect, PrintsTheExportSectionOfTheSample) {
   std::ostringstream out, err;
   const int status = runInspect(
-      {KORVALD_SOURCE_ROOT "/examples/sample-export.txt", "", Generator::Excel}, out, err);
+      {KORVALD_SOURCE_ROOT "/examples/sample-export.txt", "", protocol::kExcelGenerator}, out, err);
   ASSERT_EQ(status, 0) << err.str();
   const auto json = nlohmann::json::parse(out.str());
   const auto& e = json.at("export");
@@ -32,7 +32,7 @@ TEST(Inspect, PrintsTheExportSectionOfTheSample) {
 
 TEST(Inspect, AnUnreadableExportNamesThePathAndPrintsNothing) {
   std::ostringstream out, err;
-  EXPECT_EQ(runInspect({"/nonexistent/export.txt", "", Generator::Excel}, out, err), 2);
+  EXPECT_EQ(runInspect({"/nonexistent/export.txt", "", protocol::kExcelGenerator}, out, err), 2);
   EXPECT_TRUE(out.str().empty());
   EXPECT_NE(err.str().find("/nonexistent/export.txt"), std::string::npos);
 }
@@ -42,7 +42,7 @@ TEST(Inspect, AFileThatIsNoExportSaysSoAndPrintsNothing) {
   const auto notes = folder / "notes.txt";
   std::ofstream(notes) << "shopping list\r\n";
   std::ostringstream out, err;
-  EXPECT_EQ(runInspect({notes.string(), "", Generator::Excel}, out, err), 2);
+  EXPECT_EQ(runInspect({notes.string(), "", protocol::kExcelGenerator}, out, err), 2);
   EXPECT_TRUE(out.str().empty());
   EXPECT_EQ(err.str(), std::string("korvald inspect: ") + NotAnExportError(notes).what() + "\n");
 }

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "shell/cli/InspectCommand.h"
 #include "shell/cli/ReportJson.h"
 
 namespace korvald::cli {
@@ -12,7 +13,7 @@ using nlohmann::json;
 
 // Two upper stretches that meet at 10:30 and one lower one; bins of 30 and 90
 // minutes; five samples from 09:50 to 10:30 corrected by T = 2t - 1.
-json inspect(Generator generator) {
+json inspect(const std::string& generator) {
   std::ostringstream out, err;
   const int status = runInspect({KORVALD_TEST_DATA "/report-export.txt", "", generator}, out, err);
   EXPECT_EQ(status, 0) << err.str();
@@ -20,7 +21,7 @@ json inspect(Generator generator) {
 }
 
 TEST(InspectReport, ExcursionsJoinedWithTotalsAndSummary) {
-  const json e = inspect(Generator::Excel).at("excursions");
+  const json e = inspect(protocol::kExcelGenerator).at("excursions");
   ASSERT_EQ(e.at("intervals").size(), 2u);
   EXPECT_EQ(e["intervals"][0], json::parse(R"({"kind": "Верх", "startText": "01.12.2026 10:00",
                             "endText": "01.12.2026 11:00", "minutes": 60,
@@ -35,7 +36,7 @@ TEST(InspectReport, ExcursionsJoinedWithTotalsAndSummary) {
 }
 
 TEST(InspectReport, HistogramBinsWithoutSharesInTimeMode) {
-  const json h = inspect(Generator::Excel).at("histogram");
+  const json h = inspect(protocol::kExcelGenerator).at("histogram");
   EXPECT_EQ(h.at("bins"), json::parse(R"([
       {"lowText": "0", "highText": "2", "timeText": "0:00:30", "share": null},
       {"lowText": "2", "highText": "4", "timeText": "0:01:30", "share": null}])"));
@@ -44,7 +45,7 @@ TEST(InspectReport, HistogramBinsWithoutSharesInTimeMode) {
 }
 
 TEST(InspectReport, GraphFollowsTheChosenGenerator) {
-  const json excel = inspect(Generator::Excel).at("graph");
+  const json excel = inspect(protocol::kExcelGenerator).at("graph");
   EXPECT_EQ(excel.at("windowText"), "Интервал с 01.12.2026 09:50 по 01.12.2026 10:30");
   ASSERT_EQ(excel.at("samples").size(), 5u);
   EXPECT_EQ(excel["samples"][4], json::parse(R"({"time": "2026-12-01 10:30", "t": -1.5,
@@ -52,7 +53,7 @@ TEST(InspectReport, GraphFollowsTheChosenGenerator) {
   EXPECT_EQ(excel["table"][0],
             json::parse(R"({"timeText": "01.12.26 09:50", "valueText": "5,000"})"));
 
-  const json openOffice = inspect(Generator::OpenOffice).at("graph");
+  const json openOffice = inspect(protocol::kOpenOfficeGenerator).at("graph");
   ASSERT_EQ(openOffice.at("samples").size(), 5u);
   EXPECT_EQ(openOffice["samples"][1]["plotText"], "9.000");
   // The table prints what both generators print: the logger's decimals.
@@ -80,7 +81,7 @@ ReportOptions windowOfBrokenExport() {
 
 TEST(InspectReport, AFailedSectionCarriesTheMessageAndTheOthersStand) {
   nlohmann::ordered_json result;
-  addReportSections(result, brokenExport(), windowOfBrokenExport(), Generator::Excel);
+  addReportSections(result, brokenExport(), windowOfBrokenExport(), protocol::kExcelGenerator);
   EXPECT_EQ(json(result["excursions"]),
             json::parse(R"({"error": "Выходы за пределы: '' is not a valid integer value"})"));
   EXPECT_EQ(json(result["graph"]),

@@ -170,6 +170,20 @@ TEST(ReportProcess, KilledAtRandomMomentsLeavesNoPartialFileAndTheNextRunCleansU
   }
   // At least one kill hit a file being written (else the moments were wrong).
   EXPECT_TRUE(leftHidden);
+  // The killed command's workers end with it, a moment later, and are gone
+  // once reaped: until then their hidden files are a live writer's.
+  const auto writersGone = [&out] {
+    for (const auto& entry : fs::directory_iterator(out.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(".korvald-", 0) != 0) continue;
+      const pid_t writer = static_cast<pid_t>(std::stol(name.substr(9)));
+      if (::kill(writer, 0) == 0) return false;
+    }
+    return true;
+  };
+  const auto killed = std::chrono::steady_clock::now();
+  while (!writersGone() && std::chrono::steady_clock::now() - killed < std::chrono::seconds(10))
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const pid_t last =
       startReport({kSample, "--no-pdf", "--out", out.path().string()}, logs / "out", logs / "err");
   EXPECT_EQ(exitStatus(last), 0) << read(logs / "err");
