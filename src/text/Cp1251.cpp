@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "system/AsideFile.h"
+#include "text/Cut.h"
 
 namespace korvald::text {
 
@@ -52,14 +53,6 @@ class Converter {
   iconv_t handle_;
 };
 
-size_t utf8SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
 }  // namespace
 
 std::string decodeCp1251(std::string_view bytes) {
@@ -73,7 +66,7 @@ std::string decodeCp1251(std::string_view bytes) {
 std::string encodeCp1251(std::string_view utf8) {
   thread_local Converter converter("CP1251", "UTF-8");
   return converter.run(utf8, [](std::string_view rest, std::string&) -> size_t {
-    const size_t n = std::min(rest.size(), utf8SequenceLength(static_cast<unsigned char>(rest[0])));
+    const size_t n = std::min(rest.size(), characterBytes(static_cast<unsigned char>(rest[0])));
     throw EncodingError("The character \"" + std::string(rest.substr(0, n)) +
                         "\" cannot be written in the Windows-1251 code page");
   });
