@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "shell/cli/ReportJson.h"
+#include "support/WindowOptions.h"
 
 namespace korvald::cli {
 namespace {
@@ -67,15 +68,7 @@ LoggerExport brokenExport() {
 }
 
 ReportOptions windowOfBrokenExport() {
-  ReportOptions o;
-  o.coefA = "1";
-  o.coefB = "0";
-  o.windowStartDate = o.windowEndDate = "01.12.2026";
-  o.windowStartHour = "09";
-  o.windowStartMinute = "50";
-  o.windowEndHour = "10";
-  o.windowEndMinute = "00";
-  return o;
+  return korvald::testing::windowOnOneDay("01.12.2026", "09:50", "10:00");
 }
 
 TEST(InspectReport, AFailedSectionCarriesTheMessageAndTheOthersStand) {
