@@ -9,6 +9,7 @@
 #include "excel/ChildProcess.h"
 #include "excel/ExcelError.h"
 #include "excel/Workbook.h"
+#include "system/AsideFile.h"
 
 namespace korvald::excel {
 namespace {
@@ -143,16 +144,15 @@ void exportSheetAsPdf(const Workbook& book, const Worksheet& sheet,
   if (!std::filesystem::exists(produced)) {
     throw AutomationError("The office could not convert the workbook to PDF");
   }
-  // Into place in one step, so that a reader never sees half a PDF.
-  std::filesystem::path partial = target;
-  partial += ".partial";
+  // Into place in one step and on disk, so that a reader never sees half a PDF.
   try {
-    std::filesystem::copy_file(produced, partial,
+    system::AsideFile partial(target);
+    std::filesystem::copy_file(produced, partial.path(),
                                std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::rename(partial, target);
+    partial.moveIntoPlace();
+  } catch (const system::AsideFileError& error) {
+    throw AutomationError("Document not saved: " + target.string() + ": " + error.reason());
   } catch (const std::filesystem::filesystem_error& error) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
     throw AutomationError("Document not saved: " + target.string() + ": " + error.code().message());
   }
 }

@@ -2,6 +2,7 @@
 
 #include "excel/Chart.h"
 #include "excel/ExcelError.h"
+#include "text/Cut.h"
 
 namespace korvald::excel {
 
@@ -20,12 +21,9 @@ void checkBlockSize(const CellArea& area) {
 
 // Excel's limit on sheet names and the characters it refuses in them.
 void checkSheetName(std::string_view name) {
-  size_t characters = 0;
-  for (unsigned char c : name) {
-    if ((c & 0xC0) != 0x80) ++characters;
-  }
-  if (name.empty() || characters > 31 || name.find_first_of(":\\/?*[]") != std::string::npos ||
-      name.front() == '\'' || name.back() == '\'') {
+  if (name.empty() || text::longerThan(name, 31) ||
+      name.find_first_of(":\\/?*[]") != std::string::npos || name.front() == '\'' ||
+      name.back() == '\'') {
     throw AutomationError("Unable to set the Name property: \"" + std::string(name) +
                           "\" is not a sheet name");
   }

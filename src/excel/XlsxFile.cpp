@@ -10,6 +10,7 @@
 #include "excel/ExcelError.h"
 #include "excel/LocalNumberFormat.h"
 #include "excel/PackagePartEdit.h"
+#include "system/AsideFile.h"
 
 namespace korvald::excel {
 namespace {
@@ -531,33 +532,13 @@ void writeDocumentProperties(lxw_workbook* book, const DocumentPropertiesData& p
   }
 }
 
-// A file beside the target, renamed over it only once it is complete.
-class PartialFile {
- public:
-  explicit PartialFile(const std::filesystem::path& target) : target_(target) {
-    path_ = target.parent_path() / ("." + target.filename().string() + ".partial");
+system::AsideFile asideFileFor(const std::filesystem::path& target) {
+  try {
+    return system::AsideFile(target);
+  } catch (const system::AsideFileError& error) {
+    throw AutomationError("Cannot save " + target.string() + ": " + error.reason());
   }
-  ~PartialFile() {
-    std::error_code ignored;
-    if (!done_) std::filesystem::remove(path_, ignored);
-  }
-  PartialFile(const PartialFile&) = delete;
-  PartialFile& operator=(const PartialFile&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  void commit() {
-    std::error_code error;
-    std::filesystem::rename(path_, target_, error);
-    if (error) {
-      throw AutomationError("Cannot save " + target_.string() + ": " + error.message());
-    }
-    done_ = true;
-  }
-
- private:
-  std::filesystem::path target_;
-  std::filesystem::path path_;
-  bool done_ = false;
-};
+}
 
 }  // namespace
 
@@ -566,7 +547,9 @@ void writeXlsxFile(const std::filesystem::path& path, const std::vector<SheetEnt
                    const Worksheet* onlyVisible) {
   const std::filesystem::path target =
       path.has_parent_path() ? path : std::filesystem::current_path() / path;
-  PartialFile partial(target);
+  // Written beside the target and renamed over it only once complete and on
+  // disk: a reader never sees half a workbook.
+  system::AsideFile partial = asideFileFor(target);
   std::vector<ChartXmlEdit> edits;
   {
     LxwWorkbook book(partial.path(), target);
@@ -591,7 +574,11 @@ void writeXlsxFile(const std::filesystem::path& path, const std::vector<SheetEnt
     editPackagePart(partial.path(), "docProps/core.xml",
                     [&](const std::string& xml) { return withCoreLanguage(xml, language); });
   }
-  partial.commit();
+  try {
+    partial.moveIntoPlace();
+  } catch (const system::AsideFileError& error) {
+    throw AutomationError("Cannot save " + target.string() + ": " + error.reason());
+  }
 }
 
 }  // namespace korvald::excel

@@ -66,16 +66,6 @@ void readDevice(const std::string& line, LoggerExport& out) {
 // Where the section rules send one line.
 enum class Destination { Nowhere, Status, Excursions, Label, Histogram, Samples };
 
-// The same answer as length(line) > limit, without counting a long line to its
-// end: sample lines are tested against 6 characters.
-bool longerThan(std::string_view line, int limit) {
-  if (line.size() <= static_cast<size_t>(limit)) return false;  // a character takes a byte at least
-  int characters = 0;
-  for (const char c : line)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > limit) return true;
-  return false;
-}
-
 // Runs the recognition and section rules on one line, in their fixed order
 // (the order decides which section a heading line itself falls into), and
 // tells which section collects the line.
@@ -108,10 +98,11 @@ Destination readLine(const std::string& line, ExportSection& state, LoggerExport
   if (state == ExportSection::Label && !line.empty()) destination = Destination::Label;
   if (begins(kHistogram) || begins(kSamples)) state = ExportSection::None;
   if (state == ExportSection::Status && !line.empty()) destination = Destination::Status;
-  if (state == ExportSection::Excursions && longerThan(line, 50))
+  if (state == ExportSection::Excursions && text::longerThan(line, 50))
     destination = Destination::Excursions;
   if (state == ExportSection::Histogram && !line.empty()) destination = Destination::Histogram;
-  if (state == ExportSection::Samples && longerThan(line, 6)) destination = Destination::Samples;
+  if (state == ExportSection::Samples && text::longerThan(line, 6))
+    destination = Destination::Samples;
   if (!unmarked) {
     if (begins(kExcursions)) state = ExportSection::Excursions;
     if (begins(kLabel)) state = ExportSection::Label;

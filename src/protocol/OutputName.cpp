@@ -18,6 +18,8 @@
 #include <system_error>
 #include <utility>
 
+#include "text/Cut.h"
+
 namespace korvald::protocol {
 namespace fs = std::filesystem;
 
@@ -26,15 +28,6 @@ namespace {
 // Leaves room for a time stamp, a counter, an extension and the staging
 // prefix within the 255 bytes of a file name.
 constexpr std::size_t kMaxStemBytes = 180;
-
-std::string cutAtCharacter(std::string text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) return text;
-  std::size_t end = maxBytes;
-  // Never split a UTF-8 sequence.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
-}
 
 // Hidden files of claims: ".korvald-PID-RANDOM.lock" and the claim's private
 // folder ".korvald-PID-RANDOM.part", which holds its staging files and
@@ -148,7 +141,7 @@ std::string safeFileStem(const std::string& serial) {
   // serial are no part of it.
   const auto firstKept = stem.find_first_not_of(". \t");
   stem.erase(0, firstKept == std::string::npos ? stem.size() : firstKept);
-  stem = cutAtCharacter(std::move(stem), kMaxStemBytes);
+  stem = std::string(text::prefixWithinBytes(stem, kMaxStemBytes));
   while (!stem.empty() && (stem.back() == ' ' || stem.back() == '\t')) stem.pop_back();
   return stem.empty() ? std::string("protocol") : stem;
 }

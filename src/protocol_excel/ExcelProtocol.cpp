@@ -1,11 +1,11 @@
 #include "protocol_excel/ExcelProtocol.h"
 
-#include <chrono>
+#include <filesystem>
 
 #include "excel/Application.h"
+#include "protocol/ClosingStep.h"
 #include "protocol/DesktopOpen.h"
 #include "protocol/GeneratorRegistry.h"
-#include "protocol/OutputName.h"
 #include "protocol/ProtocolRecord.h"
 #include "protocol_excel/ExcelHost.h"
 #include "protocol_excel/Sections.h"
@@ -15,7 +15,6 @@ namespace korvald::protocol {
 namespace {
 
 constexpr const char* kWorkbookExtension = ".xlsx";
-constexpr const char* kPdfExtension = ".pdf";
 
 // The application's error-checking switches that would mark the protocol's
 // numbers and dates kept as text; Excel's type library knows them only by
@@ -45,9 +44,7 @@ void writeSections(excel_protocol::ExcelSheetWriter& writer) {
 }
 
 // The record and what goes with it, in the workbook and so in its PDF copy.
-void writeRecord(excel::Workbook& workbook, const RunInputs& run,
-                 std::chrono::system_clock::time_point written) {
-  const ProtocolRecord record = makeProtocolRecord(run, kExcelGenerator, written);
+void writeRecord(excel::Workbook& workbook, const RunInputs& run, const ProtocolRecord& record) {
   excel::BuiltinDocumentProperties builtin = workbook.BuiltinDocumentProperties();
   builtin.Item("Title", recordTitle(record.serial));
   builtin.Item("Subject", recordSubject(run.loggerExport));
@@ -86,30 +83,19 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   excel_protocol::ExcelSheetWriter writer(application, run);
   writeSections(writer);
 
-  // The workbook is first saved only once it is complete: a folder that went
-  // away or became read-only meanwhile fails the run here, before any file
-  // is made that could not be removed again.
-  std::vector<std::string> extensions{kWorkbookExtension};
-  if (options.pdfCopy) extensions.push_back(kPdfExtension);
-  const auto written = run.now.value_or(std::chrono::system_clock::now());
-  OutputClaim claim(withTrailingSeparator(options.outputDirectory), run.loggerExport.deviceSerial,
-                    extensions, written);
-  writeRecord(workbook, run, written);
-  run.gauges.setStage(RunStage::Saving);
-  workbook.SaveAs(claim.stagingBase().string(), excel::xlNoChange);
-  if (options.pdfCopy) {
-    run.gauges.setStage(RunStage::PdfCopy);
-    writer.protocolSheet().ExportAsFixedFormat(excel::xlTypePDF, claim.stagingBase().string(),
-                                               std::nullopt, true, false);
-  }
-  application.ScreenUpdating(true);
-  // Both files are published only once both are complete: a run that fails
-  // leaves no protocol under its final name.
-  claim.publish();
-  ProtocolFiles files;
-  files.protocol = claim.finalPath(kWorkbookExtension);
-  if (options.pdfCopy) files.pdf = claim.finalPath(kPdfExtension);
-  run.gauges.setStage(RunStage::Written);
+  ClosingSteps closing;
+  closing.generator = kExcelGenerator;
+  closing.protocolExtension = kWorkbookExtension;
+  closing.writeRecord = [&](const ProtocolRecord& record) { writeRecord(workbook, run, record); };
+  closing.save = [&](const std::filesystem::path& stagingBase) {
+    workbook.SaveAs(stagingBase.string(), excel::xlNoChange);
+  };
+  closing.savePdf = [&](const std::filesystem::path& stagingBase) {
+    writer.protocolSheet().ExportAsFixedFormat(excel::xlTypePDF, stagingBase.string(), std::nullopt,
+                                               true, false);
+  };
+  closing.afterWriting = [&] { application.ScreenUpdating(true); };
+  const ProtocolFiles files = closeProtocolRun(run, closing);
 
   const bool open = options.openWhenDone && run.mayOpen;
   if (!open) {

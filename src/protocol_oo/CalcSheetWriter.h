@@ -22,6 +22,9 @@ inline constexpr int kKeepNumberFormat = -1;
 // The office's weight of a bold font.
 inline constexpr int kBoldWeight = 150;
 
+// Kept as every protocol made so far carries it: the name lives in the saved
+// document's styles only (no printed page shows it), and a new name would
+// change the content.xml of every protocol for nothing a reader sees.
 inline constexpr const char* kPageStyleName = "CalcTestStyle";
 
 // Rows per section page, and the rows between two table breaks.

@@ -140,6 +140,8 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, bool upper
   const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow - 1, upper && lower ? C : B,
                                               writer.chartDataRow);
   uoo::TOOBarCharts& charts = writer.protocolSheet().BarCharts();
+  // "Test" is the chart object's name inside the saved document, kept as every
+  // protocol made so far carries it; no printed page shows it.
   charts.Append("Test", box, {data}, true, true);
   uoo::TOOBarChart& chart = charts.GetBarChart(0);
   chart.HasMainTitle(true);

@@ -1,10 +1,10 @@
 #include "protocol_oo/OpenOfficeProtocol.h"
 
-#include <chrono>
+#include <filesystem>
 
+#include "protocol/ClosingStep.h"
 #include "protocol/DesktopOpen.h"
 #include "protocol/GeneratorRegistry.h"
-#include "protocol/OutputName.h"
 #include "protocol/ProtocolRecord.h"
 #include "protocol_oo/PageLayout.h"
 #include "protocol_oo/Sections.h"
@@ -46,48 +46,31 @@ class RunDocument {
 };
 
 // The record and what goes with it, in the document and so in its PDF copy.
-void writeRecord(CalcSheetWriter& writer, std::chrono::system_clock::time_point written) {
-  const RunInputs& run = writer.run;
-  const ProtocolRecord record = makeProtocolRecord(run, kOpenOfficeGenerator, written);
-  writer.OC.SetDocumentInfo(recordTitle(record.serial), recordSubject(run.loggerExport),
+void writeRecord(CalcSheetWriter& writer, const ProtocolRecord& record) {
+  writer.OC.SetDocumentInfo(recordTitle(record.serial), recordSubject(writer.run.loggerExport),
                             recordKeywordList(record.exportSha256), std::string(kRecordLanguage),
                             recordProperties(record));
 }
 
 // The spreadsheet with both sheets shown, then the PDF (the printed protocol
-// only: the chart data's sheet is hidden for it). Both files take
-// their final names only once both are written: a run that fails on the way
-// leaves neither.
+// only: the chart data's sheet is hidden for it); the document is closed
+// before the files take their final names.
 ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
-  const RunInputs& run = writer.run;
-  const ReportOptions& o = run.options;
-  const std::string directory = withTrailingSeparator(o.outputDirectory);
-  std::vector<std::string> extensions{".ods"};
-  if (o.pdfCopy) extensions.push_back(".pdf");
-  const auto written = run.now.value_or(std::chrono::system_clock::now());
-  OutputClaim claim(directory, writer.logger.deviceSerial, extensions, written);
-  const std::string staging = claim.stagingBase().string();
-  writeRecord(writer, written);
-
-  run.gauges.setStage(RunStage::Saving);
-  writer.OC.SaveDocument(staging, ".ods");
-  if (o.pdfCopy) {
-    run.gauges.setStage(RunStage::PdfCopy);
+  ClosingSteps closing;
+  closing.generator = kOpenOfficeGenerator;
+  closing.protocolExtension = ".ods";
+  closing.writeRecord = [&](const ProtocolRecord& record) { writeRecord(writer, record); };
+  closing.save = [&](const std::filesystem::path& stagingBase) {
+    writer.OC.SaveDocument(stagingBase.string(), ".ods");
+  };
+  closing.savePdf = [&](const std::filesystem::path& stagingBase) {
     writer.chartDataSheet().Visible(false);
-    {
-      // The PDF names its language after the office's locale setting.
-      uoo::ScopedOfficeLocale russian(*writer.OC.Connection(), std::string(kRecordLanguage));
-      writer.OC.ExportToArchivalPDF(staging);
-    }
-  }
-  document.close();
-
-  claim.publish();
-  ProtocolFiles files;
-  if (o.pdfCopy) files.pdf = claim.finalPath(".pdf");
-  files.protocol = claim.finalPath(".ods");
-  run.gauges.setStage(RunStage::Written);
-  return files;
+    // The PDF names its language after the office's locale setting.
+    uoo::ScopedOfficeLocale russian(*writer.OC.Connection(), std::string(kRecordLanguage));
+    writer.OC.ExportToArchivalPDF(stagingBase.string());
+  };
+  closing.afterWriting = [&] { document.close(); };
+  return closeProtocolRun(writer.run, closing);
 }
 
 }  // namespace

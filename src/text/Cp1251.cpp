@@ -1,18 +1,14 @@
 #include "text/Cp1251.h"
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
-#include <memory>
-#include <random>
 #include <system_error>
-#include <utility>
+
+#include "system/AsideFile.h"
+#include "text/Cut.h"
 
 namespace korvald::text {
 
@@ -57,14 +53,6 @@ class Converter {
   iconv_t handle_;
 };
 
-size_t utf8SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
 }  // namespace
 
 std::string decodeCp1251(std::string_view bytes) {
@@ -78,7 +66,7 @@ std::string decodeCp1251(std::string_view bytes) {
 std::string encodeCp1251(std::string_view utf8) {
   thread_local Converter converter("CP1251", "UTF-8");
   return converter.run(utf8, [](std::string_view rest, std::string&) -> size_t {
-    const size_t n = std::min(rest.size(), utf8SequenceLength(static_cast<unsigned char>(rest[0])));
+    const size_t n = std::min(rest.size(), characterBytes(static_cast<unsigned char>(rest[0])));
     throw EncodingError("The character \"" + std::string(rest.substr(0, n)) +
                         "\" cannot be written in the Windows-1251 code page");
   });
@@ -120,99 +108,21 @@ std::vector<std::string> readCp1251Lines(const std::filesystem::path& path) {
   return splitLines(decodeCp1251(bytes));
 }
 
-namespace {
-
-// A file written beside its target under a name nobody else can have made
-// (created exclusively, never through a planted link); removed unless it was
-// moved into place.
-class SideFile {
- public:
-  explicit SideFile(const std::filesystem::path& target) {
-    std::random_device random;
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      char suffix[32];
-      std::snprintf(suffix, sizeof suffix, ".tmp-%d-%08x", static_cast<int>(::getpid()),
-                    static_cast<unsigned>(random()));
-      path_ = target.string() + suffix;
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno != EEXIST) break;
-    }
-    if (fd_ < 0) failOn(target, "Cannot write file", errno);
-  }
-  ~SideFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!moved_) ::unlink(path_.c_str());
-  }
-  SideFile(const SideFile&) = delete;
-  SideFile& operator=(const SideFile&) = delete;
-
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-  // Closes the file, returning 0 or the error of the close.
-  int close() {
-    const int result = ::close(std::exchange(fd_, -1));
-    return result == 0 ? 0 : errno;
-  }
-  void markMoved() { moved_ = true; }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool moved_ = false;
-};
-
-// 0 when all of `bytes` reached the file, else the error.
-int writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return 0;
-}
-
-// A file nobody may write: the caller may not, or no write permission is set
-// at all (which stops even a caller whom the system would let write it).
-bool isReadOnly(const std::filesystem::path& path, const struct stat& status) {
-  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-         ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
-}
-
-}  // namespace
-
 void writeCp1251Lines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += encodeCp1251(line);
     bytes += "\r\n";
   }
-  // A file that is replaced keeps its owner and mode, and a read-only one is
-  // left alone: moving a new file into place would take no notice of either.
-  struct stat existing {};
-  const bool replacing = ::stat(path.c_str(), &existing) == 0;
-  if (replacing && S_ISDIR(existing.st_mode)) failOn(path, "Cannot write file", EISDIR);
-  if (replacing && isReadOnly(path, existing))
-    throw FileInputError("Cannot write file \"" + path.string() + "\": the file is read-only");
-
-  SideFile side(path);
-  if (replacing) {
-    // Only a privileged caller can give a file away; anyone else's new file
-    // is theirs, as the system's own rules have it.
-    if (::fchown(side.fd(), existing.st_uid, existing.st_gid) != 0 && errno != EPERM)
-      failOn(path, "Cannot write file", errno);
-    if (::fchmod(side.fd(), existing.st_mode & 07777) != 0)
-      failOn(path, "Cannot write file", errno);
+  // The template is replaced whole or not at all; a replaced one keeps its
+  // owner and mode, and a read-only one is refused.
+  try {
+    system::AsideFile aside(path);
+    aside.write(bytes);
+    aside.moveIntoPlace();
+  } catch (const system::AsideFileError& error) {
+    throw FileInputError("Cannot write file \"" + path.string() + "\": " + error.reason());
   }
-  int error = writeAll(side.fd(), bytes);
-  // On disk before it replaces the old file, so a crash leaves one of the two.
-  if (error == 0 && ::fsync(side.fd()) != 0) error = errno;
-  if (const int closeError = side.close(); error == 0) error = closeError;
-  if (error != 0) failOn(path, "Cannot write file", error);
-  if (::rename(side.path().c_str(), path.c_str()) != 0) failOn(path, "Cannot write file", errno);
-  side.markMoved();
 }
 
 }  // namespace korvald::text

@@ -36,6 +36,22 @@ int charsBefore(std::string_view s, size_t byte) {
 
 int length(std::string_view s) { return charsBefore(s, s.size()); }
 
+bool longerThan(std::string_view s, int limit) {
+  if (limit < 0) return true;
+  if (s.size() <= static_cast<size_t>(limit)) return false;  // a character takes a byte at least
+  int characters = 0;
+  for (const char c : s)
+    if (!isContinuation(static_cast<unsigned char>(c)) && ++characters > limit) return true;
+  return false;
+}
+
+std::string_view prefixWithinBytes(std::string_view s, size_t maxBytes) {
+  if (s.size() <= maxBytes) return s;
+  size_t end = maxBytes;
+  while (end > 0 && isContinuation(static_cast<unsigned char>(s[end]))) --end;
+  return s.substr(0, end);
+}
+
 std::string_view cutView(std::string_view s, long from, long count) {
   if (count <= 0) return {};
   if (from < 1) from = 1;

@@ -66,6 +66,23 @@ inline bool sameShortText(std::string_view a, std::string_view b) {
 // Number of characters (not bytes) of a UTF-8 text.
 int length(std::string_view s);
 
+// The same answer as length(s) > limit, without counting a long text to its
+// end: a text is tested against a few characters once per line it is read from.
+bool longerThan(std::string_view s, int limit);
+
+// The longest start of `s` of at most `maxBytes` bytes that splits no
+// character.
+std::string_view prefixWithinBytes(std::string_view s, size_t maxBytes);
+
+// Bytes of the character that `lead` begins, told by the lead byte alone:
+// 1 for a byte that begins no longer sequence.
+inline size_t characterBytes(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
 // Cuts from position `from`, at most `count` characters. A start below 1
 // counts as 1 without shortening the cut; a count of zero or below gives an
 // empty text; the cut never reaches past the end of the text.

@@ -1,3 +1,7 @@
+// The layer's two kinds of error: a check the layer makes itself
+// (LayerCheckError) and a call the office refused (OfficeError). Callers that
+// handle the office's refusals catch OfficeError alone, so a wrong use of the
+// layer is never taken for the office's answer.
 #pragma once
 
 #include <stdexcept>
@@ -7,7 +11,7 @@ namespace uoo {
 
 // A check made by the layer itself failed; the message is one of the layer's
 // fixed English texts and nothing was changed.
-class OpenOfficeError : public std::runtime_error {
+class LayerCheckError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

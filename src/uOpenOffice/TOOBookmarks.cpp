@@ -32,7 +32,7 @@ void TOOBookmark::Name(const std::string& value) {
 }
 
 void TOOBookmark::SetCursorPosition(TOOBaseCursor& Cursor) {
-  if (Cursor.CursorType() == octOther) throw OpenOfficeError("Cursor must be a Writer property.");
+  if (Cursor.CursorType() == octOther) throw LayerCheckError("Cursor must be a Writer property.");
   Call([&] {
     auto anchor = As<css::text::XTextContent>(FBookmarkObj)->getAnchor();
     auto cursor = As<css::text::XTextCursor>(Cursor.Object());
@@ -82,7 +82,7 @@ bool TOOBookmarks::IsExist(const std::string& BookmarkName) {
 
 void TOOBookmarks::Append(const std::string& BookmarkName, TOOBaseCursor& Cursor) {
   if (IsExist(BookmarkName)) {
-    throw OpenOfficeError("Bookmark with specified name is already exists.");
+    throw LayerCheckError("Bookmark with specified name is already exists.");
   }
   Call([&] {
     auto bookmark = As<css::text::XTextContent>(
@@ -109,9 +109,9 @@ void TOOBookmarks::DeleteByIndex(std::int32_t Index) {
   try {
     RemoveContent(FDocument, As<css::container::XIndexAccess>(Collection())->getByIndex(Index));
   } catch (const css::uno::Exception&) {
-    throw OpenOfficeError("Bookmark index out of bounds.");
+    throw LayerCheckError("Bookmark index out of bounds.");
   } catch (const OfficeError&) {
-    throw OpenOfficeError("Bookmark index out of bounds.");
+    throw LayerCheckError("Bookmark index out of bounds.");
   }
 }
 
@@ -120,9 +120,9 @@ void TOOBookmarks::DeleteByName(const std::string& BookmarkName) {
     RemoveContent(FDocument,
                   As<css::container::XNameAccess>(Collection())->getByName(U(BookmarkName)));
   } catch (const css::uno::Exception&) {
-    throw OpenOfficeError("Bookmark with specified name not exist.");
+    throw LayerCheckError("Bookmark with specified name not exist.");
   } catch (const OfficeError&) {
-    throw OpenOfficeError("Bookmark with specified name not exist.");
+    throw LayerCheckError("Bookmark with specified name not exist.");
   }
 }
 
@@ -131,7 +131,7 @@ void TOOBookmarks::DeleteAll() {
     DeleteByIndex(0);
     // A bookmark the office keeps would hold the loop for ever.
     const std::int32_t left = Count();
-    if (left >= count) throw OpenOfficeError("Bookmark index out of bounds.");
+    if (left >= count) throw LayerCheckError("Bookmark index out of bounds.");
     count = left;
   }
 }

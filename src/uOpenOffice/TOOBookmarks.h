@@ -21,7 +21,7 @@ class TOOBookmark {
   std::string Name();
   void Name(const std::string& value);
   // The cursor selects the bookmarked text; a cursor that is no text cursor
-  // raises an OpenOfficeError.
+  // raises an LayerCheckError.
   void SetCursorPosition(TOOBaseCursor& Cursor);
 
  private:
@@ -47,7 +47,7 @@ class TOOBookmarks {
   }
   bool IsExist(const std::string& BookmarkName);
   // The bookmark takes the cursor's selection; a name in use raises an
-  // OpenOfficeError, an empty name keeps the office's own.
+  // LayerCheckError, an empty name keeps the office's own.
   void Append(const std::string& BookmarkName, TOOBaseCursor& Cursor);
   // Any failure is reported as the bookmark not being there.
   void DeleteByIndex(std::int32_t Index);

@@ -51,7 +51,7 @@ void TOOCalcPageStyle::WriteBackContent() {
 
 TOOModelCursor& TOOCalcPageStyle::GetModelCursor(TOpenCH CursorType) {
   if (CursorType == ochNone) {
-    throw OpenOfficeError("Cursor type \"ohfNone\" only for internal use.");
+    throw LayerCheckError("Cursor type \"ohfNone\" only for internal use.");
   }
   if (CursorType != FOldCursorType || FContentStyleObj.get() != FStyleObj.get()) {
     FModelCursor->ClearReferences();

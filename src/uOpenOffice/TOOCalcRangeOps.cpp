@@ -74,9 +74,9 @@ std::int32_t MaxSortFields(const OfficeRef& range) {
 // Both checks come before anything is built.
 void CheckSortFields(const OfficeRef& range, const TOpenSortFields& fields) {
   if (static_cast<std::int64_t>(fields.size()) > MaxSortFields(range)) {
-    throw OpenOfficeError("Too many values in FieldsArray.");
+    throw LayerCheckError("Too many values in FieldsArray.");
   }
-  if (fields.empty()) throw OpenOfficeError("No values in FieldsArray.");
+  if (fields.empty()) throw LayerCheckError("No values in FieldsArray.");
 }
 
 // The office answers an insertion that would push filled cells off the sheet

@@ -59,7 +59,7 @@ TOOCalcCell& TOOCalcSheet::GetCell(std::int32_t Col, std::int32_t Row) {
 
 TOOCalcCell& TOOCalcSheet::GetCellByName(const std::string& CellName) {
   if (CellName.find(':') != std::string::npos) {
-    throw OpenOfficeError("Try to return CellRange, expect Cell.");
+    throw LayerCheckError("Try to return CellRange, expect Cell.");
   }
   const OfficeRef cell = Call(
       [&] { return Keep(As<css::table::XCellRange>(FSheetObj)->getCellRangeByName(U(CellName))); });
@@ -203,7 +203,7 @@ void TOOCalcSheet::Copy(const std::string& NewSheetName, std::int32_t Index) {
   Call([&] {
     auto sheets = As<css::sheet::XSpreadsheetDocument>(FDocument)->getSheets();
     if (sheets->hasByName(U(NewSheetName))) {
-      throw OpenOfficeError("Sheet with specified name already exist.");
+      throw LayerCheckError("Sheet with specified name already exist.");
     }
     const auto name = As<css::container::XNamed>(FSheetObj)->getName();
     sheets->copyByName(name, U(NewSheetName), static_cast<sal_Int16>(Index));

@@ -37,7 +37,7 @@ class TOOCalcSheet {
 
   TOOCalcCell& GetCell(std::int32_t Col, std::int32_t Row);
   TOOCalcCell& Cell(std::int32_t Col, std::int32_t Row) { return GetCell(Col, Row); }
-  // A single cell by name ("B2"); a range name raises an OpenOfficeError.
+  // A single cell by name ("B2"); a range name raises an LayerCheckError.
   TOOCalcCell& GetCellByName(const std::string& CellName);
   TOOCalcCell& CellByName(const std::string& CellName) { return GetCellByName(CellName); }
   TOOCalcCellRange& GetCellRange(std::int32_t StartCol, std::int32_t StartRow, std::int32_t EndCol,

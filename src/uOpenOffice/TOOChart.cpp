@@ -208,7 +208,7 @@ TOOChartDataRow& TOOBaseChart::GetDataRow(std::int32_t Index) {
     LetGo(FDataRow.FObj);
     FDataRow.FObj = std::move(row);
   } catch (...) {
-    throw OpenOfficeError("Data row index out of bounds.");
+    throw LayerCheckError("Data row index out of bounds.");
   }
   return FDataRow;
 }
@@ -221,7 +221,7 @@ TOOChartDataPoint& TOOBaseChart::GetDataPoint(std::int32_t DataRow, std::int32_t
     LetGo(FDataPoint.FObj);
     FDataPoint.FObj = std::move(point);
   } catch (...) {
-    throw OpenOfficeError("Data point index out of bounds.");
+    throw LayerCheckError("Data point index out of bounds.");
   }
   return FDataPoint;
 }

@@ -56,7 +56,7 @@ void TOOBaseCharts::Append(const std::string& ChartName, const TOpenRect& Rect,
   Call([&] {
     auto charts = ChartsOf(FSheetObj);
     if (charts->hasByName(U(ChartName))) {
-      throw OpenOfficeError("Chart with specified name already exist.");
+      throw LayerCheckError("Chart with specified name already exist.");
     }
     const css::awt::Rectangle rectangle(Rect.X, Rect.Y, Rect.Width, Rect.Height);
     Sequence<css::table::CellRangeAddress> ranges(static_cast<sal_Int32>(RangeAddresses.size()));
@@ -92,7 +92,7 @@ void TOOBaseCharts::Delete(const std::string& ChartName) {
 }
 
 TOOBaseChart& TOOBaseCharts::AimByIndex(TOOBaseChart& chart, std::int32_t Index) {
-  if (Index < 0 || Index >= Count()) throw OpenOfficeError(indexMessage_);
+  if (Index < 0 || Index >= Count()) throw LayerCheckError(indexMessage_);
   chart.FObj.Clear();
   chart.FDocument = FDocument;
   Call([&] {
@@ -116,7 +116,7 @@ TOOBaseChart& TOOBaseCharts::AimByName(TOOBaseChart& chart, const std::string& C
   const OfficeRef document = Call([&] {
     auto found = EmbeddedChart(ChartsOf(FSheetObj)->getByName(U(ChartName)));
     if (DiagramTypeOf(found) != FDType) {
-      throw OpenOfficeError("Chart \"" + ChartName + "\"" + kindEnding_);
+      throw LayerCheckError("Chart \"" + ChartName + "\"" + kindEnding_);
     }
     return Keep(found);
   });

@@ -30,7 +30,7 @@ Reference<I> Maybe(const OfficeRef& cursor) {
 }
 
 void CheckWriterCursor(const TOOBaseCursor& cursor) {
-  if (cursor.CursorType() == octOther) throw OpenOfficeError("Cursor must be a Writer property.");
+  if (cursor.CursorType() == octOther) throw LayerCheckError("Cursor must be a Writer property.");
 }
 
 // This cursor selects exactly what the other selects.

@@ -208,7 +208,7 @@ void LoadGraphicInto(const OfficeRef& target, const OfficeRef& provider,
     } catch (const css::uno::Exception&) {
       type = 0;
     }
-    if (type == 0) throw OpenOfficeError("File format not support.");
+    if (type == 0) throw LayerCheckError("File format not support.");
     if (emptyFirst && GetProp(target, "Graphic").hasValue()) {
       SetProp(target, "Graphic", Any(Reference<css::graphic::XGraphic>()));
     }
@@ -219,7 +219,7 @@ void LoadGraphicInto(const OfficeRef& target, const OfficeRef& provider,
 void TOOGraphicFrame::LoadFromFile(const std::string& FileName) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::path(FileName), error)) {
-    throw OpenOfficeError("File not found.");
+    throw LayerCheckError("File not found.");
   }
   if (!FServices) ThrowEmptyReference();
   LoadGraphicInto(FFrameObj, FServices("com.sun.star.graphic.GraphicProvider"), FileName, true);
@@ -259,11 +259,11 @@ bool TOOTextFrames::IsExist(const std::string& TextFrameName) {
 }
 
 void TOOTextFrames::Append(const std::string& TextFrameName, TOOBaseCursor& Cursor) {
-  if (Cursor.CursorType() == octOther) throw OpenOfficeError("Cursor must be a Writer property.");
+  if (Cursor.CursorType() == octOther) throw LayerCheckError("Cursor must be a Writer property.");
   Call([&] {
     if (Has(TextFrames(FDocument), TextFrameName) ||
         Has(GraphicObjects(FDocument), TextFrameName)) {
-      throw OpenOfficeError("Text frame with specified name is already exists.");
+      throw LayerCheckError("Text frame with specified name is already exists.");
     }
     auto frame = As<css::text::XTextContent>(
         Keep(As<css::lang::XMultiServiceFactory>(FDocument)->createInstance(
@@ -308,11 +308,11 @@ bool TOOGraphicFrames::IsExist(const std::string& GraphicFrameName) {
 }
 
 void TOOGraphicFrames::Append(const std::string& GraphicFrameName, TOOBaseCursor& Cursor) {
-  if (Cursor.CursorType() == octOther) throw OpenOfficeError("Cursor must be a Writer property.");
+  if (Cursor.CursorType() == octOther) throw LayerCheckError("Cursor must be a Writer property.");
   Call([&] {
     if (Has(GraphicObjects(FDocument), GraphicFrameName) ||
         Has(TextFrames(FDocument), GraphicFrameName)) {
-      throw OpenOfficeError("Frame with specified name is already exists.");
+      throw LayerCheckError("Frame with specified name is already exists.");
     }
     auto frame = As<css::text::XTextContent>(
         Keep(As<css::lang::XMultiServiceFactory>(FDocument)->createInstance(

@@ -173,7 +173,7 @@ class TOOTextFrames {
   bool IsExist(const std::string& TextFrameName);
   // A frame around the cursor's selection in the body text. Text frames and
   // pictures share one name space: a name used by either raises an
-  // OpenOfficeError, as does a cursor that is no text cursor.
+  // LayerCheckError, as does a cursor that is no text cursor.
   void Append(const std::string& TextFrameName, TOOBaseCursor& Cursor);
 
   void Aim(const OfficeRef& document) { FDocument = document; }

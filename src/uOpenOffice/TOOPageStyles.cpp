@@ -58,7 +58,7 @@ void TOOPageStyle::Name(const std::string& value) {
   Call([&] {
     auto style = As<css::style::XStyle>(FStyleObj);
     if (!style->isUserDefined())
-      throw OpenOfficeError("Specified page style is the default style.");
+      throw LayerCheckError("Specified page style is the default style.");
     style->setName(U(value));
   });
 }
@@ -316,7 +316,7 @@ OfficeRef TOOPageStyles::Family() {
 }
 
 void TOOPageStyles::Append(const std::string& StyleName) {
-  if (StyleName.empty()) throw OpenOfficeError("Cannot append new page style with empty name.");
+  if (StyleName.empty()) throw LayerCheckError("Cannot append new page style with empty name.");
   Call([&] {
     auto style = As<css::lang::XMultiServiceFactory>(FDocument)->createInstance(
         U("com.sun.star.style.PageStyle"));
@@ -335,10 +335,10 @@ void TOOPageStyles::DeleteByName(const std::string& StyleName) {
   Call([&] {
     auto family = As<css::container::XNameContainer>(Family());
     if (!family->hasByName(U(StyleName))) {
-      throw OpenOfficeError("Page style with specified name not exist.");
+      throw LayerCheckError("Page style with specified name not exist.");
     }
     if (!As<css::style::XStyle>(KeepAny(family->getByName(U(StyleName))))->isUserDefined()) {
-      throw OpenOfficeError("Specified page style is the default style.");
+      throw LayerCheckError("Specified page style is the default style.");
     }
     family->removeByName(U(StyleName));
   });
@@ -349,11 +349,11 @@ void TOOPageStyles::DeleteByIndex(std::int32_t Index) {
     const OfficeRef family = Family();
     auto indexed = As<css::container::XIndexAccess>(family);
     if (Index < 0 || Index >= indexed->getCount()) {
-      throw OpenOfficeError("Page style index out of bounds.");
+      throw LayerCheckError("Page style index out of bounds.");
     }
     auto style = As<css::style::XStyle>(KeepAny(indexed->getByIndex(Index)));
     if (!style->isUserDefined())
-      throw OpenOfficeError("Specified page style is the default style.");
+      throw LayerCheckError("Specified page style is the default style.");
     // The family removes by name only.
     As<css::container::XNameContainer>(family)->removeByName(style->getName());
   });

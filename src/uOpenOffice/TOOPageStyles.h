@@ -25,7 +25,7 @@ class TOOPageStyle {
   TOOMargin& Margin();
   TOOHeaderBorderDistance& Border();
   std::string Name();
-  // A built-in style keeps its name: renaming it raises an OpenOfficeError.
+  // A built-in style keeps its name: renaming it raises an LayerCheckError.
   void Name(const std::string& value);
   // Exchanges Width and Height when the orientation changes.
   void Landscape(bool value);
@@ -148,7 +148,7 @@ class TOOCalcPageStyle : public TOOPageStyle {
   // The office hands the parts out as copies: text, font and paragraph changes
   // through the cursor are written back to the style at once. Asking for the
   // part the cursor stands in returns it untouched; ochNone raises an
-  // OpenOfficeError.
+  // LayerCheckError.
   TOOModelCursor& GetModelCursor(TOpenCH CursorType);
   TOOModelCursor& ModelCursor(TOpenCH CursorType) { return GetModelCursor(CursorType); }
 
@@ -205,7 +205,7 @@ class TOOPageStyles {
   virtual void ClearReferences() { FDocument.Clear(); }
 
   // A new style with the office's defaults; an empty name raises an
-  // OpenOfficeError, a name in use fails in the office.
+  // LayerCheckError, a name in use fails in the office.
   void Append(const std::string& StyleName);
   std::int32_t Count();
   void DeleteByName(const std::string& StyleName);

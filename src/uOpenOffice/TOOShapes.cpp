@@ -68,7 +68,7 @@ void TOOBaseShapes::Append(std::int32_t X, std::int32_t Y, std::int32_t Width, s
     if (!ShapeName.empty()) {
       EachShape(FDrawPageObj, [&](const OfficeRef& shape) {
         if (NameOf(shape) == ShapeName) {
-          throw OpenOfficeError("Shape with specified name already exist.");
+          throw LayerCheckError("Shape with specified name already exist.");
         }
         return false;
       });
@@ -85,7 +85,7 @@ void TOOBaseShapes::Append(std::int32_t X, std::int32_t Y, std::int32_t Width, s
 
 TOOBaseShape& TOOBaseShapes::AimByIndex(TOOBaseShape& shape, std::int32_t Index) {
   if (Index < 0 || Index >= Count()) {
-    throw OpenOfficeError(FKind + " shape index out of bounds.");
+    throw LayerCheckError(FKind + " shape index out of bounds.");
   }
   Call([&] {
     std::int32_t seen = 0;
@@ -107,7 +107,7 @@ TOOBaseShape& TOOBaseShapes::AimByName(TOOBaseShape& shape, const std::string& S
       return false;
     });
   });
-  if (last.Empty()) throw OpenOfficeError(FKind + " shape with specified name does not exist.");
+  if (last.Empty()) throw LayerCheckError(FKind + " shape with specified name does not exist.");
   shape.Aim(last);
   return shape;
 }

@@ -24,7 +24,7 @@ class TOOBaseShapes {
   std::int32_t Count();
   // A new shape of this kind at (X, Y) of the given size, in 1/100 mm. Shape
   // names are unique across all kinds on the page: a name in use raises an
-  // OpenOfficeError. An empty name gives a shape without a name.
+  // LayerCheckError. An empty name gives a shape without a name.
   void Append(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height,
               const std::string& ShapeName);
   bool IsExist(const std::string& ShapeName);

@@ -57,7 +57,7 @@ bool TOOTables::IsExist(const std::string& TableName) {
 
 void TOOTables::Insert(std::int32_t Cols, std::int32_t Rows, const std::string& TableName,
                        TOOBaseCursor& Cursor) {
-  if (Cursor.CursorType() == octOther) throw OpenOfficeError("Cursor must be a Writer property.");
+  if (Cursor.CursorType() == octOther) throw LayerCheckError("Cursor must be a Writer property.");
   Call([&] {
     auto table = As<css::text::XTextTable>(
         Keep(As<css::lang::XMultiServiceFactory>(FDocument)->createInstance(
@@ -83,9 +83,9 @@ void TOOTables::DeleteByIndex(std::int32_t Index) {
   try {
     RemoveContent(FDocument, As<css::container::XIndexAccess>(Collection())->getByIndex(Index));
   } catch (const css::uno::Exception&) {
-    throw OpenOfficeError("Table index out of bounds.");
+    throw LayerCheckError("Table index out of bounds.");
   } catch (const OfficeError&) {
-    throw OpenOfficeError("Table index out of bounds.");
+    throw LayerCheckError("Table index out of bounds.");
   }
 }
 
@@ -94,9 +94,9 @@ void TOOTables::DeleteByName(const std::string& TableName) {
     RemoveContent(FDocument,
                   As<css::container::XNameAccess>(Collection())->getByName(U(TableName)));
   } catch (const css::uno::Exception&) {
-    throw OpenOfficeError("Table with specified name not exist.");
+    throw LayerCheckError("Table with specified name not exist.");
   } catch (const OfficeError&) {
-    throw OpenOfficeError("Table with specified name not exist.");
+    throw LayerCheckError("Table with specified name not exist.");
   }
 }
 

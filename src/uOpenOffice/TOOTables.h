@@ -27,7 +27,7 @@ class TOOTables {
   bool IsExist(const std::string& TableName);
   // A table of Rows x Cols at the cursor, in the document's body text. An
   // empty name keeps the office's own; a cursor that is no text cursor
-  // raises an OpenOfficeError.
+  // raises an LayerCheckError.
   void Insert(std::int32_t Cols, std::int32_t Rows, const std::string& TableName,
               TOOBaseCursor& Cursor);
   // Any failure is reported as the table not being there.

@@ -31,7 +31,7 @@ void TOOWriterPageStyle::Aim(const OfficeRef& style, const OfficeRef& document) 
 TOOModelCursor& TOOWriterPageStyle::GetModelCursor(TOpenWH CursorType) {
   FModelCursor->FWriterHFType = CursorType;
   if (CursorType == owhNone) {
-    throw OpenOfficeError("Cursor type \"owhNone\" only for internal use.");
+    throw LayerCheckError("Cursor type \"owhNone\" only for internal use.");
   }
   if (CursorType != FOldCursorType || FCursorStyleObj.get() != FStyleObj.get()) {
     static const char* const parts[] = {

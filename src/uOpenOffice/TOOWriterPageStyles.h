@@ -20,7 +20,7 @@ class TOOWriterPageStyle : public TOOPageStyle {
 
   // A cursor in the header or footer part; the part must be switched on
   // (HeaderIsOn, FooterIsOn). Asking for the part the cursor stands in
-  // returns it untouched. owhNone raises an OpenOfficeError.
+  // returns it untouched. owhNone raises an LayerCheckError.
   TOOModelCursor& GetModelCursor(TOpenWH CursorType);
   TOOModelCursor& ModelCursor(TOpenWH CursorType) { return GetModelCursor(CursorType); }
 

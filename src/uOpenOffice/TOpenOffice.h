@@ -18,7 +18,7 @@ class TOONumberFormats;
 // the current document. Calling order: Connect(true) and read Connect();
 // OpenDocument; work through the tree; ExportToPDF and/or SaveDocument;
 // CloseDocument. The office's errors leave as OfficeError; the layer's own
-// checks raise OpenOfficeError.
+// checks raise LayerCheckError.
 class TOpenOffice {
  public:
   explicit TOpenOffice(OfficeSettings settings = OfficeSettings::FromEnvironment());

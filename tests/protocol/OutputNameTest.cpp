@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "protocol/OutputName.h"
+#include "support/ProcessesAtOnce.h"
 #include "support/TempFolder.h"
 
 namespace korvald::protocol {
@@ -227,33 +228,12 @@ TEST(OutputName, ProcessesClaimingTheSameDeviceAtOnceNeverShareAFile) {
   TempFolder folder;
   constexpr int kProcesses = 8;
   constexpr int kEach = 5;
-  int start[2];
-  ASSERT_EQ(::pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int p = 0; p < kProcesses; ++p) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(start[1]);
-      char byte;
-      [[maybe_unused]] auto ignored = ::read(start[0], &byte, 1);  // all start together
-      try {
-        for (int i = 0; i < kEach; ++i)
-          writeProtocol(folder.path(), "5C00A1", std::to_string(p) + "/" + std::to_string(i));
-      } catch (...) {
-        ::_exit(1);
-      }
-      ::_exit(0);
-    }
-    children.push_back(child);
-  }
-  ::close(start[0]);
-  ::close(start[1]);
-  for (const pid_t child : children) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  const std::vector<int> statuses = korvald::testing::runInProcessesAtOnce(kProcesses, [&](int p) {
+    for (int i = 0; i < kEach; ++i)
+      writeProtocol(folder.path(), "5C00A1", std::to_string(p) + "/" + std::to_string(i));
+    return 0;
+  });
+  EXPECT_EQ(statuses, std::vector<int>(kProcesses, 0));
   std::set<std::string> contents;
   for (const auto& name : namesIn(folder.path())) {
     EXPECT_NE(name.front(), '.') << "staging file left: " << name;

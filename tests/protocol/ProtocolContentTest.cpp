@@ -5,6 +5,7 @@
 #include "export/ExportReader.h"
 #include "protocol/ProtocolContent.h"
 #include "report/ReportError.h"
+#include "support/WindowOptions.h"
 #include "text/Cp1251.h"
 #include "text/NumberText.h"
 
@@ -16,16 +17,9 @@ namespace {
 LoggerExport reportExport() { return readLoggerExport(KORVALD_TEST_DATA "/report-export.txt"); }
 
 ReportOptions wholeWindow() {
-  ReportOptions o;
-  o.coefA = "2";
-  o.coefB = "-1";
+  ReportOptions o = korvald::testing::windowOnOneDay("01.12.2026", "09:50", "10:30", "2", "-1");
   o.rangeFrom = "-5";
   o.rangeTo = "26";
-  o.windowStartDate = o.windowEndDate = "01.12.2026";
-  o.windowStartHour = "09";
-  o.windowStartMinute = "50";
-  o.windowEndHour = "10";
-  o.windowEndMinute = "30";
   return o;
 }
 

@@ -8,6 +8,7 @@
 #include "report/MeanKinetic.h"
 #include "report/ReportError.h"
 #include "report/SampleSeries.h"
+#include "support/WindowOptions.h"
 #include "text/NumberText.h"
 
 namespace korvald::report {
@@ -307,16 +308,7 @@ TEST(TableTexts, ValueIsCutFromTheSixCharactersAfterTheFirstHyphen) {
 }
 
 ReportOptions windowOptions() {
-  ReportOptions o;
-  o.windowStartDate = "01.12.2026";
-  o.windowStartHour = "09";
-  o.windowStartMinute = "10";
-  o.windowEndDate = "01.12.2026";
-  o.windowEndHour = "10";
-  o.windowEndMinute = "00";
-  o.coefA = "1";
-  o.coefB = "0";
-  return o;
+  return korvald::testing::windowOnOneDay("01.12.2026", "09:10", "10:00");
 }
 
 TEST(WindowTextTest, ShowsTheChoosersAsTheyStand) {

@@ -4,6 +4,7 @@
 #include "report/MeanKinetic.h"
 #include "report/ReportError.h"
 #include "report/ShipmentSummary.h"
+#include "support/WindowOptions.h"
 #include "text/NumberText.h"
 
 namespace korvald::report {
@@ -30,16 +31,7 @@ struct Mission {
 };
 
 ReportOptions wholeWindow() {
-  ReportOptions o;
-  o.coefA = "1,0";
-  o.coefB = "0,0";
-  o.windowStartDate = "01.12.2026";
-  o.windowStartHour = "08";
-  o.windowStartMinute = "00";
-  o.windowEndDate = "01.12.2026";
-  o.windowEndHour = "08";
-  o.windowEndMinute = "30";
-  return o;
+  return korvald::testing::windowOnOneDay("01.12.2026", "08:00", "08:30", "1,0", "0,0");
 }
 
 TEST(ShipmentSummary, FiguresOfAMissionAsWorkedOutByHand) {

@@ -35,6 +35,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"01234567Ж9abcdefgh", 10, 3, "9ab"},
                       CutCase{"0123456789abcdefЖ", 17, 1, "Ж"}));
 
+// The early stop must give length's answer whatever the bytes and the limit.
+TEST(LongerThan, AgreesWithLengthOnEveryLimit) {
+  for (std::string_view s : {"", "7", "2026-12", "Верх с 10:00", "°C°С", "0123456789Жabc"}) {
+    for (int limit = -1; limit <= static_cast<int>(s.size()) + 1; ++limit)
+      EXPECT_EQ(longerThan(s, limit), length(s) > limit) << s << " " << limit;
+  }
+}
+
+TEST(PrefixWithinBytes, NeverSplitsACharacter) {
+  EXPECT_EQ(prefixWithinBytes("abc", 10), "abc");
+  EXPECT_EQ(prefixWithinBytes("abc", 2), "ab");
+  EXPECT_EQ(prefixWithinBytes("ЖЖ", 4), "ЖЖ");
+  EXPECT_EQ(prefixWithinBytes("ЖЖ", 3), "Ж");
+  EXPECT_EQ(prefixWithinBytes("aЖ", 2), "a");
+  EXPECT_EQ(prefixWithinBytes("Ж", 1), "");
+  EXPECT_EQ(prefixWithinBytes("a€b", 3), "a");  // a three-byte character
+}
+
 TEST(SameShortText, ComparesEveryByteOfEveryLength) {
   for (std::string_view a : {"", "7", "20.5", "  -12,50", "01.12.2026", "01.12.2026 09:00:00"}) {
     std::string b(a);

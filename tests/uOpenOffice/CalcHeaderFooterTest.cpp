@@ -31,7 +31,7 @@ TEST_F(CalcTest, HeaderAndFooterTextOfASheetStyleIsWrittenBack) {
   try {
     style.GetModelCursor(ochNone);
     ADD_FAILURE() << "no part raised nothing";
-  } catch (const OpenOfficeError& error) {
+  } catch (const LayerCheckError& error) {
     EXPECT_STREQ(error.what(), "Cursor type \"ohfNone\" only for internal use.");
   }
 

@@ -31,7 +31,7 @@ class ChartTest : public CalcTest {
   static std::string MessageOf(const std::function<void()>& action) {
     try {
       action();
-    } catch (const OpenOfficeError& error) {
+    } catch (const LayerCheckError& error) {
       return error.what();
     }
     return "(nothing raised)";
@@ -118,7 +118,7 @@ TEST_F(ChartTest, DataRowsAndPointsOfASeries) {
   // In an XY chart the office counts the X column as data row 0.
   line.GetDataRow(1).DataPoints().Line().Width(80);
   EXPECT_EQ(line.GetDataRow(1).DataPoints().Line().Width(), 80);
-  EXPECT_THROW(line.GetDataRow(2), OpenOfficeError);
+  EXPECT_THROW(line.GetDataRow(2), LayerCheckError);
   line.HasLegend(true);
   line.Legend().Alignment(olpBottom);
   EXPECT_EQ(line.Legend().Alignment(), olpBottom);

@@ -8,7 +8,7 @@ namespace {
 std::string MessageOf(const std::function<void()>& action) {
   try {
     action();
-  } catch (const OpenOfficeError& error) {
+  } catch (const LayerCheckError& error) {
     return error.what();
   }
   return "(nothing raised)";

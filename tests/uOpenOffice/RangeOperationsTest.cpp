@@ -11,7 +11,7 @@ namespace {
 std::string MessageOf(const std::function<void()>& action) {
   try {
     action();
-  } catch (const OpenOfficeError& error) {
+  } catch (const LayerCheckError& error) {
     return error.what();
   }
   return "(nothing raised)";

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 std::string MessageOf(const std::function<void()>& action) {
   try {
     action();
-  } catch (const OpenOfficeError& error) {
+  } catch (const LayerCheckError& error) {
     return error.what();
   }
   return "(nothing raised)";

@@ -105,7 +105,7 @@ TEST_F(CalcTest, CellByNameRefusesARangeAndKeepsItsTarget) {
   try {
     sheet().GetCellByName("A1:B2");
     FAIL() << "a range name was accepted for a cell";
-  } catch (const OpenOfficeError& error) {
+  } catch (const LayerCheckError& error) {
     EXPECT_STREQ(error.what(), "Try to return CellRange, expect Cell.");
   }
   cell.AsText("still C3");
@@ -143,7 +143,7 @@ TEST_F(CalcTest, SheetsInsertCopyDeleteAndActive) {
   try {
     sheets.GetSheet(0).Copy("Данные", 0);
     FAIL();
-  } catch (const OpenOfficeError& error) {
+  } catch (const LayerCheckError& error) {
     EXPECT_STREQ(error.what(), "Sheet with specified name already exist.");
   }
   EXPECT_EQ(sheets.Count(), before + 1);

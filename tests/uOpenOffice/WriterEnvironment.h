@@ -27,7 +27,7 @@ class WriterTest : public ::testing::Test {
   static std::string MessageOf(const std::function<void()>& action) {
     try {
       action();
-    } catch (const OpenOfficeError& error) {
+    } catch (const LayerCheckError& error) {
       return error.what();
     }
     return "(nothing raised)";

@@ -41,13 +41,13 @@ std::string errorReason(const std::exception& error) {
 
 int runBatch(RunFrame& frame, options::MainWindowModel& window,
              const std::vector<std::filesystem::path>& files, const std::string& batchMode,
-             RunRecord* record) {
+             RunTally* record) {
   const char* generator = batchMode == kBatchExcel        ? protocol::kExcelGenerator
                           : batchMode == kBatchOpenOffice ? protocol::kOpenOfficeGenerator
                                                           : nullptr;
   if (!generator) return 0;
-  RunRecord unused;
-  RunRecord& noted = record ? *record : unused;
+  RunTally unused;
+  RunTally& noted = record ? *record : unused;
   const QuietFrame quiet(frame);
   int written = 0;
   for (const auto& file : files) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/launch/RunFrame.h"
-#include "shell/launch/RunWord.h"
+#include "shell/launch/RunTally.h"
 
 namespace korvald::launch {
 
@@ -25,6 +25,6 @@ inline constexpr const char* kBatchExcel = "Excel";
 // failures by file.
 int runBatch(RunFrame& frame, options::MainWindowModel& window,
              const std::vector<std::filesystem::path>& files, const std::string& batchMode,
-             RunRecord* record = nullptr);
+             RunTally* record = nullptr);
 
 }  // namespace korvald::launch

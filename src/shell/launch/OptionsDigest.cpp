@@ -6,18 +6,12 @@
 #include "export/Sha256.h"
 #include "options/SettingsTemplate.h"
 #include "text/Cp1251.h"
+#include "text/Cut.h"
 
 namespace korvald::launch {
 namespace {
 
 constexpr std::string_view kLoadedExportKey = "Последний загруженный=";
-
-size_t utf8Length(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
 
 std::string encodeReplacing(std::string_view line) {
   try {
@@ -27,7 +21,7 @@ std::string encodeReplacing(std::string_view line) {
   std::string bytes;
   for (size_t at = 0; at < line.size();) {
     const size_t length =
-        std::min(line.size() - at, utf8Length(static_cast<unsigned char>(line[at])));
+        std::min(line.size() - at, text::characterBytes(static_cast<unsigned char>(line[at])));
     try {
       bytes += text::encodeCp1251(line.substr(at, length));
     } catch (const text::EncodingError&) {

@@ -9,7 +9,7 @@
 
 #include "protocol/DesktopOpen.h"
 #include "shell/launch/BatchWork.h"
-#include "shell/launch/RunWord.h"
+#include "shell/launch/RunTally.h"
 #include "shell/ui/BatchChooser.h"
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/InputDuringRun.h"
@@ -74,7 +74,7 @@ void ReportLaunch::microsoftOffice() {
 }
 
 void ReportLaunch::single(const std::function<launch::RunOutcome()>& start) {
-  launch::RunRecord record;
+  launch::RunTally record;
   const std::string source = window_.model().loadedExport().sourcePath;
   bool said = true;
   whileBusy([&] {
@@ -98,7 +98,7 @@ void ReportLaunch::single(const std::function<launch::RunOutcome()>& start) {
       throw;
     }
   });
-  if (said) window_.setRunWord(qtText(launch::runWordText(record)));
+  if (said) window_.setRunWord(qtText(launch::runTallyText(record)));
 }
 
 void ReportLaunch::openFinished(const std::filesystem::path& file) {
@@ -134,9 +134,9 @@ void ReportLaunch::batch(const QStringList& files) {
   if (mode.empty()) return;
   std::vector<std::filesystem::path> paths;
   for (const QString& file : files) paths.emplace_back(file.toStdString());
-  launch::RunRecord record;
+  launch::RunTally record;
   whileBusy([&] { launch::runBatch(frame_, window_.model(), paths, mode, &record); });
-  window_.setRunWord(qtText(launch::runWordText(record)));
+  window_.setRunWord(qtText(launch::runTallyText(record)));
   // One message for the whole batch, however many files failed.
   const QString closing = qtText(launch::batchClosingText(record));
   if (record.failed.empty())

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include "shell/cli/ReportCommand.h"
 #include "shell/launch/OptionsDigest.h"
 #include "support/FileText.h"
+#include "support/ProcessesAtOnce.h"
 #include "support/TempFolder.h"
 #include "text/Cp1251.h"
 
@@ -319,31 +318,14 @@ TEST_F(ReportCommand, ProgressGoesToTheTerminalOnly) {
 TEST_F(ReportCommand, ParallelProcessesNeverOverwriteEachOther) {
   constexpr int kProcesses = 4;
   constexpr int kEach = 6;
-  int start[2];
-  ASSERT_EQ(::pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int p = 0; p < kProcesses; ++p) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(start[1]);
-      char byte;
-      [[maybe_unused]] auto ignored = ::read(start[0], &byte, 1);
-      std::ostringstream childOut, childErr;
-      const int status = runReport(request(std::vector<std::string>(kEach, kExport.string())),
-                                   {generator.registry, {}, childOut, childErr});
-      std::ofstream(folder / ("paths-" + std::to_string(p))) << childOut.str();
-      ::_exit(status);
-    }
-    children.push_back(child);
-  }
-  ::close(start[0]);
-  ::close(start[1]);
-  for (const pid_t child : children) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  const std::vector<int> statuses = korvald::testing::runInProcessesAtOnce(kProcesses, [&](int p) {
+    std::ostringstream childOut, childErr;
+    const int status = runReport(request(std::vector<std::string>(kEach, kExport.string())),
+                                 {generator.registry, {}, childOut, childErr});
+    std::ofstream(folder / ("paths-" + std::to_string(p))) << childOut.str();
+    return status;
+  });
+  EXPECT_EQ(statuses, std::vector<int>(kProcesses, 0));
   std::set<std::string> reported;
   for (int p = 0; p < kProcesses; ++p)
     for (const auto& path : lines(read(folder / ("paths-" + std::to_string(p)))))

@@ -5,6 +5,7 @@
 
 #include "shell/cli/InspectCommand.h"
 #include "shell/cli/ReportJson.h"
+#include "support/WindowOptions.h"
 
 namespace korvald::cli {
 namespace {
@@ -68,15 +69,7 @@ LoggerExport brokenExport() {
 }
 
 ReportOptions windowOfBrokenExport() {
-  ReportOptions o;
-  o.coefA = "1";
-  o.coefB = "0";
-  o.windowStartDate = o.windowEndDate = "01.12.2026";
-  o.windowStartHour = "09";
-  o.windowStartMinute = "50";
-  o.windowEndHour = "10";
-  o.windowEndMinute = "00";
-  return o;
+  return korvald::testing::windowOnOneDay("01.12.2026", "09:50", "10:00");
 }
 
 TEST(InspectReport, AFailedSectionCarriesTheMessageAndTheOthersStand) {

@@ -71,7 +71,7 @@ TEST_F(BatchWorkTest, ExcelRunsOfABatchMakeNoChecks) {
 TEST_F(BatchWorkTest, WithoutAnOfficeEveryFileIsNotedAndTheBatchGoesOn) {
   connectAnswers = false;
   const auto a = exportCopy("a.txt"), b = exportCopy("b.txt");
-  RunRecord record;
+  RunTally record;
   EXPECT_EQ(runBatch(frame, window, {a, b}, kBatchOpenOffice, &record), 0);
   EXPECT_TRUE(messages.empty()) << "said once at the end, by the caller";
   ASSERT_EQ(record.failed.size(), 2u);
@@ -101,8 +101,8 @@ TEST_F(BatchWorkTest, ABadFileAnywhereIsNotedAndTheBatchGoesOn) {
       {folder / "missing.txt", "файл не прочитан (Cannot open file \"" +
                                    (folder / "missing.txt").string() +
                                    "\": No such file or directory)"},
-      {unreadable,
-       "файл не прочитан (Cannot read file \"" + unreadable.string() + "\": a folder, not a regular file)"},
+      {unreadable, "файл не прочитан (Cannot read file \"" + unreadable.string() +
+                       "\": a folder, not a regular file)"},
   };
   const auto a = exportCopy("a.txt"), b = exportCopy("b.txt");
   for (const char* mode : {kBatchExcel, kBatchOpenOffice})
@@ -111,7 +111,7 @@ TEST_F(BatchWorkTest, ABadFileAnywhereIsNotedAndTheBatchGoesOn) {
         std::vector<std::filesystem::path> files = {a, b};
         files.insert(files.begin() + static_cast<std::ptrdiff_t>(place), file.file);
         generators.runs.clear();
-        RunRecord record;
+        RunTally record;
         const std::string what = std::string(mode) + " " + file.file.filename().string() + " at " +
                                  std::to_string(place);
         EXPECT_EQ(runBatch(frame, window, files, mode, &record), 2) << what;
@@ -130,7 +130,7 @@ TEST_F(BatchWorkTest, AFailedRunIsNotedAndTheBatchGoesOn) {
   generators.during = [&](const protocol::RunInputs& run) {
     if (run.loggerExport.sourcePath == b.string()) throw std::runtime_error("automation error");
   };
-  RunRecord record;
+  RunTally record;
   EXPECT_EQ(runBatch(frame, window, {a, b, c}, kBatchOpenOffice, &record), 2);
   EXPECT_EQ(loadedPaths(), (std::vector<std::string>{a.string(), b.string(), c.string()}));
   ASSERT_EQ(record.failed.size(), 1u);

@@ -12,7 +12,7 @@
 #include "shell/launch/BatchWork.h"
 #include "shell/launch/LaunchChecks.h"
 #include "shell/launch/RunFrame.h"
-#include "shell/launch/RunWord.h"
+#include "shell/launch/RunTally.h"
 #include "shell/launch/WindowRunEffects.h"
 #include "support/ReadOnlyFolder.h"
 #include "text/NumberText.h"
@@ -44,13 +44,14 @@ TEST(RunMessages, EachAddedMessageReadsAsTheUserSeesIt) {
        "Директория сохранения задана неверно: папка «/tmp/x/» не существует."},
       {"read-only folder", readOnlyFolderMessage("/tmp/x/"),
        "В директорию сохранения «/tmp/x/» нельзя записать файлы: нет прав на запись."},
-      {"one protocol", runWordText({{one}, {}}), "Записано в папку «/out/»: A.xlsx, A.pdf."},
-      {"a batch", runWordText({{one, two}, {{"/in/c.txt", "не является выгрузкой логгера"}}}),
+      {"one protocol", runTallyText({{one}, {}}), "Записано в папку «/out/»: A.xlsx, A.pdf."},
+      {"a batch", runTallyText({{one, two}, {{"/in/c.txt", "не является выгрузкой логгера"}}}),
        "Записано протоколов: 2 из 3, в папку «/out/»: A.xlsx, A.pdf, B.xlsx. Не записаны: "
        "«c.txt»: не является выгрузкой логгера."},
-      {"a batch with nothing written", runWordText({{}, {{"/in/c.txt", "a."}, {"/in/d.txt", "b"}}}),
+      {"a batch with nothing written",
+       runTallyText({{}, {{"/in/c.txt", "a."}, {"/in/d.txt", "b"}}}),
        "Записано протоколов: 0 из 2. Не записаны: «c.txt»: a; «d.txt»: b."},
-      {"nothing written", runWordText({{}, {{"/in/c.txt", "Error! Not connected!"}}}),
+      {"nothing written", runTallyText({{}, {{"/in/c.txt", "Error! Not connected!"}}}),
        "Протокол файла «c.txt» не записан: Error! Not connected!"},
       {"a batch's closing message",
        batchClosingText({{one, two},

@@ -10,7 +10,8 @@
 
 namespace korvald::launch {
 
-struct RunRecord {
+// The files a run or a batch wrote and the exports that got no protocol.
+struct RunTally {
   struct Failure {
     std::string exportPath;
     std::string message;
@@ -21,10 +22,10 @@ struct RunRecord {
 
 // One line for the window's status line, in Russian: "Записано в папку
 // «/out/»: A.xlsx, A.pdf." and, after a batch, the failures by file.
-std::string runWordText(const RunRecord& record);
+std::string runTallyText(const RunTally& record);
 
 // The one message a batch ends with: "Записано протоколов: 2 из 4." and, when
 // any failed, "Не записаны: «notes.txt»: не является выгрузкой логгера; …".
-std::string batchClosingText(const RunRecord& record);
+std::string batchClosingText(const RunTally& record);
 
 }  // namespace korvald::launch

@@ -1,4 +1,4 @@
-#include "shell/launch/RunWord.h"
+#include "shell/launch/RunTally.h"
 
 #include <set>
 
@@ -16,7 +16,7 @@ std::string fileName(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
 
-std::string failuresText(const RunRecord& record) {
+std::string failuresText(const RunTally& record) {
   std::string text;
   const char* separator = "Не записаны: ";
   for (const auto& failure : record.failed) {
@@ -29,14 +29,14 @@ std::string failuresText(const RunRecord& record) {
   return text.empty() ? text : text + ".";
 }
 
-std::string countText(const RunRecord& record) {
+std::string countText(const RunTally& record) {
   return "Записано протоколов: " + std::to_string(record.written.size()) + " из " +
          std::to_string(record.written.size() + record.failed.size());
 }
 
 }  // namespace
 
-std::string runWordText(const RunRecord& record) {
+std::string runTallyText(const RunTally& record) {
   const bool batch = record.written.size() + record.failed.size() > 1;
   std::string text;
   std::set<std::string> folders;
@@ -70,7 +70,7 @@ std::string runWordText(const RunRecord& record) {
   return text;
 }
 
-std::string batchClosingText(const RunRecord& record) {
+std::string batchClosingText(const RunTally& record) {
   const std::string failures = failuresText(record);
   return countText(record) + "." + (failures.empty() ? "" : " " + failures);
 }
