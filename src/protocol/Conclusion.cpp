@@ -117,6 +117,36 @@ std::string printedWrittenTime(std::string_view iso) {
          text.substr(11, 8) + " (UTC" + text.substr(19) + ")";
 }
 
+std::optional<RecordedSource> printedSource(std::string_view line) {
+  const size_t lead = line.find(kSourceLead);
+  if (lead == std::string_view::npos) return std::nullopt;
+  line.remove_prefix(lead + std::string_view(kSourceLead).size());
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\n'))
+    line.remove_suffix(1);
+  constexpr std::string_view kDigest = "; SHA-256 ";
+  constexpr std::string_view kVersion = "; Korvald ";
+  const std::string written = std::string("; ") + kSourceWrittenLead;
+  const size_t digest = line.find(kDigest);
+  const size_t version = line.find(kVersion, digest == std::string_view::npos ? 0 : digest);
+  if (digest == std::string_view::npos || version == std::string_view::npos) return std::nullopt;
+  RecordedSource source;
+  source.exportName = std::string(line.substr(0, digest));
+  std::string_view rest = line.substr(version + kVersion.size());
+  const size_t time = rest.find(written);
+  source.version = std::string(rest.substr(0, time));
+  if (time == std::string_view::npos) return source;
+  // "dd.mm.yyyy hh:mm:ss (UTC±hh:mm)" back to "yyyy-mm-ddThh:mm:ss±hh:mm".
+  const std::string_view printed = rest.substr(time + written.size());
+  if (printed.size() != 31 || printed.substr(19, 5) != " (UTC" || printed.back() != ')') {
+    source.written = std::string(printed);
+    return source;
+  }
+  const std::string text(printed);
+  source.written = text.substr(6, 4) + "-" + text.substr(3, 2) + "-" + text.substr(0, 2) + "T" +
+                   text.substr(11, 8) + text.substr(24, 6);
+  return source;
+}
+
 std::string sourceLine(const ProtocolRecord& record) {
   std::string line = std::string(kSourceLead) + record.exportName + "; SHA-256 " +
                      record.exportSha256 + "; Korvald " + record.version;

@@ -6,19 +6,19 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "export/LoggerExport.h"
 #include "protocol/ProtocolRecord.h"
+#include "protocol/RunInputs.h"
 #include "report/ReportOptions.h"
 #include "report/SampleSeries.h"
 #include "report/ShipmentSummary.h"
 
 namespace korvald::protocol {
-
-struct RunInputs;
 
 struct ConclusionContent {
   // The lines under the heading, in order, the verdict last.
@@ -56,6 +56,12 @@ std::string sourceLine(const ProtocolRecord& record);
 // source line prints it ("15.12.2026 13:20:05 (UTC+03:00)"); a text of
 // another form is printed as it is.
 std::string printedWrittenTime(std::string_view iso);
+
+// What a printed source line names of its record: the export's name, the
+// version and the time of writing (back in the record's ISO form); none
+// when `line` holds no source line. A PDF copy carries no such record of its
+// own, so a check of its pages takes them from the page.
+std::optional<RecordedSource> printedSource(std::string_view line);
 
 // The record's values known before a run, without a time of writing: the
 // export's file name and digest and this program's version.

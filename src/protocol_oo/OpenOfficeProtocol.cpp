@@ -2,10 +2,12 @@
 
 #include <chrono>
 
+#include "protocol/Conclusion.h"
 #include "protocol/DesktopOpen.h"
 #include "protocol/GeneratorRegistry.h"
 #include "protocol/OutputName.h"
 #include "protocol/ProtocolRecord.h"
+#include "protocol_oo/ConclusionSections.h"
 #include "protocol_oo/PageLayout.h"
 #include "protocol_oo/Sections.h"
 #include "uOpenOffice/OfficeLocale.h"
@@ -58,13 +60,13 @@ void writeRecord(CalcSheetWriter& writer, std::chrono::system_clock::time_point 
 // only: the chart data's sheet is hidden for it). Both files take
 // their final names only once both are written: a run that fails on the way
 // leaves neither.
-ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
+ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document,
+                        std::chrono::system_clock::time_point written) {
   const RunInputs& run = writer.run;
   const ReportOptions& o = run.options;
   const std::string directory = withTrailingSeparator(o.outputDirectory);
   std::vector<std::string> extensions{".ods"};
   if (o.pdfCopy) extensions.push_back(".pdf");
-  const auto written = run.now.value_or(std::chrono::system_clock::now());
   OutputClaim claim(directory, writer.logger.deviceSerial, extensions, written);
   const std::string staging = claim.stagingBase().string();
   writeRecord(writer, written);
@@ -105,14 +107,18 @@ ProtocolFiles writeOpenOfficeProtocol(uoo::TOOCalc& OC, const RunInputs& run) {
   setUpPages(writer, lastReachableRow(content, run));
 
   writeTitleBlock(writer);
-  writeSettingsSection(writer);
+  writeSettingsSection(writer, content.conclusion);
   writer.buildPageBoundaries();
   const bool excursionChart = writeExcursionSection(writer, content.excursions);
   if (content.histogram) writeHistogramSection(writer, *content.histogram, excursionChart);
   if (content.graph) writeGraphSection(writer, *content.graph);
+  // The moment of writing is taken before the last page is: the source line
+  // prints it as the record carries it.
+  const auto written = run.now.value_or(std::chrono::system_clock::now());
+  writeSignOffBlock(writer, runSourceLine(run, kOpenOfficeGenerator, written));
   breakPages(writer);
 
-  ProtocolFiles files = saveFiles(writer, document);
+  ProtocolFiles files = saveFiles(writer, document, written);
   if (run.options.openWhenDone && run.mayOpen) openWithDefaultProgram(files.protocol);
   return files;
 }

@@ -194,6 +194,16 @@ TEST(Conclusion, SourceLineNamesTheRecordsValues) {
   EXPECT_EQ(printedWrittenTime("2026-01-02T03:04:05-05:30"), "02.01.2026 03:04:05 (UTC-05:30)");
   EXPECT_EQ(printedWrittenTime("yesterday"), "yesterday");
 
+  // Read back from the printed line, as a check of a PDF copy does.
+  const std::optional<RecordedSource> back = printedSource("  " + sourceLine(record) + " \n");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->exportName, "sample-export.txt");
+  EXPECT_EQ(back->version, "0.1.0");
+  EXPECT_EQ(back->written, "2026-12-15T13:20:05+03:00");
+  record.written = "2026-01-02T03:04:05-05:30";
+  EXPECT_EQ(printedSource(sourceLine(record))->written, record.written);
+  EXPECT_FALSE(printedSource("Решение: □ годен  □ не годен"));
+
   const ProtocolRecord unwritten = unwrittenRecord(fourReadings({"5.0"}, {}));
   EXPECT_EQ(unwritten.exportName, "logger-17.txt");
   EXPECT_EQ(unwritten.exportSha256, std::string(64, 'a'));

@@ -9,10 +9,10 @@
 #include "excel/ExcelError.h"
 #include "excel/PdfExport.h"
 #include "protocol/ProtocolContent.h"
-#include "support/ReadOnlyFolder.h"
-#include "support/UnderCi.h"
 #include "support/OfficePresence.h"
 #include "support/PdfReadBack.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/UnderCi.h"
 
 namespace korvald::protocol::testing {
 namespace {
@@ -113,10 +113,11 @@ TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
     const char* section;
     std::vector<RunStage> stages;
   };
-  for (const Case& c : {Case{"excursions", {RunStage::Setup}},
-                        Case{"histogram", {RunStage::Setup, RunStage::Histogram}},
-                        Case{"graph", {RunStage::Setup, RunStage::Histogram,
-                                       RunStage::HistogramChart}}}) {
+  // The conclusion, printed on page 1, reads the coefficients too.
+  for (const Case& c :
+       {Case{"excursions", {RunStage::Setup}}, Case{"conclusion", {RunStage::Setup}},
+        Case{"histogram", {RunStage::Setup, RunStage::Histogram}},
+        Case{"graph", {RunStage::Setup, RunStage::Histogram, RunStage::HistogramChart}}}) {
     const std::string section = c.section;
     ExportParts parts;
     if (section == "excursions") {
@@ -125,7 +126,8 @@ TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
     }
     ProtocolRun run(exportWith(parts), dir_.path());
     if (section == "histogram") run.options.minBinMinutes = "x";
-    if (section == "graph") run.options.coefA = "один";
+    if (section == "conclusion") run.options.coefA = "один";
+    if (section == "graph") run.options.sampleStep = "0";
     std::string expected;
     try {
       protocolContent(run.loaded, run.options, report::kExcelGraph);
