@@ -22,7 +22,8 @@ ProtocolFiles closeProtocolRun(const RunInputs& run, const ClosingSteps& steps) 
   // The document is first saved only once it is complete: a folder that went
   // away or became read-only meanwhile fails the run here, before any file
   // is made that could not be removed again.
-  const auto written = run.now.value_or(std::chrono::system_clock::now());
+  const auto written =
+      steps.written ? *steps.written : run.now.value_or(std::chrono::system_clock::now());
   OutputClaim claim(withTrailingSeparator(options.outputDirectory), run.loggerExport.deviceSerial,
                     extensions, written);
   steps.writeRecord(makeProtocolRecord(run, steps.generator, written));

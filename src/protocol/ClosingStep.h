@@ -4,8 +4,10 @@
 // together under their final names.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "protocol/RunInputs.h"
@@ -30,6 +32,9 @@ struct ClosingSteps {
   // Called once both files are written and before either is published;
   // may be empty.
   std::function<void()> afterWriting;
+  // The moment the protocol is written, when the pages already print it (the
+  // source line); otherwise the run's moment or now.
+  std::optional<std::chrono::system_clock::time_point> written;
 };
 
 // Claims the protocol's names in the output folder at the run's moment,

@@ -281,6 +281,9 @@ ProtocolContent protocolContent(const LoggerExport& loaded, const ReportOptions&
   content.excursions = excursionContent(loaded, options);
   if (options.showHistogram) content.histogram = histogramContent(loaded, options);
   if (options.showGraph) content.graph = graphContent(loaded, options, form);
+  // Last, though page 1 prints it: a line the sections name where it stands
+  // in the export gives their message rather than the conclusion's.
+  content.conclusion = conclusionContent(loaded, options, form);
   return content;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/LoggerExport.h"
+#include "protocol/Conclusion.h"
 #include "report/Excursions.h"
 #include "report/Histogram.h"
 #include "report/ReportOptions.h"
@@ -173,6 +174,8 @@ struct ProtocolContent {
   ExcursionContent excursions;
   std::optional<HistogramContent> histogram;  // with showHistogram
   std::optional<GraphContent> graph;          // with showGraph
+  // Printed whatever the options show.
+  ConclusionContent conclusion;
 };
 
 // The whole content, in the order the protocol prints its sections, so the

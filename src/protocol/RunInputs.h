@@ -51,6 +51,15 @@ class NoGauges : public ProgressGauges {
   void setRow(int) override {}
 };
 
+// What a protocol's source line names besides the export's digest, when it
+// is not the run's own: a protocol computed again, to be compared with a
+// printed one, prints the name, version and time that one's record holds.
+struct RecordedSource {
+  std::string exportName;
+  std::string version;
+  std::string written;  // ISO 8601 with the UTC offset
+};
+
 // One run's inputs. The export must outlive the run: the computations keep
 // views into its lines.
 struct RunInputs {
@@ -70,6 +79,8 @@ struct RunInputs {
   // The options themselves as that template's text (UTF-8, "\n" line ends),
   // carried by the record so that the content can be computed again.
   std::string optionsText{};
+  // Empty: the source line names this run's own export, version and time.
+  std::optional<RecordedSource> recordedSource{};
 };
 
 // The files a run wrote, protocol first.

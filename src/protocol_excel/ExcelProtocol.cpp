@@ -1,12 +1,15 @@
 #include "protocol_excel/ExcelProtocol.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "excel/Application.h"
 #include "protocol/ClosingStep.h"
+#include "protocol/Conclusion.h"
 #include "protocol/DesktopOpen.h"
 #include "protocol/GeneratorRegistry.h"
 #include "protocol/ProtocolRecord.h"
+#include "protocol_excel/ConclusionSections.h"
 #include "protocol_excel/ExcelHost.h"
 #include "protocol_excel/Sections.h"
 
@@ -24,14 +27,17 @@ constexpr int kTextCellErrorChecks[] = {2201, 2205, 2206};
 // Each section's content is computed as the section comes up, in the order the
 // protocol prints them: a section that cannot be computed fails the run after
 // the sections above it were written, with the computation's own message.
-void writeSections(excel_protocol::ExcelSheetWriter& writer) {
+// The conclusion, printed on page 1, is computed with the excursions, which
+// name a line of their log that cannot be read where the conclusion could not.
+void writeSections(excel_protocol::ExcelSheetWriter& writer, const std::string& sourceLine) {
   using namespace excel_protocol;
   const LoggerExport& loaded = writer.loggerExport;
   const ReportOptions& options = writer.options;
   ProtocolContent content;
   writeTitleBlock(writer);
-  writeSetupBlock(writer);
   content.excursions = excursionContent(loaded, options);
+  content.conclusion = conclusionContent(loaded, options, report::kExcelGraph);
+  writeSetupBlock(writer, content.conclusion);
   writeExcursionSection(writer, content.excursions);
   writer.run.gauges.setStage(RunStage::Histogram);
   if (options.showHistogram) content.histogram = histogramContent(loaded, options);
@@ -40,6 +46,7 @@ void writeSections(excel_protocol::ExcelSheetWriter& writer) {
     content.graph = graphContent(loaded, options, report::kExcelGraph);
     writeGraphSection(writer, *content.graph);
   }
+  writeSignOffBlock(writer, sourceLine);
   finishProtocolSheet(writer);
 }
 
@@ -80,8 +87,11 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
   for (const int dispid : kTextCellErrorChecks)
     application.ErrorCheckingOptions().put(dispid, false);
 
+  // The moment of writing is taken before the pages are: the source line
+  // prints it as the record carries it.
+  const auto written = run.now.value_or(std::chrono::system_clock::now());
   excel_protocol::ExcelSheetWriter writer(application, run);
-  writeSections(writer);
+  writeSections(writer, runSourceLine(run, kExcelGenerator, written));
 
   ClosingSteps closing;
   closing.generator = kExcelGenerator;
@@ -95,6 +105,7 @@ ProtocolFiles writeExcelProtocolOn(const RunInputs& run, const ExcelHost& host) 
                                                true, false);
   };
   closing.afterWriting = [&] { application.ScreenUpdating(true); };
+  closing.written = written;
   const ProtocolFiles files = closeProtocolRun(run, closing);
 
   const bool open = options.openWhenDone && run.mayOpen;

@@ -10,8 +10,10 @@ namespace korvald::protocol::excel_protocol {
 
 // Column widths of both sheets and rows 1 and 2 of page 1.
 void writeTitleBlock(ExcelSheetWriter& writer);
-// The device's setup parameters, label, status and the protocol's settings.
-void writeSetupBlock(ExcelSheetWriter& writer);
+// The device's setup parameters, the conclusion (printed under the device
+// lines, or under the title without them), label, status and the protocol's
+// settings.
+void writeSetupBlock(ExcelSheetWriter& writer, const ConclusionContent& conclusion);
 // From page 2: totals, the two interval tables and the excursion chart.
 void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& excursions);
 // The histogram, or the line that stands for it when it is not shown.

@@ -1,3 +1,4 @@
+#include "protocol_excel/ConclusionSections.h"
 #include "protocol_excel/Sections.h"
 
 namespace korvald::protocol::excel_protocol {
@@ -62,10 +63,10 @@ void writeProtocolSettings(ExcelSheetWriter& writer) {
 
 }  // namespace
 
-void writeSetupBlock(ExcelSheetWriter& writer) {
+void writeSetupBlock(ExcelSheetWriter& writer, const ConclusionContent& conclusion) {
   const ReportOptions& o = writer.options;
   const LoggerExport& loaded = writer.loggerExport;
-  if (!o.showSetup) return;
+  if (!o.showSetup) return writeConclusionBlock(writer, conclusion);
   int& row = writer.row;
   row += 2;
   writer.writeTextCell("A", row, "Установочные параметры устройства КАЛИНОР", kHeading);
@@ -74,6 +75,7 @@ void writeSetupBlock(ExcelSheetWriter& writer) {
   ++row;
   writer.protocolSheet().Range(cell("A", row) + ":" + cell("F", row)).Merge(false);
   writer.writeTextCell("A", row, loaded.deviceLine, kDeviceLine);
+  writeConclusionBlock(writer, conclusion);
   if (o.showLabel) {
     writer.ruleUnder(row);
     const std::vector<std::string> label = printedBlockLines(loaded.labelLines);

@@ -1,11 +1,14 @@
 #include "protocol_oo/OpenOfficeProtocol.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "protocol/ClosingStep.h"
+#include "protocol/Conclusion.h"
 #include "protocol/DesktopOpen.h"
 #include "protocol/GeneratorRegistry.h"
 #include "protocol/ProtocolRecord.h"
+#include "protocol_oo/ConclusionSections.h"
 #include "protocol_oo/PageLayout.h"
 #include "protocol_oo/Sections.h"
 #include "uOpenOffice/OfficeLocale.h"
@@ -55,8 +58,10 @@ void writeRecord(CalcSheetWriter& writer, const ProtocolRecord& record) {
 // The spreadsheet with both sheets shown, then the PDF (the printed protocol
 // only: the chart data's sheet is hidden for it); the document is closed
 // before the files take their final names.
-ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document) {
+ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document,
+                        std::chrono::system_clock::time_point written) {
   ClosingSteps closing;
+  closing.written = written;
   closing.generator = kOpenOfficeGenerator;
   closing.protocolExtension = ".ods";
   closing.writeRecord = [&](const ProtocolRecord& record) { writeRecord(writer, record); };
@@ -88,14 +93,18 @@ ProtocolFiles writeOpenOfficeProtocol(uoo::TOOCalc& OC, const RunInputs& run) {
   setUpPages(writer, lastReachableRow(content, run));
 
   writeTitleBlock(writer);
-  writeSettingsSection(writer);
+  writeSettingsSection(writer, content.conclusion);
   writer.buildPageBoundaries();
   const bool excursionChart = writeExcursionSection(writer, content.excursions);
   if (content.histogram) writeHistogramSection(writer, *content.histogram, excursionChart);
   if (content.graph) writeGraphSection(writer, *content.graph);
+  // The moment of writing is taken before the last page is: the source line
+  // prints it as the record carries it.
+  const auto written = run.now.value_or(std::chrono::system_clock::now());
+  writeSignOffBlock(writer, runSourceLine(run, kOpenOfficeGenerator, written));
   breakPages(writer);
 
-  ProtocolFiles files = saveFiles(writer, document);
+  ProtocolFiles files = saveFiles(writer, document, written);
   if (run.options.openWhenDone && run.mayOpen) openWithDefaultProgram(files.protocol);
   return files;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "protocol_oo/ConclusionSections.h"
+
 namespace korvald::protocol::oo {
 
 namespace {
@@ -43,7 +45,8 @@ constexpr int kLongestFittedPage = kSectionRows + 21;
 int lastReachableRow(const ProtocolContent& content, const RunInputs& run) {
   const LoggerExport& logger = run.loggerExport;
   // The first page: title block, settings with every label and status line.
-  const int settings = 40 + static_cast<int>(logger.labelLines.size() + logger.statusLines.size());
+  const int settings =
+      40 + kConclusionRows + static_cast<int>(logger.labelLines.size() + logger.statusLines.size());
   // Tables: two rows per interval at most (both tables), one per bin.
   const int intervals = 2 * static_cast<int>(content.excursions.intervals.size());
   const int bins =
@@ -54,9 +57,10 @@ int lastReachableRow(const ProtocolContent& content, const RunInputs& run) {
     const int table = static_cast<int>(content.graph->series.tableSize());
     if (table > 105) graphPages += (table - 105 + 170) / 171;
   }
-  // Page headers: title, excursions, 21 table breaks, histogram, graph pages;
-  // a section starts at most one page below the last row written.
-  const int pages = 1 + 1 + 21 + 1 + graphPages;
+  // Page headers: title, excursions, 21 table breaks, histogram, graph pages,
+  // the sign-off's; a section starts at most one page below the last row
+  // written.
+  const int pages = 1 + 1 + 21 + 1 + graphPages + kSignOffPages;
   return settings + intervals + bins + kSectionRows * (pages + 3);
 }
 

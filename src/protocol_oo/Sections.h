@@ -8,7 +8,9 @@
 namespace korvald::protocol::oo {
 
 void writeTitleBlock(CalcSheetWriter& writer);
-void writeSettingsSection(CalcSheetWriter& writer);
+// The device's setup, the conclusion (under the device lines, or under the
+// title without them), label, status and the protocol's settings.
+void writeSettingsSection(CalcSheetWriter& writer, const ConclusionContent& conclusion);
 // True when the section drew its bar chart.
 bool writeExcursionSection(CalcSheetWriter& writer, const ExcursionContent& excursions);
 void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& histogram,

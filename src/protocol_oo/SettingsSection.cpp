@@ -1,3 +1,4 @@
+#include "protocol_oo/ConclusionSections.h"
 #include "protocol_oo/Sections.h"
 
 namespace korvald::protocol::oo {
@@ -53,10 +54,10 @@ void writeTitleBlock(CalcSheetWriter& writer) {
   if (!o.titleLine2.empty()) writer.put(A, 1, o.titleLine2, kTitleLine);
 }
 
-void writeSettingsSection(CalcSheetWriter& writer) {
+void writeSettingsSection(CalcSheetWriter& writer, const ConclusionContent& conclusion) {
   const ReportOptions& o = writer.options;
   const LoggerExport& logger = writer.logger;
-  if (!o.showSetup) return;
+  if (!o.showSetup) return writeConclusionBlock(writer, conclusion);
   int& row = writer.row;
   row += 2;
   const int headingRow = row;
@@ -65,6 +66,7 @@ void writeSettingsSection(CalcSheetWriter& writer) {
   // it is drawn smaller across A:F rather than cut at the print range.
   writer.put(A, ++row, logger.deviceLine, kDeviceLine);
   writer.merge(A, row, F, row);
+  writeConclusionBlock(writer, conclusion);
   if (o.showLabel) {
     writer.bottomLine(A, F, headingRow);
     const std::vector<std::string> label = printedBlockLines(logger.labelLines);

@@ -108,15 +108,19 @@ TEST(ProtocolContent, PrintedBlocksLeaveOutTheNextSectionsHeading) {
 
 TEST(ProtocolContent, SectionsLeftOutAreNotComputed) {
   LoggerExport loaded = reportExport();
-  loaded.sampleLines.push_back(" 01.12.2026 10:30 -  3x.0");
   ReportOptions o = wholeWindow();
   o.minBinMinutes = "";
+  o.sampleStep = "0";
   o.showHistogram = false;
   o.showGraph = false;
   const ProtocolContent content = protocolContent(loaded, o, report::kExcelGraph);
   EXPECT_FALSE(content.histogram);
   EXPECT_FALSE(content.graph);
   EXPECT_EQ(content.excursions.intervals.size(), 2u);
+  // The conclusion is printed whatever is shown, over every reading of the
+  // window: one it cannot read stops the run even without the graph.
+  loaded.sampleLines.push_back(" 01.12.2026 10:30 -  3x.0");
+  EXPECT_THROW(protocolContent(loaded, o, report::kExcelGraph), text::ConversionError);
 }
 
 // A run stops at the first section, in print order, that cannot be computed,

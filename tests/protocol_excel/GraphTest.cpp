@@ -71,13 +71,14 @@ TEST_F(GraphTest, BlocksOf35ThenPagesOf57RowsWithoutAModelRow) {
     std::vector<int> breaks;
   };
   const std::vector<Case> cases{
-      // Three full blocks side by side, nothing below.
-      {105, {"A239", "C239", "E239"}, {"A240", "A241"}, {61, 121, 181}},
+      // Three full blocks side by side, nothing below; the sign-off, too
+      // long for the rest of the page, on a page of its own.
+      {105, {"A239", "C239", "E239"}, {"A240", "A241"}, {61, 121, 181, 241}},
       // One more: the last block does not fit below the three and starts
       // the next page under its header and headings.
       {106, {"E239", "A243"}, {"A240", "A241", "A244", "C243"}, {61, 121, 181, 241}},
       // 162: a fourth block of 57 rows at A/B of a new page.
-      {162, {"E239", "A243", "A299"}, {"A300", "C243"}, {61, 121, 181, 241}},
+      {162, {"E239", "A243", "A299"}, {"A300", "C243"}, {61, 121, 181, 241, 301}},
   };
   for (const Case& c : cases) {
     ProtocolRun run(exportWith(withSamples(c.samples)), dir_.path());

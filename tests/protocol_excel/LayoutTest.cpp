@@ -45,9 +45,9 @@ TEST_F(LayoutTest, TitleBlockAndPageHeaders) {
   EXPECT_EQ(seeCell(file, 1, "E2").fontSize, 10);
 
   // Sections on pages 2, 3 and 4, then the sample table's pages without a
-  // model row, each one a manual break.
+  // model row, each one a manual break, and the sign-off's page.
   const std::vector<int> headers{61,  121, 181, 241, 301, 361, 421, 481,
-                                 541, 601, 661, 721, 781, 841, 901};
+                                 541, 601, 661, 721, 781, 841, 901, 961};
   EXPECT_EQ(run().breakRows(), headers);
   for (size_t i = 0; i < headers.size(); ++i) {
     const std::string r = std::to_string(headers[i]);
@@ -56,12 +56,14 @@ TEST_F(LayoutTest, TitleBlockAndPageHeaders) {
     EXPECT_EQ(serial.fontName, "Arial Narrow");
     EXPECT_EQ(run().text("F" + r), "Страница " + std::to_string(i + 2));
     const std::string model = run().text("E" + std::to_string(headers[i] + 1));
-    // Full table pages: the headings of the block in E/F stand on the model's row.
-    if (i + 1 < headers.size()) {
+    // Full table pages: the headings of the block in E/F stand on the model's
+    // row; the last table page is not full, and the sign-off's page has its model.
+    if (i + 2 < headers.size()) {
       EXPECT_EQ(model, i < 3 ? "DS1921G-F5" : "Время") << r;
     }
   }
   EXPECT_EQ(seeCell(file, 1, "E62").fontSize, 11);
+  EXPECT_EQ(run().text("E962"), "DS1921G-F5");
 }
 
 TEST_F(LayoutTest, SetupBlockOnPageOne) {
@@ -69,22 +71,27 @@ TEST_F(LayoutTest, SetupBlockOnPageOne) {
   EXPECT_EQ(run().text("A4"), "Установочные параметры устройства КАЛИНОР");
   EXPECT_EQ(seeCell(file, 1, "A4").fontSize, 12);
   EXPECT_EQ(run().text("A5").rfind("Устройство - 5C000000A1B2C321", 0), 0u);
-  // A rule under the device line and under the row after the label.
-  EXPECT_EQ(seeCell(file, 1, "F5").bottom, "medium");
-  EXPECT_EQ(run().text("A6"), "Ярлык");
-  EXPECT_EQ(run().text("A9"), "Ответственный: склад №2");
-  EXPECT_EQ(seeCell(file, 1, "A10").bottom, "medium");
-  EXPECT_EQ(run().text("A11"), "Данные считаны: 15.12.2026 16:05:12");
+  // The conclusion under the device line, with a blank row after it.
+  EXPECT_EQ(run().text("A7"), "Заключение");
+  EXPECT_EQ(seeCell(file, 1, "A7").fontSize, 12);
+  EXPECT_EQ(run().text("A12").rfind("Зафиксированы выходы за границы: 6", 0), 0u);
+  EXPECT_TRUE(seeCell(file, 1, "A12").bold);
+  // A rule under the block above the label and under the row after the label.
+  EXPECT_EQ(seeCell(file, 1, "F13").bottom, "medium");
+  EXPECT_EQ(run().text("A14"), "Ярлык");
+  EXPECT_EQ(run().text("A17"), "Ответственный: склад №2");
+  EXPECT_EQ(seeCell(file, 1, "A18").bottom, "medium");
+  EXPECT_EQ(run().text("A19"), "Данные считаны: 15.12.2026 16:05:12");
   // The status block ends with its last status line: the export's heading
   // "Выходы за пределы:" that closes it is not printed.
-  EXPECT_EQ(run().text("A17"), "");
-  EXPECT_EQ(run().text("A18"), "Установочные параметры протокола");
-  EXPECT_EQ(run().text("A20"), "Верхняя");
-  EXPECT_EQ(run().text("B20"), "Нижняя");
-  EXPECT_EQ(run().text("A25"), "Значения диаграммы: \"Время, сут:ч:м\"");
-  EXPECT_EQ(run().text("A26"), "Диапазон температур от -40°C до 85°C");
-  EXPECT_EQ(run().text("A28"), "Шаг: 1 отсч.");
-  EXPECT_EQ(run().text("A29").rfind("Интервал с 01.12.2026 08:00 по ", 0), 0u);
+  EXPECT_EQ(run().text("A25"), "");
+  EXPECT_EQ(run().text("A26"), "Установочные параметры протокола");
+  EXPECT_EQ(run().text("A28"), "Верхняя");
+  EXPECT_EQ(run().text("B28"), "Нижняя");
+  EXPECT_EQ(run().text("A33"), "Значения диаграммы: \"Время, сут:ч:м\"");
+  EXPECT_EQ(run().text("A34"), "Диапазон температур от -40°C до 85°C");
+  EXPECT_EQ(run().text("A36"), "Шаг: 1 отсч.");
+  EXPECT_EQ(run().text("A37").rfind("Интервал с 01.12.2026 08:00 по ", 0), 0u);
 }
 
 TEST_F(LayoutTest, FinishedFontsRowsAndPageSetup) {

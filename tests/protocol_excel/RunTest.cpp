@@ -113,8 +113,9 @@ TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
     const char* section;
     std::vector<RunStage> stages;
   };
+  // The conclusion, printed on page 1, reads the coefficients too.
   for (const Case& c :
-       {Case{"excursions", {RunStage::Setup}},
+       {Case{"excursions", {RunStage::Setup}}, Case{"conclusion", {RunStage::Setup}},
         Case{"histogram", {RunStage::Setup, RunStage::Histogram}},
         Case{"graph", {RunStage::Setup, RunStage::Histogram, RunStage::HistogramChart}}}) {
     const std::string section = c.section;
@@ -125,7 +126,8 @@ TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
     }
     ProtocolRun run(exportWith(parts), dir_.path());
     if (section == "histogram") run.options.minBinMinutes = "x";
-    if (section == "graph") run.options.coefA = "один";
+    if (section == "conclusion") run.options.coefA = "один";
+    if (section == "graph") run.options.sampleStep = "0";
     std::string expected;
     try {
       protocolContent(run.loaded, run.options, report::kExcelGraph);

@@ -284,10 +284,11 @@ TEST_F(SectionsTest, TrailingHeadingsAreLeftOutAndAnEmptyLabelSaysSo) {
   loaded.statusLines = {"Данные считаны: 15.12.2026 16:05:12", "Выходы за пределы"};
   ProtocolRun run(std::move(loaded), dir_.path());
   run.write();
-  EXPECT_EQ(run.text("A6"), "Ярлык: нет");
-  EXPECT_EQ(run.text("A7"), "");
-  EXPECT_EQ(run.text("A8"), "Данные считаны: 15.12.2026 16:05:12");
-  EXPECT_EQ(run.text("A9"), "");
+  // Below the conclusion's eight rows.
+  EXPECT_EQ(run.text("A14"), "Ярлык: нет");
+  EXPECT_EQ(run.text("A15"), "");
+  EXPECT_EQ(run.text("A16"), "Данные считаны: 15.12.2026 16:05:12");
+  EXPECT_EQ(run.text("A17"), "");
 }
 
 TEST_F(SectionsTest, ALongSetupBlockPushesPageTwoToTheNextFreePage) {
@@ -296,13 +297,13 @@ TEST_F(SectionsTest, ALongSetupBlockPushesPageTwoToTheNextFreePage) {
   ProtocolRun run(std::move(loaded), dir_.path());
   run.options.showGraph = false;
   run.write();
-  EXPECT_EQ(run.text("A69"), "Строка ярлыка 59");
+  EXPECT_EQ(run.text("A77"), "Строка ярлыка 59");
   EXPECT_EQ(run.breakRows().front(), 121);
   EXPECT_EQ(run.text("F121"), "Страница 2");
   EXPECT_EQ(run.text("A123"), "Выход за температурные границы");
 }
 
-TEST_F(SectionsTest, WithoutSetupPageOneHoldsTheTitleAlone) {
+TEST_F(SectionsTest, WithoutSetupPageOneHoldsTheTitleAndTheConclusion) {
   ProtocolRun run(exportWith({}), dir_.path());
   run.options.showSetup = false;
   run.options.titleLine1.clear();
@@ -312,7 +313,8 @@ TEST_F(SectionsTest, WithoutSetupPageOneHoldsTheTitleAlone) {
   EXPECT_EQ(run.text("E1"), "№5C000000A1B2C321");
   EXPECT_EQ(run.text("F1"), "Страница 1");
   EXPECT_EQ(run.text("E2"), "DS1921G-F5");
-  EXPECT_EQ(run.sheet().count("//m:row[@r>2 and @r<61]/m:c/m:v"), 0);
+  EXPECT_EQ(run.text("A4"), "Заключение");
+  EXPECT_EQ(run.sheet().count("//m:row[@r>2 and @r<61]/m:c/m:v"), 6);
   EXPECT_EQ(run.text("A63"), "Выход за температурные границы");
 }
 

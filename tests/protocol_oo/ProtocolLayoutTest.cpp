@@ -108,19 +108,24 @@ TEST_F(ProtocolLayout, SettingsSectionEchoesTheExportAndTheOptions) {
   expectLook(at(A, 3), {12, true, "", false}, "heading");
   EXPECT_EQ(text(A, 4), loaded_->deviceLine);
   EXPECT_FALSE(at(C, 3).borderBottom.empty()) << "line under the heading";
-  EXPECT_EQ(text(A, 5), "Ярлык");
-  EXPECT_EQ(text(A, 6), "Рейс 17 Тверь - Клин");
-  EXPECT_EQ(text(A, 7), "Паллета 1 из 1");
-  EXPECT_FALSE(at(F, 7).borderBottom.empty()) << "line under the label";
+  // The conclusion under the device line, a blank row after it.
+  EXPECT_EQ(text(A, 6), "Заключение");
+  expectLook(at(A, 6), {12, true, "", false}, "conclusion");
+  EXPECT_EQ(text(A, 11), "Зафиксированы выходы за границы: 3, всего 0 сут. 02 ч. 30 мин.");
+  EXPECT_EQ(text(A, 12), "");
+  EXPECT_EQ(text(A, 13), "Ярлык");
+  EXPECT_EQ(text(A, 14), "Рейс 17 Тверь - Клин");
+  EXPECT_EQ(text(A, 15), "Паллета 1 из 1");
+  EXPECT_FALSE(at(F, 15).borderBottom.empty()) << "line under the label";
   // The export closes its status block with the heading "Выходы за
   // пределы:", which the protocol does not print.
   ASSERT_EQ(loaded_->statusLines.back(), "Выходы за пределы:");
   const int status = static_cast<int>(loaded_->statusLines.size()) - 1;
   ASSERT_GT(status, 0);
-  EXPECT_EQ(text(A, 9), loaded_->statusLines.front());
-  EXPECT_EQ(text(A, 9 + status - 1), loaded_->statusLines[status - 1]);
-  EXPECT_EQ(text(A, 9 + status), "");
-  const int settings = 10 + status;
+  EXPECT_EQ(text(A, 17), loaded_->statusLines.front());
+  EXPECT_EQ(text(A, 17 + status - 1), loaded_->statusLines[status - 1]);
+  EXPECT_EQ(text(A, 17 + status), "");
+  const int settings = 18 + status;
   EXPECT_EQ(text(A, settings), "Установочные параметры протокола");
   EXPECT_EQ(text(A, settings + 2), "Верхняя");
   EXPECT_EQ(text(B, settings + 2), "Нижняя");
@@ -282,7 +287,8 @@ TEST_F(ProtocolLayout, GraphSectionHasChartDataTableAndLineChart) {
 }
 
 TEST_F(ProtocolLayout, PagesBeginAtPageHeadersOnTheProtocolsPageStyle) {
-  EXPECT_EQ(ods().pageBreakRows(0), (std::vector<int>{60, 120, 180}));
+  // The sign-off does not fit under the graph: it has a page of its own.
+  EXPECT_EQ(ods().pageBreakRows(0), (std::vector<int>{60, 120, 180, 240}));
   EXPECT_EQ(ods().pageStyle(0), "CalcTestStyle");
   const auto layout = ods().pageLayout(0);
   EXPECT_NEAR(lengthInHmm(layout.at("page-width")), 21000, 2);
@@ -310,7 +316,7 @@ TEST_F(ProtocolLayout, PdfIsWrittenFirstAndPrintsOnePagePerHeaderWithoutChartDat
   EXPECT_GE(modified(*run_->files.pdf), modified(run_->files.protocol));
   const int pages = pdfPageCount(*run_->files.pdf);
   if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
-  EXPECT_EQ(pages, 4) << "the chart data's sheet is not printed";
+  EXPECT_EQ(pages, 5) << "the chart data's sheet is not printed";
   // The spreadsheet shows both sheets again.
   EXPECT_TRUE(ods().sheetShown(1));
 }
@@ -336,13 +342,13 @@ TEST(SampleExportProtocol, PrintsOnePageForEveryPageHeader) {
     if (ods.text(0, F, row).rfind("Страница ", 0) == 0) headers.push_back(row);
   }
   // Title page, excursions, histogram, and 2048 samples: 105 on the graph's
-  // first page, then 171 a page.
-  ASSERT_EQ(headers.size(), 16u);
-  EXPECT_EQ(ods.text(0, F, headers.back()), "Страница 16");
+  // first page, then 171 a page; the sign-off on the last.
+  ASSERT_EQ(headers.size(), 17u);
+  EXPECT_EQ(ods.text(0, F, headers.back()), "Страница 17");
   EXPECT_EQ(ods.pageBreakRows(0), std::vector<int>(headers.begin() + 1, headers.end()));
   const int pages = pdfPageCount(*run.files.pdf);
   if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
-  EXPECT_EQ(pages, 16);
+  EXPECT_EQ(pages, 17);
 }
 
 }  // namespace

@@ -36,8 +36,14 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
     o.histogramValues = HistogramValues::Share;
     o.showMkt = true;
   });
-  // Only the title block on the first page; the excursions still begin on row 60.
-  for (int row = 2; row < 60; ++row) EXPECT_EQ(ods.text(0, A, row), "") << "row " << row;
+  // Only the title block and the conclusion on the first page; the excursions
+  // still begin on row 60.
+  EXPECT_EQ(ods.text(0, A, 3), "Заключение");
+  EXPECT_EQ(ods.text(0, A, 8), "Зафиксированы выходы за границы: 3, всего 0 сут. 02 ч. 30 мин.");
+  for (int row = 2; row < 60; ++row) {
+    if (row >= 3 && row <= 8) continue;
+    EXPECT_EQ(ods.text(0, A, row), "") << "row " << row;
+  }
   EXPECT_EQ(ods.text(0, F, 60), "Страница 2");
   EXPECT_EQ(ods.text(0, A, 62), "Выход за температурные границы");
   EXPECT_EQ(ods.text(0, A, 63), "Выходы за границы, менее чем на 1 мин. не показаны");
@@ -278,10 +284,11 @@ TEST(ProtocolOptions, TrailingHeadingsAreLeftOutAndAnEmptyLabelSaysSo) {
   loaded.labelLines = {"Ярлык"};
   loaded.statusLines = {"Данные считаны: 02.12.2026 10:00:00", "Выходы за пределы"};
   const OdsFile ods = run(loaded, "headings", [](ReportOptions&) {});
-  EXPECT_EQ(ods.text(0, A, 5), "Ярлык: нет");
-  EXPECT_EQ(ods.text(0, A, 6), "");
-  EXPECT_EQ(ods.text(0, A, 7), "Данные считаны: 02.12.2026 10:00:00");
-  EXPECT_EQ(ods.text(0, A, 8), "");
+  // Below the conclusion's eight rows.
+  EXPECT_EQ(ods.text(0, A, 13), "Ярлык: нет");
+  EXPECT_EQ(ods.text(0, A, 14), "");
+  EXPECT_EQ(ods.text(0, A, 15), "Данные считаны: 02.12.2026 10:00:00");
+  EXPECT_EQ(ods.text(0, A, 16), "");
 }
 
 TEST(ProtocolOptions, OnlyUpperExcursionsLeaveTheLowerTableWithItsNote) {
@@ -359,9 +366,12 @@ TEST(ProtocolOptions, WithoutHistogramAndGraphTheSettingsStillEchoTheGraph) {
   EXPECT_EQ(ods.text(0, E, 0), "№2A0000001234AB21");
   // Less the heading that closes the export's status block.
   const int status = static_cast<int>(loaded.statusLines.size()) - 1;
-  EXPECT_EQ(ods.text(0, A, 10 + status + 4), "График температуры");
-  EXPECT_EQ(ods.text(0, A, 10 + status + 5), "Шаг: 1 отсч.");
-  EXPECT_EQ(ods.lastFilledRow(0), 94) << "the excursion section is the last";
+  // Below the conclusion's eight rows.
+  EXPECT_EQ(ods.text(0, A, 18 + status + 4), "График температуры");
+  EXPECT_EQ(ods.text(0, A, 18 + status + 5), "Шаг: 1 отсч.");
+  // The excursion section is the last, the sign-off under it on its page.
+  EXPECT_EQ(ods.text(0, A, 98), "Протокол составил: ____________ (ФИО, подпись, дата)");
+  EXPECT_EQ(ods.lastFilledRow(0), 104);
   const auto charts = ods.charts(0);
   EXPECT_EQ(charts.size(), 1u);
   EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60}));

@@ -89,8 +89,10 @@ TEST(ProtocolPaging, GraphTableOfExactly105SamplesFillsThreeBlocksOfItsFirstPage
   EXPECT_EQ(ods.text(0, A, 204), "01.12.26 00:00");
   EXPECT_EQ(ods.text(0, C, 204), "01.12.26 11:40") << "sample 71 (every second of 210)";
   EXPECT_EQ(ods.text(0, E, 238), "02.12.26 10:40") << "sample 209";
-  EXPECT_EQ(ods.text(0, E, 240), "") << "no page follows";
-  EXPECT_EQ(ods.lastFilledRow(0), 238);
+  // The sign-off does not fit under the table: it has the next page.
+  EXPECT_EQ(ods.text(0, F, 240), "Страница 5");
+  EXPECT_EQ(ods.text(0, A, 243), "Протокол составил: ____________ (ФИО, подпись, дата)");
+  EXPECT_EQ(ods.lastFilledRow(0), 249);
   const auto charts = ods.charts(0);
   ASSERT_EQ(charts.size(), 3u);
   // From the headings, every sample plotted, beside both bounds.
@@ -125,7 +127,8 @@ TEST(ProtocolPaging, SettingsLongerThanTheFirstPageAreNotWrittenOver) {
   for (int i = 0; i < 60; ++i)
     loaded.labelLines.push_back("Строка ярлыка " + std::to_string(i + 1));
   const OdsFile ods = runWith(loaded, "long-settings");
-  EXPECT_EQ(ods.text(0, A, 60), "Строка ярлыка 53") << "the label keeps its rows";
+  // Under the conclusion's eight rows.
+  EXPECT_EQ(ods.text(0, A, 60), "Строка ярлыка 45") << "the label keeps its rows";
   EXPECT_EQ(ods.text(0, E, 60), "");
   EXPECT_EQ(ods.text(0, F, 120), "Страница 2");
   EXPECT_EQ(ods.text(0, A, 122), "Выход за температурные границы");

@@ -14,6 +14,7 @@
 #include "export/ExportReader.h"
 #include "export/Sha256.h"
 #include "options/MainWindowModel.h"
+#include "protocol/Conclusion.h"
 #include "protocol/GeneratorRegistry.h"
 #include "protocol/PdfText.h"
 #include "protocol/PrintedCells.h"
@@ -147,6 +148,27 @@ std::optional<std::string> compare(Kind kind, const std::string& printed,
   return std::nullopt;
 }
 
+// What the protocol's source line names besides the export's digest: the
+// record's name, version and time of writing, which a protocol computed
+// again now cannot know. A PDF carries none of them in its record, so its
+// own printed line gives them; the digest is always the export's.
+std::optional<protocol::RecordedSource> recordedSource(Kind kind, const std::string& printed,
+                                                       const protocol::FoundRecord& record) {
+  if (record.exportName && record.version && record.written)
+    return protocol::RecordedSource{*record.exportName, *record.version, *record.written};
+  if (kind != Kind::Pdf) return std::nullopt;
+  for (const std::string& page : protocol::readPdfPageTexts(printed)) {
+    size_t start = 0;
+    while (start < page.size()) {
+      const size_t end = std::min(page.find('\n', start), page.size());
+      if (auto source = protocol::printedSource(std::string_view(page).substr(start, end - start)))
+        return source;
+      start = end + 1;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 const char* contentWord(ContentState state) {
@@ -227,6 +249,12 @@ ContentVerdict ContentCheck::check(const fs::path& protocol, const protocol::Fou
     generators = {protocol::kExcelGenerator, protocol::kOpenOfficeGenerator};
     if (record.generator == protocol::kOpenOfficeGenerator) std::swap(generators[0], generators[1]);
   }
+  std::optional<protocol::RecordedSource> source;
+  try {
+    source = recordedSource(kind, *printed, record);
+  } catch (const protocol::ContentReadError& error) {
+    return differs(std::string("содержимое не читается: ") + error.what());
+  }
   if (!generators_) generators_ = std::make_unique<Generators>();
 
   std::optional<std::string> firstDifference;
@@ -244,7 +272,8 @@ ContentVerdict ContentCheck::check(const fs::path& protocol, const protocol::Fou
         run.setPdfCopy(kind == Kind::Pdf);
         run.setOpenWhenDone(false);
         protocol::NoGauges gauges;
-        const protocol::RunInputs inputs = run.runInputs(gauges, false);
+        protocol::RunInputs inputs = run.runInputs(gauges, false);
+        inputs.recordedSource = source;
         const protocol::Generator* generator = generators_->registry.find(name);
         const protocol::ProtocolFiles files =
             launch::namingFields([&] { return (*generator)(inputs); });

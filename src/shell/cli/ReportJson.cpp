@@ -1,6 +1,7 @@
 #include "shell/cli/ReportJson.h"
 
 #include "protocol/GeneratorRegistry.h"
+#include "protocol/Conclusion.h"
 #include "report/ReportError.h"
 #include "text/NumberText.h"
 
@@ -120,11 +121,25 @@ ordered_json periodsJson(const LoggerExport& loaded) {
           {"readingsText", optional(periods.readingsText)}};
 }
 
+ordered_json conclusionJson(const LoggerExport& loaded, const ReportOptions& options,
+                            const report::GraphForm& form) {
+  return sectionOrError([&] {
+    const protocol::ConclusionContent content = protocol::conclusionContent(loaded, options, form);
+    return ordered_json{{"lines", content.lines},
+                        {"verdict", content.withinBounds ? "within" : "excursion"}};
+  });
+}
+
 void addReportSections(ordered_json& result, const LoggerExport& loaded,
                        const ReportOptions& options, const std::string& generator) {
   result["excursions"] = excursionsJson(loaded, options);
   result["histogram"] = histogramJson(loaded, options);
   result["periods"] = periodsJson(loaded);
+  result["conclusion"] = conclusionJson(loaded, options, graphFormOf(generator));
+  result["signOff"] = protocol::signOffLines();
+  // Nothing is written here, so the line has no time of writing: the rest
+  // is what a protocol of this export, made now, prints before it.
+  result["sourceLine"] = protocol::sourceLine(protocol::unwrittenRecord(loaded));
   result["graph"] = graphJson(loaded, options, graphFormOf(generator));
 }
 

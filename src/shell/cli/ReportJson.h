@@ -24,10 +24,13 @@ nlohmann::ordered_json histogramJson(const LoggerExport& loaded, const ReportOpt
 nlohmann::ordered_json graphJson(const LoggerExport& loaded, const ReportOptions& options,
                                  const report::GraphForm& form);
 
+// The conclusion block's lines and verdict, as the protocol prints them.
+nlohmann::ordered_json conclusionJson(const LoggerExport& loaded, const ReportOptions& options,
+                                      const report::GraphForm& form);
 // The window rule and number forms of the named generator's graph.
 report::GraphForm graphFormOf(const std::string& generator);
 
-// Adds the three sections to `result`, in the schema's order.
+// Adds the content sections to `result`, in the schema's order.
 void addReportSections(nlohmann::ordered_json& result, const LoggerExport& loaded,
                        const ReportOptions& options, const std::string& generator);
 

@@ -55,7 +55,8 @@ std::string readWhole(const fs::path& path) {
 
 // The pinned texts hold no path of the machine they were made on: the
 // fixture's folder and, without a template, the output directory (the
-// program's own folder) are named by placeholders.
+// program's own folder) are named by placeholders; nor the program's
+// version, which the source line names and every release changes.
 void replaceFirst(std::string& text, const std::string& from, const std::string& to) {
   if (const size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
 }
@@ -66,6 +67,7 @@ std::string withPlaceholders(std::string json) {
                "\"outputDirectory\": \"" +
                    options::withTrailingSeparator(options::programFolders().output) + "\"",
                "\"outputDirectory\": \"<program folder>/\"");
+  replaceFirst(json, "; Korvald " KORVALD_VERSION "\"", "; Korvald <version>\"");
   return json;
 }
 

@@ -205,6 +205,12 @@ TEST_F(VerifyContent, AnExcelProtocolMatchesItsExportAndEachEditIsCaughtWithItsP
   expectCaught("a record of another serial",
                withPart(protocol, dir_ / "serial.xlsx", "docProps/custom.xml", serial.text),
                kSample, "Korvald-Serial: записано " + serial.now + "; напечатано " + serial.was);
+  // The page prints when it was written: a record of another time is not its own.
+  const Edit written =
+      editFirst(custom, "name=\"Korvald-Written\"><vt:lpwstr>([^<]*)<", otherDigit);
+  expectCaught("a record of another time of writing",
+               withPart(protocol, dir_ / "written.xlsx", "docProps/custom.xml", written.text),
+               kSample, sheetName + "!");
   const Edit options =
       editFirst(custom, "name=\"Korvald-Options\"><vt:lpwstr>([^<]*)<", otherDigit);
   expectCaught("options other than their digest",

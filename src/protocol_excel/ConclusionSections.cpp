@@ -1,0 +1,52 @@
+#include "protocol_excel/ConclusionSections.h"
+
+#include <algorithm>
+
+#include "protocol/ConclusionTexts.h"
+
+namespace korvald::protocol::excel_protocol {
+namespace {
+
+// Only A:F print: a line longer than the six columns is drawn smaller
+// across them rather than cut at the print range.
+void writeAcross(ExcelSheetWriter& writer, int row, const std::string& text, const CellLook& look) {
+  writer.protocolSheet().Range(cell("A", row) + ":" + cell("F", row)).Merge(false);
+  writer.writeTextCell("A", row, text, look);
+}
+
+// The sign-off lines with a blank row under each to sign on, then the
+// source line.
+constexpr int kSignOffRows = 7;
+
+}  // namespace
+
+void writeConclusionBlock(ExcelSheetWriter& writer, const ConclusionContent& conclusion) {
+  int& row = writer.row;
+  row += 2;
+  writer.writeTextCell("A", row, kConclusionHeading, kHeading);
+  for (size_t i = 0; i < conclusion.lines.size(); ++i) {
+    const bool verdict = i + 1 == conclusion.lines.size();
+    writeAcross(writer, ++row, conclusion.lines[i],
+                {.size = 10, .bold = verdict, .shrinkToFit = true});
+  }
+  // A blank row keeps the verdict apart from the block below it.
+  ++row;
+}
+
+void writeSignOffBlock(ExcelSheetWriter& writer, const std::string& sourceLine) {
+  const int pageStart = writer.pageHeaderRows.empty() ? 1 : std::stoi(writer.pageHeaderRows.back());
+  int first = std::max(writer.row, writer.lastWrittenRow()) + 3;
+  if (first + kSignOffRows - 1 - pageStart + 1 > kRowsPerPage) {
+    writer.startSectionPage();
+    first = writer.row + 2;
+  }
+  int row = first;
+  for (const std::string& line : signOffLines()) {
+    writer.writeTextCell("A", row, line, kPlain);
+    row += 2;
+  }
+  writeAcross(writer, row, sourceLine, {.size = 7, .shrinkToFit = true});
+  writer.row = row;
+}
+
+}  // namespace korvald::protocol::excel_protocol
