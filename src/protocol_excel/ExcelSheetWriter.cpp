@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "excel/ExcelError.h"
+#include "protocol/ProtocolTexts.h"
 
 namespace korvald::protocol::excel_protocol {
 
@@ -71,9 +72,9 @@ void ExcelSheetWriter::writePageHeader(int r, bool withModel) {
   sheet.HPageBreaks().Add(sheet.Range(cell("A", r)));
   pageHeaderRows.push_back(std::to_string(r));
   // Only A:F print: a long serial or model stays inside its cell.
-  writeTextCell("E", r, "№ " + loggerExport.deviceSerial,
+  writeTextCell("E", r, texts::spacedSerialText(loggerExport.deviceSerial),
                 {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
-  writeTextCell("F", r, "Страница " + std::to_string(pageNumber),
+  writeTextCell("F", r, texts::pageText(pageNumber),
                 {.size = 8, .centred = true, .shrinkToFit = true});
   ++pageNumber;
   row = r + 1;

@@ -14,10 +14,10 @@ constexpr long kLowerColour = 15773696;  // red 0, green 176, blue 240
 void writeIntervalHeadings(ExcelSheetWriter& writer) {
   excel::Worksheet& sheet = writer.protocolSheet();
   const int r = writer.row;
-  writer.writeTextCell("A", r, "Дата, Время с ... по ...", kBoxed);
+  writer.writeTextCell("A", r, texts::kIntervalTimeTitle, kBoxed);
   writer.boxCells(sheet, cell("B", r));
   sheet.Range(cell("A", r) + ":" + cell("B", r)).Merge(false);
-  writer.writeTextCell("C", r, "Время превышения. мин.", kBoxed);
+  writer.writeTextCell("C", r, texts::kIntervalDurationTitle, kBoxed);
   writer.boxCells(sheet, cell("D", r));
   sheet.Range(cell("C", r) + ":" + cell("D", r)).Merge(false);
 }
@@ -50,7 +50,7 @@ bool writeIntervalTable(ExcelSheetWriter& writer, const ExcursionContent& excurs
     tableEmpty = false;
   }
   // Below the headings, where the merged heading cell cannot hide it.
-  if (tableEmpty) writer.writeTextCell("D", ++writer.row, "превышений нет");
+  if (tableEmpty) writer.writeTextCell("D", ++writer.row, texts::kNoExcursionsText);
   return !tableEmpty;
 }
 
@@ -58,9 +58,9 @@ void writeChartData(ExcelSheetWriter& writer, const std::vector<ExcursionInterva
                     bool upper, bool lower, int& firstRow, int& lastRow) {
   int& r = writer.dataRow;
   ++r;
-  writer.writeDataCell("A", r, "Дата, Время с ... ", kBoxed);
-  writer.writeDataCell("B", r, "Верх. мин.", kBoxed);
-  writer.writeDataCell("C", r, "Ниж. мин.", kBoxed);
+  writer.writeDataCell("A", r, texts::kExcursionStartTitle, kBoxed);
+  writer.writeDataCell("B", r, texts::kUpperMinutesTitle, kBoxed);
+  writer.writeDataCell("C", r, texts::kLowerMinutesTitle, kBoxed);
   firstRow = r + 1;
   for (const ExcursionInterval& interval : intervals) {
     const bool isUpper = interval.kind == report::kUpperKind;
@@ -81,24 +81,24 @@ void writeChartData(ExcelSheetWriter& writer, const std::vector<ExcursionInterva
 
 void formatExcursionChart(excel::Chart& chart, bool upper, bool lower) {
   chart.HasTitle(true);
-  chart.ChartTitle().Characters().Text("Гистограмма превышений заданных границ");
+  chart.ChartTitle().Characters().Text(texts::kExcursionChartTitle);
   excel::Axis category = chart.Axes(excel::xlCategory, excel::xlPrimary);
   category.HasTitle(true);
-  category.AxisTitle().Characters().Text(kExcursionTimeAxisTitle);
+  category.AxisTitle().Characters().Text(texts::kExcursionTimeAxisTitle);
   excel::Axis value = chart.Axes(excel::xlValue, excel::xlPrimary);
   value.HasTitle(true);
-  value.AxisTitle().Characters().Text(kExcursionValueAxisTitle);
+  value.AxisTitle().Characters().Text(texts::kExcursionValueAxisTitle);
   category.HasMajorGridlines(false);
   category.HasMinorGridlines(true);
   value.HasMajorGridlines(true);
   value.HasMinorGridlines(false);
   if (upper) {
-    chart.SeriesCollection(1).Name("Верхн.");
+    chart.SeriesCollection(1).Name(texts::kUpperSeriesName);
     chart.SeriesCollection(1).Interior().Color(kUpperColour);
   }
   if (lower) {
     const int index = upper ? 2 : 1;
-    chart.SeriesCollection(index).Name("Нижн.");
+    chart.SeriesCollection(index).Name(texts::kLowerSeriesName);
     chart.SeriesCollection(index).Interior().Color(kLowerColour);
   }
   chart.PlotArea().Border().Weight(excel::xlHairline);
@@ -117,7 +117,7 @@ void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& exc
   writer.startSectionPage();
 
   int heading = ++writer.row;
-  writer.writeTextCell("A", heading, "Выход за температурные границы", kHeading);
+  writer.writeTextCell("A", heading, texts::kExcursionHeading, kHeading);
   // The chart and tables follow the period line as they follow the heading.
   if (excursions.periodText) {
     heading = ++writer.row;
@@ -133,12 +133,13 @@ void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& exc
 
   const int anchor = heading + 1;
   writer.row = heading + kChartRows + 1;
-  writer.writeTextCell("A", writer.row, "Общее время нахождения вне заданных границ", kBold);
+  writer.writeTextCell("A", writer.row, texts::kTotalsHeading, kBold);
   const std::array<std::array<std::string, 4>, 3> table{{
-      {"Граница (°C)", "Время (в мин.)", "Время (в час.)", "Время (в сут.)"},
-      {"Верхн. " + printedNumberText(loaded.upperBoundText), totals.upperTotalTexts[0],
+      {texts::kTotalsColumnTitles[0], texts::kTotalsColumnTitles[1], texts::kTotalsColumnTitles[2],
+       texts::kTotalsColumnTitles[3]},
+      {texts::upperBoundTitle(loaded.upperBoundText), totals.upperTotalTexts[0],
        totals.upperTotalTexts[1], totals.upperTotalTexts[2]},
-      {"Нижн. " + printedNumberText(loaded.lowerBoundText), totals.lowerTotalTexts[0],
+      {texts::lowerBoundTitle(loaded.lowerBoundText), totals.lowerTotalTexts[0],
        totals.lowerTotalTexts[1], totals.lowerTotalTexts[2]},
   }};
   static constexpr std::string_view kColumns[4] = {"A", "B", "C", "D"};
@@ -159,16 +160,14 @@ void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& exc
   bool upperPrinted = false;
   bool lowerPrinted = false;
   if (o.excursionsUpper) {
-    upperPrinted = writeIntervalTable(writer, excursions,
-                                      "Интервалы нахождения за верхней температурной границей " +
-                                          printedNumberText(loaded.upperBoundText) + " °C",
-                                      report::kUpperKind);
+    upperPrinted =
+        writeIntervalTable(writer, excursions, texts::upperIntervalsHeading(loaded.upperBoundText),
+                           report::kUpperKind);
   }
   if (o.excursionsLower) {
-    lowerPrinted = writeIntervalTable(writer, excursions,
-                                      "Интервалы нахождения за нижней температурной границей " +
-                                          printedNumberText(loaded.lowerBoundText) + " °C",
-                                      report::kLowerKind);
+    lowerPrinted =
+        writeIntervalTable(writer, excursions, texts::lowerIntervalsHeading(loaded.lowerBoundText),
+                           report::kLowerKind);
   }
   if (!upperPrinted && !lowerPrinted) return;
 

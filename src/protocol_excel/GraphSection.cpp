@@ -67,7 +67,7 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
   if (look.timeMajorUnit != ChartOptions::kAutomatic && look.timeMajorUnit > 0) {
     time.MajorUnit(look.timeMajorUnit);
   }
-  time.AxisTitle().Characters().Text(kTimeAxisTitle);
+  time.AxisTitle().Characters().Text(texts::kTimeAxisTitle);
   time.TickLabelPosition(excel::xlTickLabelPositionLow);
   time.TickLabels().NumberFormat("ДД.ММ.ГГГГ чч:мм");
 
@@ -90,7 +90,7 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
   // is its top edge when every reading is below it.
   value.Crosses(excel::xlMinimum);
   value.HasTitle(true);
-  value.AxisTitle().Characters().Text(graphValueAxisTitle(showMkt));
+  value.AxisTitle().Characters().Text(texts::graphValueAxisTitle(showMkt));
   value.TickLabels().NumberFormat("0,0");
 
   excel::Series series = chart.SeriesCollection(1);
@@ -133,7 +133,7 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
   ProgressGauges& gauges = writer.run.gauges;
   gauges.setStage(RunStage::Graph);
   writer.startSectionPage();
-  writer.writeTextCell("A", ++writer.row, "График температуры", kHeading);
+  writer.writeTextCell("A", ++writer.row, texts::kGraphHeading, kHeading);
   // Beside the heading: the table's blocks are laid out from the rows below.
   if (content.periodText) writer.writeTextCell("C", writer.row, *content.periodText);
   const int anchor = ++writer.row;
@@ -144,10 +144,10 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
 
   int& dataRow = writer.dataRow;
   dataRow += 2;
-  writer.writeDataCell("A", dataRow, "График температуры", kHeading);
+  writer.writeDataCell("A", dataRow, texts::kGraphHeading, kHeading);
   ++dataRow;
-  writer.writeDataCell("A", dataRow, "Время", kBoldBoxed);
-  writer.writeDataCell("B", dataRow, "Темпер.,°C", kBoldBoxed);
+  writer.writeDataCell("A", dataRow, texts::kTimeColumnTitle, kBoldBoxed);
+  writer.writeDataCell("B", dataRow, texts::kTemperatureColumnTitle, kBoldBoxed);
   const int firstRow = dataRow;
 
   const report::GraphSeries& graph = content.series;
@@ -162,7 +162,7 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
 
   if (n == 0) {
     // No sample in the window: nothing to plot.
-    writer.writeTextCell("A", anchor, kNoValuesText, {.size = 11, .bold = true});
+    writer.writeTextCell("A", anchor, texts::kNoValuesText, {.size = 11, .bold = true});
     return;
   }
   const ChartOptions& look = writer.run.chart;

@@ -13,10 +13,10 @@ using report::HistogramBin;
 void writeBinHeadings(ExcelSheetWriter& writer) {
   excel::Worksheet& sheet = writer.protocolSheet();
   const int r = writer.row;
-  writer.writeTextCell("A", r, "Карман температур, °C", kBoldBoxed);
+  writer.writeTextCell("A", r, texts::kBinColumnTitle, kBoldBoxed);
   writer.boxCells(sheet, cell("B", r));
   sheet.Range(cell("A", r) + ":" + cell("B", r)).Merge(false);
-  writer.writeTextCell("C", r, "Время, сут:ч:м", kBoldBoxed);
+  writer.writeTextCell("C", r, texts::histogramValueTitle(false), kBoldBoxed);
 }
 
 size_t characterCount(std::string_view text) {
@@ -91,10 +91,10 @@ void formatPie(excel::Chart& chart, bool share) {
 
 void formatBars(excel::Chart& chart, const char* valueTitle, long hourStepOrZero) {
   chart.HasTitle(true);
-  chart.ChartTitle().Characters().Text("Гистограмма температур");
+  chart.ChartTitle().Characters().Text(texts::kHistogramHeading);
   excel::Axis category = chart.Axes(excel::xlCategory, excel::xlPrimary);
   category.HasTitle(true);
-  category.AxisTitle().Characters().Text(kBinAxisTitle);
+  category.AxisTitle().Characters().Text(texts::kBinAxisTitle);
   excel::Axis value = chart.Axes(excel::xlValue, excel::xlPrimary);
   value.HasTitle(true);
   value.AxisTitle().Characters().Text(valueTitle);
@@ -121,14 +121,14 @@ void writeHistogramSection(ExcelSheetWriter& writer,
   const ReportOptions& o = writer.options;
   const LoggerExport& loaded = writer.loggerExport;
   if (!histogram) {
-    writer.writeTextCell("A", ++writer.row, kNoValuesText, {.size = 11, .bold = true});
+    writer.writeTextCell("A", ++writer.row, texts::kNoValuesText, {.size = 11, .bold = true});
     return;
   }
   const report::HistogramSelection& selection = histogram->selection;
   const bool share = histogram->inShares();
 
   writer.startSectionPage();
-  writer.writeTextCell("A", ++writer.row, "Гистограмма температур", kHeading);
+  writer.writeTextCell("A", ++writer.row, texts::kHistogramHeading, kHeading);
   writer.writeTextCell("A", ++writer.row, histogram->rangeText);
   int skipRow = ++writer.row;
   writer.writeTextCell("A", skipRow, histogram->skipText);
@@ -138,7 +138,7 @@ void writeHistogramSection(ExcelSheetWriter& writer,
     writer.writeTextCell("A", skipRow, *line);
   }
   if (selection.bins.empty()) {
-    writer.writeTextCell("A", ++writer.row, kNoValuesText, {.size = 11, .bold = true});
+    writer.writeTextCell("A", ++writer.row, texts::kNoValuesText, {.size = 11, .bold = true});
     writer.run.gauges.setStage(RunStage::HistogramChart);
     return;
   }
@@ -151,9 +151,9 @@ void writeHistogramSection(ExcelSheetWriter& writer,
 
   int& dataRow = writer.dataRow;
   dataRow += 2;
-  writer.writeDataCell("A", dataRow, "Гистограмма температур", kHeading);
+  writer.writeDataCell("A", dataRow, texts::kHistogramHeading, kHeading);
   ++dataRow;
-  writer.writeDataCell("A", dataRow, "Карман температур, °C", kBoldBoxed);
+  writer.writeDataCell("A", dataRow, texts::kBinColumnTitle, kBoldBoxed);
   writer.writeDataCell("B", dataRow, histogram->valueTitle(), kBoldBoxed);
   const int firstDataRow = dataRow + 1;
   const bool pie = o.histogramChart == HistogramChart::Pie;

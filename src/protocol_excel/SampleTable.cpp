@@ -66,7 +66,7 @@ class SampleTableWriter {
  private:
   void writeHeadings(int pair, int top) {
     const CellLook heading{.size = 10, .bold = true, .centred = true, .bordered = true};
-    writer_.writeTextCell(kTimeColumns[pair], top, "Время", heading);
+    writer_.writeTextCell(kTimeColumns[pair], top, texts::kTimeColumnTitle, heading);
     writer_.writeTextCell(kValueColumns[pair], top, valueHeading_, heading);
   }
 

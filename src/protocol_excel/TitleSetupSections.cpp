@@ -1,4 +1,5 @@
 #include "protocol_excel/Sections.h"
+#include "report/Histogram.h"
 
 namespace korvald::protocol::excel_protocol {
 
@@ -12,9 +13,10 @@ void writeTitleBlock(ExcelSheetWriter& writer) {
   const CellLook title{.size = 13, .bold = true, .font = kProtocolFont};
   if (!writer.options.titleLine1.empty())
     writer.writeTextCell("A", 1, writer.options.titleLine1, title);
-  writer.writeTextCell("E", 1, "№" + writer.loggerExport.deviceSerial,
+  writer.writeTextCell("E", 1, texts::serialText(writer.loggerExport.deviceSerial),
                        {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
-  writer.writeTextCell("F", 1, "Страница 1", {.size = 8, .centred = true, .shrinkToFit = true});
+  writer.writeTextCell("F", 1, texts::pageText(1),
+                       {.size = 8, .centred = true, .shrinkToFit = true});
   writer.pageNumber = 2;
   writer.row = 2;
   if (!writer.options.titleLine2.empty())
@@ -30,33 +32,25 @@ const CellLook kDeviceLine{.size = 10, .shrinkToFit = true};
 void writeProtocolSettings(ExcelSheetWriter& writer) {
   const ReportOptions& o = writer.options;
   int& row = writer.row;
-  writer.writeTextCell("A", ++row, "Установочные параметры протокола", kHeading);
+  writer.writeTextCell("A", ++row, texts::kProtocolSettingsHeading, kHeading);
   if (o.showExcursions) {
-    writer.writeTextCell("A", ++row, "Выход за температурные границы", kBold);
+    writer.writeTextCell("A", ++row, texts::kExcursionHeading, kBold);
     ++row;
-    if (o.excursionsUpper) writer.writeTextCell("A", row, "Верхняя");
-    if (o.excursionsLower) writer.writeTextCell("B", row, "Нижняя");
-    writer.writeTextCell(
-        "A", ++row,
-        "Выходы за границы, менее чем на " + o.minExcursionMinutes + " мин. не показаны");
+    if (o.excursionsUpper) writer.writeTextCell("A", row, texts::kUpperListName);
+    if (o.excursionsLower) writer.writeTextCell("B", row, texts::kLowerListName);
+    writer.writeTextCell("A", ++row, texts::minExcursionText(o.minExcursionMinutes));
   }
   if (o.showHistogram) {
     const bool pie = o.histogramChart == HistogramChart::Pie;
     const bool share = o.histogramValues == HistogramValues::Share;
-    writer.writeTextCell("A", ++row, "Гистограмма температур", kBold);
-    writer.writeTextCell("A", ++row,
-                         "Пропуская карманы, заполненные меньше чем " + o.minBinMinutes + " мин.");
-    writer.writeTextCell("A", ++row,
-                         pie ? "Тип диаграммы: круговая" : "Тип диаграммы: гистограмма");
-    writer.writeTextCell(
-        "A", ++row,
-        share ? "Значения диаграммы: \"Доля, %\"" : "Значения диаграммы: \"Время, сут:ч:м\"");
-    writer.writeTextCell("A", ++row,
-                         "Диапазон температур от " + printedNumberText(o.rangeFrom) + "°C до " +
-                             printedNumberText(o.rangeTo) + "°C");
+    writer.writeTextCell("A", ++row, texts::kHistogramHeading, kBold);
+    writer.writeTextCell("A", ++row, report::skipText(o));
+    writer.writeTextCell("A", ++row, texts::chartTypeText(pie));
+    writer.writeTextCell("A", ++row, texts::chartValuesText(share));
+    writer.writeTextCell("A", ++row, texts::temperatureRangeText(o.rangeFrom, o.rangeTo));
   }
-  writer.writeTextCell("A", ++row, "График температуры", kBold);
-  writer.writeTextCell("A", ++row, "Шаг: " + o.sampleStep + " отсч.");
+  writer.writeTextCell("A", ++row, texts::kGraphHeading, kBold);
+  writer.writeTextCell("A", ++row, texts::sampleStepText(o.sampleStep));
   writer.writeTextCell("A", ++row, printedWindowText(o));
 }
 
@@ -68,7 +62,7 @@ void writeSetupBlock(ExcelSheetWriter& writer) {
   if (!o.showSetup) return;
   int& row = writer.row;
   row += 2;
-  writer.writeTextCell("A", row, "Установочные параметры устройства КАЛИНОР", kHeading);
+  writer.writeTextCell("A", row, texts::kDeviceSetupHeading, kHeading);
   // A long model text makes the device line wider than the printed columns:
   // it is drawn smaller across A:F rather than cut at the print range.
   ++row;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/ProtocolTexts.h"
+
 namespace korvald::protocol::oo {
 
 using namespace uoo;
@@ -110,7 +112,7 @@ void CalcSheetWriter::bottomLine(int col1, int col2, int at) {
 
 void CalcSheetWriter::writePageHeader(int at) {
   // Only A:F print: a long serial or model stays inside its cell.
-  putRow(E, at, {"№" + logger.deviceSerial, "Страница " + std::to_string(pageNumber)},
+  putRow(E, at, {texts::serialText(logger.deviceSerial), texts::pageText(pageNumber)},
          {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
   put(F, at + 1, logger.deviceModel,
       {.size = 10, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
@@ -119,10 +121,9 @@ void CalcSheetWriter::writePageHeader(int at) {
 }
 
 void CalcSheetWriter::writeShortPageHeader(int at) {
-  put(E, at, "№" + logger.deviceSerial,
+  put(E, at, texts::serialText(logger.deviceSerial),
       {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
-  put(F, at, "Страница " + std::to_string(pageNumber),
-      {.size = 8, .centred = true, .shrinkToFit = true});
+  put(F, at, texts::pageText(pageNumber), {.size = 8, .centred = true, .shrinkToFit = true});
   notePageHeader(at);
 }
 

@@ -76,7 +76,7 @@ void writeTable(CalcSheetWriter& writer, const GraphContent& content, int headin
     }
     if (placed >= kBlocksPerPage * kFirstBlockRows) blockRows = kBlockRows;
     const int col = 2 * blockOnPage;
-    writer.putRow(col, headingRow, {"Время", valueTitle}, kColumnTitle);
+    writer.putRow(col, headingRow, {texts::kTimeColumnTitle, valueTitle}, kColumnTitle);
 
     const size_t count = std::min(static_cast<size_t>(blockRows), total - placed);
     uoo::TOpenCellArray block;
@@ -113,15 +113,15 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow,
   charts.Append("Test3", box, {data}, false, true);
   uoo::TOOLineChart& chart = charts.GetLineChart(0);
   chart.HasMainTitle(true);
-  chart.MainTitle().Text("График температуры");
+  chart.MainTitle().Text(texts::kGraphHeading);
   chart.HasLegend(false);
   chart.Percent(false);
   chart.Stacked(false);
   chart.ShowLines(true);
   chart.SymbolType(kNoSymbol);
   chart.XAxisLabelsBelow();
-  chart.XAxisTitle(kTimeAxisTitle);
-  chart.YAxisTitle(graphValueAxisTitle(graph.showMkt));
+  chart.XAxisTitle(texts::kTimeAxisTitle);
+  chart.YAxisTitle(texts::graphValueAxisTitle(graph.showMkt));
   chart.YAxisNumberFormat(writer.OC.NumberFormats().Add(kTemperatureAxisFormat, "ru", "RU"));
   // The automatic date scale rounds out to whole days, leaving much of the
   // plot empty: the readings span the whole axis instead.
@@ -138,7 +138,7 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   gauges.setStage(RunStage::Graph);
   writer.startSectionPage(SectionStart::Later);
   const int first = writer.row - 1;  // the page header's first row
-  writer.put(A, first + 2, "График температуры", kHeading);
+  writer.put(A, first + 2, texts::kGraphHeading, kHeading);
   // Beside the heading: the table's blocks are laid out from the rows below.
   if (content.periodText) writer.put(C, first + 2, *content.periodText, kText);
   const int anchor = first + 3;
@@ -148,9 +148,10 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
 
   int& dataRow = writer.chartDataRow;
   dataRow += 2;
-  writer.putData(A, dataRow, "График температуры", kHeading);
+  writer.putData(A, dataRow, texts::kGraphHeading, kHeading);
   ++dataRow;
-  writer.putDataRow(A, dataRow, {"Время", "Темпер.,°C"}, kDataTitle);
+  writer.putDataRow(A, dataRow, {texts::kTimeColumnTitle, texts::kTemperatureColumnTitle},
+                    kDataTitle);
   const int firstDataRow = dataRow + 1;
 
   gauges.setStage(RunStage::SampleTable);
