@@ -27,7 +27,7 @@ constexpr int kTextCellErrorChecks[] = {2201, 2205, 2206};
 // the sections above it were written, with the computation's own message.
 void writeSections(excel_protocol::ExcelSheetWriter& writer) {
   using namespace excel_protocol;
-  const LoggerExport& loaded = writer.loggerExport;
+  const LoggerExport& loaded = writer.logger;
   const ReportOptions& options = writer.options;
   ProtocolContent content;
   writeTitleBlock(writer);

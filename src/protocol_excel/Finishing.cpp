@@ -19,7 +19,10 @@ void finishProtocolSheet(ExcelSheetWriter& writer) {
   // sample table may stand lower than the cursor.
   const int lastRow = std::max(writer.row, writer.lastWrittenRow()) + 110;
   sheet.Range("A2:F" + std::to_string(lastRow)).Font().Name(kProtocolFont);
-  for (const std::string& r : writer.pageHeaderRows) sheet.Range("E" + r).Font().Name(kNarrowFont);
+  // The first page's header keeps the look its cells were written with.
+  const std::vector<int>& headers = writer.pages.headerRows();
+  for (size_t i = 1; i < headers.size(); ++i)
+    sheet.Range(cellAddress(E, headers[i])).Font().Name(kNarrowFont);
   // The whole table, A to F, sits at one height in its cells.
   excel::Range rows = sheet.Range("A1:F" + std::to_string(lastRow));
   rows.RowHeight(12.5);

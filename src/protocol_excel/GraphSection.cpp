@@ -114,16 +114,16 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, bool showMkt,
 // Times and plotted values of every sample, one call per column.
 void writeGraphData(ExcelSheetWriter& writer, const report::GraphSeries& graph, int firstRow) {
   const size_t n = graph.windowSeries.size();
-  const std::string last = std::to_string(firstRow + static_cast<int>(n) - 1);
+  const int last = firstRow + static_cast<int>(n) - 1;
   excel::Worksheet& data = writer.chartDataSheet();
   excel::TextBlock block(n, std::vector<std::string>(1));
   for (size_t i = 0; i < n; ++i) block[i][0] = dateTimeText(graph.windowSeries[i].time);
-  excel::Range times = data.Range(cell("A", firstRow), "A" + last);
+  excel::Range times = data.Range(cellAddress(A, firstRow), cellAddress(A, last));
   times.FormulaR1C1Local(block);
   times.Borders().LineStyle(excel::xlContinuous);
   for (size_t i = 0; i < n; ++i) block[i][0] = graph.windowSeries[i].plotText;
-  data.Range(cell("B", firstRow), "B" + last).Value(block);
-  data.Range(cell("A", firstRow) + ":B" + last).Borders().LineStyle(excel::xlContinuous);
+  data.Range(cellAddress(B, firstRow), cellAddress(B, last)).Value(block);
+  data.Range(rangeAddress(A, firstRow, B, last)).Borders().LineStyle(excel::xlContinuous);
 }
 
 }  // namespace
@@ -133,21 +133,21 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
   ProgressGauges& gauges = writer.run.gauges;
   gauges.setStage(RunStage::Graph);
   writer.startSectionPage();
-  writer.writeTextCell("A", ++writer.row, texts::kGraphHeading, kHeading);
+  writer.writeTextCell(A, ++writer.row, texts::kGraphHeading, kHeading);
   // Beside the heading: the table's blocks are laid out from the rows below.
-  if (content.periodText) writer.writeTextCell("C", writer.row, *content.periodText);
+  if (content.periodText) writer.writeTextCell(C, writer.row, *content.periodText);
   const int anchor = ++writer.row;
   writer.row += kChartRows;
-  writer.writeTextCell("A", writer.row, content.windowText);
+  writer.writeTextCell(A, writer.row, content.windowText);
   ++writer.row;
-  gauges.setRowMaximum(static_cast<int>(writer.loggerExport.sampleLines.size()));
+  gauges.setRowMaximum(static_cast<int>(writer.logger.sampleLines.size()));
 
   int& dataRow = writer.dataRow;
   dataRow += 2;
-  writer.writeDataCell("A", dataRow, texts::kGraphHeading, kHeading);
+  writer.writeDataCell(A, dataRow, texts::kGraphHeading, kHeading);
   ++dataRow;
-  writer.writeDataCell("A", dataRow, texts::kTimeColumnTitle, kBoldBoxed);
-  writer.writeDataCell("B", dataRow, texts::kTemperatureColumnTitle, kBoldBoxed);
+  writer.writeDataCell(A, dataRow, texts::kTimeColumnTitle, kBoldBoxed);
+  writer.writeDataCell(B, dataRow, texts::kTemperatureColumnTitle, kBoldBoxed);
   const int firstRow = dataRow;
 
   const report::GraphSeries& graph = content.series;
@@ -162,7 +162,7 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
 
   if (n == 0) {
     // No sample in the window: nothing to plot.
-    writer.writeTextCell("A", anchor, texts::kNoValuesText, {.size = 11, .bold = true});
+    writer.writeTextCell(A, anchor, texts::kNoValuesText, {.size = 11, .bold = true});
     return;
   }
   const ChartOptions& look = writer.run.chart;
@@ -171,9 +171,8 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
   const int chartType =
       hasMarker(look) ? excel::xlXYScatterLines : excel::xlXYScatterLinesNoMarkers;
   excel::Chart& chart = writer.placeChart(
-      "Отчет 1", chartType,
-      cell("A", firstRow) + ":" + cell("B", firstRow + static_cast<int>(n) - 1), anchor, 430,
-      kChartRows, [&](excel::Chart& placed) {
+      "Отчет 1", chartType, rangeAddress(A, firstRow, B, firstRow + static_cast<int>(n) - 1),
+      anchor, 430, kChartRows, [&](excel::Chart& placed) {
         if (look.gridLines == "true") {
           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMajorGridlines(true);
           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMinorGridlines(true);

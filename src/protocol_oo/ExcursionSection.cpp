@@ -1,6 +1,9 @@
 #include <string>
 
 #include "protocol_oo/Sections.h"
+#include "uOpenOffice/TOOChart.h"
+#include "uOpenOffice/TOOChartParts.h"
+#include "uOpenOffice/TOOCharts.h"
 
 namespace korvald::protocol::oo {
 
@@ -75,7 +78,7 @@ bool writeIntervalTable(CalcSheetWriter& writer, const ExcursionContent& excursi
 // The chart's table on the chart-data sheet; returns its first data row.
 int writeChartData(CalcSheetWriter& writer, const std::vector<ExcursionInterval>& intervals,
                    bool upper, bool lower) {
-  int& dataRow = writer.chartDataRow;
+  int& dataRow = writer.dataRow;
   ++dataRow;
   // The series' names, which the chart's legend shows.
   if (upper && lower) {
@@ -135,8 +138,8 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, bool upper
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
   // From the names' row: each series is named, and the legend says which
   // bound a colour stands for.
-  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow - 1, upper && lower ? C : B,
-                                              writer.chartDataRow);
+  const auto data =
+      uoo::MakeOpenRangeAddress(1, A, firstDataRow - 1, upper && lower ? C : B, writer.dataRow);
   uoo::TOOBarCharts& charts = writer.protocolSheet().BarCharts();
   charts.Append("Test", box, {data}, true, true);
   uoo::TOOBarChart& chart = charts.GetBarChart(0);

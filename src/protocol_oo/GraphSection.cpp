@@ -3,6 +3,10 @@
 
 #include "protocol_oo/Sections.h"
 #include "text/NumberText.h"
+#include "uOpenOffice/TOOChart.h"
+#include "uOpenOffice/TOOChartParts.h"
+#include "uOpenOffice/TOOCharts.h"
+#include "uOpenOffice/TOONumberFormats.h"
 
 namespace korvald::protocol::oo {
 
@@ -54,7 +58,7 @@ void writeChartData(CalcSheetWriter& writer, const report::GraphSeries& graph, i
   const int last = first + static_cast<int>(samples.size()) - 1;
   const int dateTime = writer.OC.NumberFormats().Add(kDateTimeFormat);
   writer.formatData(A, first, A, last, {.size = 0}, dateTime);
-  writer.chartDataRow = last;
+  writer.dataRow = last;
 }
 
 // The printed table: every listed sample in blocks of a time and a value
@@ -68,8 +72,7 @@ void writeTable(CalcSheetWriter& writer, const GraphContent& content, int headin
   int blockRows = kFirstBlockRows;
   while (placed < total) {
     if (blockOnPage == kBlocksPerPage) {
-      int top = (writer.pageNumber - 1) * kSectionRows;
-      while (top <= writer.lastWrittenRow()) top += kSectionRows;
+      const int top = writer.pages.nextPageRow(0);
       writer.writeShortPageHeader(top);
       headingRow = top + 1;
       blockOnPage = 0;
@@ -108,7 +111,7 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow,
                const report::GraphSeries& graph) {
   const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
-  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, writer.chartDataRow);
+  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow, B, writer.dataRow);
   uoo::TOOLineCharts& charts = writer.protocolSheet().LineCharts();
   charts.Append("Test3", box, {data}, false, true);
   uoo::TOOLineChart& chart = charts.GetLineChart(0);
@@ -146,7 +149,7 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   writer.row = first + 21;
   gauges.setRowMaximum(static_cast<int>(writer.logger.sampleLines.size()));
 
-  int& dataRow = writer.chartDataRow;
+  int& dataRow = writer.dataRow;
   dataRow += 2;
   writer.putData(A, dataRow, texts::kGraphHeading, kHeading);
   ++dataRow;

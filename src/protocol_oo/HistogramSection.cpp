@@ -2,6 +2,10 @@
 
 #include "protocol_oo/Sections.h"
 #include "text/NumberText.h"
+#include "uOpenOffice/TOOChart.h"
+#include "uOpenOffice/TOOChartParts.h"
+#include "uOpenOffice/TOOCharts.h"
+#include "uOpenOffice/TOONumberFormats.h"
 
 namespace korvald::protocol::oo {
 
@@ -102,7 +106,7 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
   const char* valueTitle = content.valueTitle();
   writeBinHeadings(writer, tableTitle);
 
-  int& dataRow = writer.chartDataRow;
+  int& dataRow = writer.dataRow;
   dataRow += 2;
   writer.putData(A, dataRow, texts::kHistogramHeading, kHeading);
   ++dataRow;
