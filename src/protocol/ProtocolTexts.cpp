@@ -10,6 +10,10 @@ std::string spacedSerialText(const std::string& serial) { return "№ " + serial
 
 std::string pageText(int page) { return "Страница " + std::to_string(page); }
 
+std::string pageText(int page, int pageCount) {
+  return pageText(page) + " из " + std::to_string(pageCount);
+}
+
 std::string minExcursionText(const std::string& minutes) {
   return "Выходы за границы, менее чем на " + minutes + " мин. не показаны";
 }

@@ -9,11 +9,14 @@
 
 namespace korvald::protocol::texts {
 
-// The page header: the device serial and the page's number. The Excel
-// protocol's later headers put a blank after "№", its first one does not.
+// The page header: the device serial and the page's number, then, once the
+// sheet is complete, its number of the protocol's pages ("Страница 2 из 7").
+// The Excel protocol's later headers put a blank after "№", its first one
+// does not.
 std::string serialText(const std::string& serial);
 std::string spacedSerialText(const std::string& serial);
 std::string pageText(int page);
+std::string pageText(int page, int pageCount);
 
 // Page 1: the device's setup and the protocol's own settings.
 inline constexpr const char* kDeviceSetupHeading = "Установочные параметры устройства КАЛИНОР";

@@ -64,6 +64,15 @@ void ExcelSheetWriter::writePageHeader(int r, bool withModel) {
   pages.checkFrom(row);
 }
 
+void ExcelSheetWriter::numberPages() {
+  const std::vector<int>& headers = pages.headerRows();
+  for (size_t i = 0; i < headers.size(); ++i) {
+    protocolSheet()
+        .Range(cellAddress(F, headers[i]))
+        .Value2(texts::pageText(static_cast<int>(i) + 1, pages.pageCount()));
+  }
+}
+
 void ExcelSheetWriter::startSectionPage() {
   row = nextPageRow();
   writePageHeader(row);

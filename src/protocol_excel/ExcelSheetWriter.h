@@ -61,6 +61,9 @@ class ExcelSheetWriter {
   // A manual break above `r`, the serial and page number there and, unless
   // left out, the device model on the row below; the cursor ends on r + 1.
   void writePageHeader(int r, bool withModel = true);
+  // Every page header says "Страница N из M" once the sheet is complete: the
+  // count is known only when the last section is laid out.
+  void numberPages();
   // First row of the page being started: (page − 1)·60 + 1, or the first
   // such row of a later page when rows there already hold content, so that a
   // page never starts over written rows.

@@ -14,6 +14,7 @@ constexpr int kPrintScale = 92;
 }  // namespace
 
 void finishProtocolSheet(ExcelSheetWriter& writer) {
+  writer.numberPages();
   excel::Worksheet& sheet = writer.protocolSheet();
   // Below the cursor as far as anything was written: the last block of the
   // sample table may stand lower than the cursor.

@@ -120,6 +120,15 @@ void CalcSheetWriter::writeShortPageHeader(int at) {
   put(F, at, texts::pageText(pages.addPage(at)), {.size = 8, .centred = true, .shrinkToFit = true});
 }
 
+void CalcSheetWriter::numberPages() {
+  const std::vector<int>& headers = pages.headerRows();
+  for (size_t i = 0; i < headers.size(); ++i) {
+    protocolSheet()
+        .GetCell(F, headers[i])
+        .AsText(texts::pageText(static_cast<int>(i) + 1, pages.pageCount()));
+  }
+}
+
 void CalcSheetWriter::startSectionPage(SectionStart kind) {
   const int first =
       kind == SectionStart::Excursions ? pages.nextBreakPageRow() : pages.nextPageRow(0);

@@ -95,6 +95,7 @@ void setUpPages(CalcSheetWriter& writer, int lastRow) {
 }
 
 void breakPages(CalcSheetWriter& writer) {
+  writer.numberPages();
   const auto& headers = writer.pageHeaderRows();
   double tallest = 0;
   for (size_t i = 0; i < headers.size(); ++i) {

@@ -160,8 +160,16 @@ TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
     std::filesystem::copy_file(*run.files.pdf, keep,
                                std::filesystem::copy_options::overwrite_existing);
   }
-  // Page 1 and one printed page per manual break.
-  EXPECT_EQ(pdfPageCount(*run.files.pdf), static_cast<int>(run.breakRows().size()) + 1);
+  // Page 1 and one printed page per manual break, each header saying which
+  // of all the printed pages it opens.
+  const int pages = pdfPageCount(*run.files.pdf);
+  std::vector<int> headers = run.breakRows();
+  headers.insert(headers.begin(), 1);
+  EXPECT_EQ(pages, static_cast<int>(headers.size()));
+  for (size_t i = 0; i < headers.size(); ++i) {
+    EXPECT_EQ(run.text("F" + std::to_string(headers[i])),
+              "Страница " + std::to_string(i + 1) + " из " + std::to_string(pages));
+  }
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(ProtocolLayout, TitleBlockAndPageHeadersPrintSerialPageAndModel) {
   for (const auto& [row, page] : {std::pair{0, 1}, {60, 2}, {120, 3}, {180, 4}}) {
     const std::string where = "row " + std::to_string(row);
     EXPECT_EQ(text(E, row), "№2A0000001234AB21") << where;
-    EXPECT_EQ(text(F, row), "Страница " + std::to_string(page)) << where;
+    EXPECT_EQ(text(F, row), "Страница " + std::to_string(page) + " из 4") << where;
     EXPECT_EQ(text(F, row + 1), "DS1921G-F5") << where;
     expectLook(at(E, row), {8, false, "Arial Narrow", true}, where);
     expectLook(at(F, row), {8, false, "Arial Narrow", true}, where);
@@ -305,11 +305,15 @@ TEST(SampleExportProtocol, PrintsOnePageForEveryPageHeader) {
   // Title page, excursions, histogram, and 2048 samples: 105 on the graph's
   // first page, then 171 a page.
   ASSERT_EQ(headers.size(), 16u);
-  EXPECT_EQ(ods.text(0, F, headers.back()), "Страница 16");
   EXPECT_EQ(ods.pageBreakRows(0), std::vector<int>(headers.begin() + 1, headers.end()));
   const int pages = pdfPageCount(*run.files.pdf);
   if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
   EXPECT_EQ(pages, 16);
+  // Each header says which of all the printed pages it opens.
+  for (size_t i = 0; i < headers.size(); ++i) {
+    EXPECT_EQ(ods.text(0, F, headers[i]),
+              "Страница " + std::to_string(i + 1) + " из " + std::to_string(pages));
+  }
 }
 
 }  // namespace
