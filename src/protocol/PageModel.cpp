@@ -1,6 +1,7 @@
 #include "protocol/PageModel.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace korvald::protocol {
 
@@ -25,7 +26,27 @@ int PageModel::addPage(int headerRow) {
   return pageCount();
 }
 
-void PageModel::noteWritten(int row) { lastWritten_ = std::max(lastWritten_, row); }
+PageModel::Numbering PageModel::numbering(
+    int endRow, const std::function<int(int first, int end)>& printedPages) const {
+  std::vector<int> written = writtenRows_;
+  std::sort(written.begin(), written.end());
+  Numbering result;
+  for (size_t i = 0; i < headerRows_.size(); ++i) {
+    result.headerPages.push_back(result.pageCount + 1);
+    const int first = headerRows_[i];
+    const int end = i + 1 < headerRows_.size() ? headerRows_[i + 1] : endRow;
+    // The last written row of the stretch.
+    auto below = std::lower_bound(written.begin(), written.end(), end);
+    const int last = below == written.begin() ? first : std::max(first, *std::prev(below));
+    result.pageCount += std::max(1, printedPages(first, last + 1));
+  }
+  return result;
+}
+
+void PageModel::noteWritten(int row) {
+  lastWritten_ = std::max(lastWritten_, row);
+  writtenRows_.push_back(row);
+}
 
 int PageModel::freeRowFrom(int first) const {
   while (first <= lastWritten_) first += kPageLength;

@@ -6,6 +6,7 @@
 // model only compares and steps them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ class PageModel {
   int pageCount() const { return static_cast<int>(headerRows_.size()); }
   int nextPageNumber() const { return pageCount() + 1; }
 
+  // The printed page each header opens and the protocol's printed pages,
+  // once the sheet is complete: a stretch from one header to the next (the
+  // last one to `endRow`, exclusive) prints its rows down to the last one
+  // written, rows [first, end), on `printedPages(first, end)` pages: one
+  // unless they are longer than a sheet of paper holds. The empty rows below
+  // print no page of their own.
+  struct Numbering {
+    std::vector<int> headerPages;
+    int pageCount = 0;
+  };
+  Numbering numbering(int endRow, const std::function<int(int first, int end)>& printedPages) const;
+
   // Rows that hold something; a new page never starts over them.
   void noteWritten(int row);
   int lastWrittenRow() const { return lastWritten_; }
@@ -55,6 +68,7 @@ class PageModel {
   int freeRowFrom(int first) const;
 
   std::vector<int> headerRows_;
+  std::vector<int> writtenRows_;
   int lastWritten_ = -1;
   int lastChecked_ = 0;
 };

@@ -64,12 +64,15 @@ void ExcelSheetWriter::writePageHeader(int r, bool withModel) {
   pages.checkFrom(row);
 }
 
-void ExcelSheetWriter::numberPages() {
+void ExcelSheetWriter::numberPages(int lastRow, int rowsPerPrintedPage) {
+  const PageModel::Numbering numbering = pages.numbering(lastRow + 1, [&](int first, int end) {
+    return (end - first + rowsPerPrintedPage - 1) / rowsPerPrintedPage;
+  });
   const std::vector<int>& headers = pages.headerRows();
   for (size_t i = 0; i < headers.size(); ++i) {
     protocolSheet()
         .Range(cellAddress(F, headers[i]))
-        .Value2(texts::pageText(static_cast<int>(i) + 1, pages.pageCount()));
+        .Value2(texts::pageText(numbering.headerPages[i], numbering.pageCount));
   }
 }
 

@@ -62,8 +62,10 @@ class ExcelSheetWriter {
   // left out, the device model on the row below; the cursor ends on r + 1.
   void writePageHeader(int r, bool withModel = true);
   // Every page header says "Страница N из M" once the sheet is complete: the
-  // count is known only when the last section is laid out.
-  void numberPages();
+  // count is known only when the last section is laid out. `lastRow` is the
+  // last printed row; `rowsPerPrintedPage` how many rows a sheet of paper
+  // holds at the print scale.
+  void numberPages(int lastRow, int rowsPerPrintedPage);
   // First row of the page being started: (page − 1)·60 + 1, or the first
   // such row of a later page when rows there already hold content, so that a
   // page never starts over written rows.

@@ -120,12 +120,12 @@ void CalcSheetWriter::writeShortPageHeader(int at) {
   put(F, at, texts::pageText(pages.addPage(at)), {.size = 8, .centred = true, .shrinkToFit = true});
 }
 
-void CalcSheetWriter::numberPages() {
+void CalcSheetWriter::numberPages(const PageModel::Numbering& numbering) {
   const std::vector<int>& headers = pages.headerRows();
   for (size_t i = 0; i < headers.size(); ++i) {
     protocolSheet()
         .GetCell(F, headers[i])
-        .AsText(texts::pageText(static_cast<int>(i) + 1, pages.pageCount()));
+        .AsText(texts::pageText(numbering.headerPages[i], numbering.pageCount));
   }
 }
 

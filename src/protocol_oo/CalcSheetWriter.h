@@ -74,7 +74,7 @@ class CalcSheetWriter {
   void writeShortPageHeader(int at);
   // Every page header says "Страница N из M" once the sheet is complete: the
   // count is known only when the last section is laid out.
-  void numberPages();
+  void numberPages(const PageModel::Numbering& numbering);
   // Moves `row` to the first row of the next page and writes a page header
   // there. A section never starts on a row already written: when the page
   // the count gives is taken, it starts a page further down.

@@ -95,7 +95,6 @@ void setUpPages(CalcSheetWriter& writer, int lastRow) {
 }
 
 void breakPages(CalcSheetWriter& writer) {
-  writer.numberPages();
   const auto& headers = writer.pageHeaderRows();
   double tallest = 0;
   for (size_t i = 0; i < headers.size(); ++i) {
@@ -104,6 +103,12 @@ void breakPages(CalcSheetWriter& writer) {
       tallest = std::max(tallest, rowsHeight(headers[i], end));
     }
   }
+  const int scale = pageScaleFor(tallest);
+  // A stretch longer than the fitted pages prints over several sheets.
+  const double printable = (kPageHeight - kMarginTop - kMarginBottom) * 100.0 / scale;
+  writer.numberPages(writer.pages.numbering(writer.lastWrittenRow() + 1, [&](int first, int end) {
+    return static_cast<int>(std::ceil(rowsHeight(first, end) / printable));
+  }));
   // Set last: once a sheet has manual breaks, the office lays its pages out
   // again at every later change.
   uoo::TOOCalcRows& rows = writer.protocolSheet().Rows();
@@ -114,7 +119,6 @@ void breakPages(CalcSheetWriter& writer) {
   // F would otherwise print pages of its own.
   writer.protocolSheet().PrintArea(
       uoo::MakeOpenRangeAddress(0, 0, 0, kPrintedColumns - 1, writer.lastWrittenRow()));
-  const int scale = pageScaleFor(tallest);
   if (scale < 100) writer.OC.PageStyles().GetPageStyleByName(kPageStyleName).PageScale(scale);
 }
 

@@ -66,5 +66,25 @@ TEST(PageModel, TablesBreakOnceAtEachBreakRowFromTheSecondPage) {
   EXPECT_FALSE(pages.passedBreak(100)) << "a row above the last check passes nothing";
 }
 
+TEST(PageModel, PagesAreNumberedAsTheyPrintDownToEachStretchsLastWrittenRow) {
+  PageModel pages;
+  pages.addPage(0);
+  pages.noteWritten(0);
+  pages.noteWritten(125);  // page 1 runs on past a sheet of paper
+  pages.addPage(180);
+  pages.noteWritten(181);
+  pages.addPage(240);
+  pages.noteWritten(242);
+  std::vector<std::pair<int, int>> asked;
+  const auto numbering = pages.numbering(300, [&](int first, int end) {
+    asked.emplace_back(first, end);
+    return (end - first + 59) / 60;
+  });
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{0, 126}, {180, 182}, {240, 243}}))
+      << "the empty rows below a stretch's last written row print nothing";
+  EXPECT_EQ(numbering.headerPages, (std::vector<int>{1, 4, 5}));
+  EXPECT_EQ(numbering.pageCount, 5);
+}
+
 }  // namespace
 }  // namespace korvald::protocol

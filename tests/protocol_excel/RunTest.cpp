@@ -146,6 +146,23 @@ TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
 
 using korvald::testing::pdfPageCount;
 
+TEST_F(RunTest, ASetupBlockLongerThanAPageCountsThePagesItPrintsOn) {
+  KORVALD_SKIP_WITHOUT_OFFICE_AT(excel::officeProgram());
+  LoggerExport loaded = sampleExport();
+  for (int i = 0; i < 60; ++i) loaded.labelLines.push_back("Строка ярлыка " + std::to_string(i));
+  ProtocolRun run(std::move(loaded), dir_.path());
+  run.options.showGraph = false;
+  run.options.pdfCopy = true;
+  run.write();
+  ASSERT_TRUE(run.files.pdf);
+  // Page 1 runs on over a second sheet of paper, which has no header.
+  EXPECT_EQ(run.breakRows(), (std::vector<int>{121, 181}));
+  EXPECT_EQ(pdfPageCount(*run.files.pdf), 4);
+  EXPECT_EQ(run.text("F1"), "Страница 1 из 4");
+  EXPECT_EQ(run.text("F121"), "Страница 3 из 4");
+  EXPECT_EQ(run.text("F181"), "Страница 4 из 4");
+}
+
 TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
   KORVALD_SKIP_WITHOUT_OFFICE_AT(excel::officeProgram());
   ProtocolRun run(sampleExport(), dir_.path());

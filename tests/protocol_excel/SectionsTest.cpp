@@ -297,7 +297,7 @@ TEST_F(SectionsTest, ALongSetupBlockPushesPageTwoToTheNextFreePage) {
   run.write();
   EXPECT_EQ(run.text("A69"), "Строка ярлыка 59");
   EXPECT_EQ(run.breakRows().front(), 121);
-  EXPECT_EQ(run.text("F121"), "Страница 2 из 3");
+  EXPECT_EQ(run.text("F121"), "Страница 3 из 4") << "page 1 prints over two sheets";
   EXPECT_EQ(run.text("A123"), "Выход за температурные границы");
 }
 

@@ -123,12 +123,19 @@ TEST(ProtocolPaging, SettingsLongerThanTheFirstPageAreNotWrittenOver) {
   LoggerExport loaded = loadFixture("oo-protocol-export.txt");
   for (int i = 0; i < 60; ++i)
     loaded.labelLines.push_back("Строка ярлыка " + std::to_string(i + 1));
-  const OdsFile ods = runWith(loaded, "long-settings");
+  ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder("long-settings"));
+  options.pdfCopy = true;
+  const ProtocolRun run = runProtocol(loaded, options);
+  const OdsFile ods(run.files.protocol);
   EXPECT_EQ(ods.text(0, A, 60), "Строка ярлыка 53") << "the label keeps its rows";
   EXPECT_EQ(ods.text(0, E, 60), "");
-  EXPECT_EQ(ods.text(0, F, 120), "Страница 2 из 4");
+  // Page 1 runs on over a second sheet of paper, which has no header.
+  EXPECT_EQ(ods.text(0, F, 120), "Страница 3 из 5");
   EXPECT_EQ(ods.text(0, A, 122), "Выход за температурные границы");
-  EXPECT_EQ(ods.text(0, F, 180), "Страница 3 из 4") << "the histogram one page further";
+  EXPECT_EQ(ods.text(0, F, 180), "Страница 4 из 5") << "the histogram one page further";
+  const int pages = pdfPageCount(*run.files.pdf);
+  if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(pages, 5);
 }
 
 }  // namespace
