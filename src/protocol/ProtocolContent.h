@@ -10,6 +10,7 @@
 
 #include "export/LoggerExport.h"
 #include "protocol/Conclusion.h"
+#include "protocol/ProtocolTexts.h"
 #include "report/Excursions.h"
 #include "report/Histogram.h"
 #include "report/ReportOptions.h"
@@ -59,15 +60,6 @@ struct ExcursionContent {
   std::vector<std::string> totalsNotes() const;
 };
 
-// The title of a histogram's values, in shares or in times.
-inline const char* histogramValueTitle(bool inShares) {
-  return inShares ? "Доля, %" : "Время, сут:ч:м";
-}
-
-// The title of the histogram chart's value axis. In times its labels count
-// whole hours, so the title says hours, not the table's d:hh:mm.
-inline const char* histogramAxisTitle(bool inShares) { return inShares ? "Доля, %" : "Время, ч"; }
-
 // The histogram section: the bins shown, with shares in share mode, and the
 // lines under its heading.
 struct HistogramContent {
@@ -81,8 +73,8 @@ struct HistogramContent {
 
   bool inShares() const { return selection.total.has_value(); }
   // The title of the bins' value in the chart data.
-  const char* valueTitle() const { return histogramValueTitle(inShares()); }
-  const char* axisTitle() const { return histogramAxisTitle(inShares()); }
+  const char* valueTitle() const { return texts::histogramValueTitle(inShares()); }
+  const char* axisTitle() const { return texts::histogramAxisTitle(inShares()); }
 };
 
 // The decimals a protocol prints a temperature with: those the logger
@@ -108,15 +100,6 @@ std::string printedWindowText(const ReportOptions& options);
 // A number the export or the window gives as text (a bound, a range end),
 // written with the decimal comma.
 std::string printedNumberText(std::string text);
-
-// The axes' titles of the charts, each with its unit.
-inline constexpr const char* kTimeAxisTitle = "Время";
-inline constexpr const char* kBinAxisTitle = "Температура, °C";
-inline constexpr const char* kExcursionTimeAxisTitle = "Дата, время начала";
-inline constexpr const char* kExcursionValueAxisTitle = "Продолжительность, мин";
-inline const char* graphValueAxisTitle(bool showMkt) {
-  return showMkt ? "СКТ, °C" : "Температура, °C";
-}
 
 // A bin as a pie names it: "4…5 °C", and with its share "4…5 °C — 57,52 %".
 std::string binName(const report::HistogramBin& bin);
@@ -144,7 +127,9 @@ struct GraphContent {
   int valueDecimals = 1;
 
   // The title of the printed table's value columns.
-  const char* tableValueTitle() const { return series.showMkt ? "СКТ,°C" : "Темпер.,°C"; }
+  const char* tableValueTitle() const {
+    return series.showMkt ? texts::kMktColumnTitle : texts::kTemperatureColumnTitle;
+  }
   // The listed sample number `row` (from 0) as the table prints it, in both
   // generators alike.
   PrintedRow printedRow(size_t row) const;

@@ -10,8 +10,8 @@ namespace {
 // Only A:F print: a line longer than the six columns is drawn smaller
 // across them rather than cut at the print range.
 void writeAcross(ExcelSheetWriter& writer, int row, const std::string& text, const CellLook& look) {
-  writer.protocolSheet().Range(cell("A", row) + ":" + cell("F", row)).Merge(false);
-  writer.writeTextCell("A", row, text, look);
+  writer.protocolSheet().Range(rangeAddress(A, row, F, row)).Merge(false);
+  writer.writeTextCell(A, row, text, look);
 }
 
 // The sign-off lines with a blank row under each to sign on, then the
@@ -23,7 +23,7 @@ constexpr int kSignOffRows = 7;
 void writeConclusionBlock(ExcelSheetWriter& writer, const ConclusionContent& conclusion) {
   int& row = writer.row;
   row += 2;
-  writer.writeTextCell("A", row, kConclusionHeading, kHeading);
+  writer.writeTextCell(A, row, kConclusionHeading, kHeading);
   for (size_t i = 0; i < conclusion.lines.size(); ++i) {
     const bool verdict = i + 1 == conclusion.lines.size();
     writeAcross(writer, ++row, conclusion.lines[i],
@@ -34,7 +34,8 @@ void writeConclusionBlock(ExcelSheetWriter& writer, const ConclusionContent& con
 }
 
 void writeSignOffBlock(ExcelSheetWriter& writer, const std::string& sourceLine) {
-  const int pageStart = writer.pageHeaderRows.empty() ? 1 : std::stoi(writer.pageHeaderRows.back());
+  const auto& headers = writer.pages.headerRows();
+  const int pageStart = headers.empty() ? 1 : headers.back();
   int first = std::max(writer.row, writer.lastWrittenRow()) + 3;
   if (first + kSignOffRows - 1 - pageStart + 1 > kRowsPerPage) {
     writer.startSectionPage();
@@ -42,7 +43,7 @@ void writeSignOffBlock(ExcelSheetWriter& writer, const std::string& sourceLine) 
   }
   int row = first;
   for (const std::string& line : signOffLines()) {
-    writer.writeTextCell("A", row, line, kPlain);
+    writer.writeTextCell(A, row, line, kPlain);
     row += 2;
   }
   writeAcross(writer, row, sourceLine, {.size = 7, .shrinkToFit = true});

@@ -31,7 +31,7 @@ constexpr int kTextCellErrorChecks[] = {2201, 2205, 2206};
 // name a line of their log that cannot be read where the conclusion could not.
 void writeSections(excel_protocol::ExcelSheetWriter& writer, const std::string& sourceLine) {
   using namespace excel_protocol;
-  const LoggerExport& loaded = writer.loggerExport;
+  const LoggerExport& loaded = writer.logger;
   const ReportOptions& options = writer.options;
   ProtocolContent content;
   writeTitleBlock(writer);

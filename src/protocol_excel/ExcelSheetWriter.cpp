@@ -3,25 +3,20 @@
 #include <algorithm>
 
 #include "excel/ExcelError.h"
+#include "protocol/ProtocolTexts.h"
 
 namespace korvald::protocol::excel_protocol {
 
-std::string cell(std::string_view column, int row) {
-  std::string address(column);
-  address += std::to_string(row);
-  return address;
-}
-
 ExcelSheetWriter::ExcelSheetWriter(excel::Application& application, const RunInputs& run)
     : run(run),
-      loggerExport(run.loggerExport),
+      logger(run.loggerExport),
       options(run.options),
       application(application),
       workbook(application.ActiveWorkbook()) {}
 
-void ExcelSheetWriter::writeCell(excel::Worksheet& sheet, std::string_view column, int row,
+void ExcelSheetWriter::writeCell(excel::Worksheet& sheet, int column, int row,
                                  std::string_view text, const CellLook& look) {
-  excel::Range range = sheet.Range(cell(column, row));
+  excel::Range range = sheet.Range(cellAddress(column, row));
   range.Value2(text);
   excel::Font font = range.Font();
   if (look.size > 0) font.Size(look.size);
@@ -32,13 +27,13 @@ void ExcelSheetWriter::writeCell(excel::Worksheet& sheet, std::string_view colum
   if (look.shrinkToFit) range.ShrinkToFit(true);
 }
 
-void ExcelSheetWriter::writeTextCell(std::string_view column, int row, std::string_view text,
+void ExcelSheetWriter::writeTextCell(int column, int row, std::string_view text,
                                      const CellLook& look) {
   writeCell(protocolSheet(), column, row, text, look);
   noteWritten(row);
 }
 
-void ExcelSheetWriter::writeDataCell(std::string_view column, int row, std::string_view text,
+void ExcelSheetWriter::writeDataCell(int column, int row, std::string_view text,
                                      const CellLook& look) {
   writeCell(chartDataSheet(), column, row, text, look);
 }
@@ -48,50 +43,37 @@ void ExcelSheetWriter::boxCells(excel::Worksheet& sheet, const std::string& addr
 }
 
 void ExcelSheetWriter::ruleUnder(int r) {
-  excel::Border rule =
-      protocolSheet().Range(cell("A", r) + ":" + cell("F", r)).Borders(excel::xlEdgeBottom);
+  excel::Border rule = protocolSheet().Range(rangeAddress(A, r, F, r)).Borders(excel::xlEdgeBottom);
   rule.LineStyle(excel::xlContinuous);
   rule.Weight(excel::xlMedium);
   noteWritten(r);
 }
 
-void ExcelSheetWriter::noteWritten(int lastRow) { lastWritten_ = std::max(lastWritten_, lastRow); }
-
-void ExcelSheetWriter::buildPageBoundaryRows() {
-  pageBoundaryRows.clear();
-  int boundary = kRowsPerPage;
-  for (int k = 0; k < 21; ++k) {
-    boundary += kRowsPerPage;
-    pageBoundaryRows.push_back(std::to_string(boundary));
-  }
-}
-
 void ExcelSheetWriter::writePageHeader(int r, bool withModel) {
   excel::Worksheet& sheet = protocolSheet();
-  sheet.HPageBreaks().Add(sheet.Range(cell("A", r)));
-  pageHeaderRows.push_back(std::to_string(r));
+  sheet.HPageBreaks().Add(sheet.Range(cellAddress(A, r)));
+  const int page = pages.addPage(r);
   // Only A:F print: a long serial or model stays inside its cell.
-  writeTextCell("E", r, "№ " + loggerExport.deviceSerial,
+  writeTextCell(E, r, texts::spacedSerialText(logger.deviceSerial),
                 {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
-  writeTextCell("F", r, "Страница " + std::to_string(pageNumber),
-                {.size = 8, .centred = true, .shrinkToFit = true});
-  ++pageNumber;
+  writeTextCell(F, r, texts::pageText(page), {.size = 8, .centred = true, .shrinkToFit = true});
   row = r + 1;
   if (withModel) {
-    writeTextCell("E", r + 1, loggerExport.deviceModel,
-                  {.size = 11, .centred = true, .shrinkToFit = true});
+    writeTextCell(E, r + 1, logger.deviceModel, {.size = 11, .centred = true, .shrinkToFit = true});
   }
-  lastChecked_ = row;
+  pages.checkFrom(row);
 }
 
-int ExcelSheetWriter::nextPageRow() const {
-  int page = pageNumber;
-  int first = (page - 1) * kRowsPerPage + page;
-  while (first <= lastWritten_) {
-    ++page;
-    first = (page - 1) * kRowsPerPage + page;
+void ExcelSheetWriter::numberPages(int lastRow, int rowsPerPrintedPage) {
+  const PageModel::Numbering numbering = pages.numbering(lastRow + 1, [&](int first, int end) {
+    return (end - first + rowsPerPrintedPage - 1) / rowsPerPrintedPage;
+  });
+  const std::vector<int>& headers = pages.headerRows();
+  for (size_t i = 0; i < headers.size(); ++i) {
+    protocolSheet()
+        .Range(cellAddress(F, headers[i]))
+        .Value2(texts::pageText(numbering.headerPages[i], numbering.pageCount));
   }
-  return first;
 }
 
 void ExcelSheetWriter::startSectionPage() {
@@ -100,13 +82,7 @@ void ExcelSheetWriter::startSectionPage() {
 }
 
 bool ExcelSheetWriter::checkPageBoundary() {
-  bool passed = false;
-  for (const std::string& entry : pageBoundaryRows) {
-    const int boundary = std::stoi(entry);
-    if (boundary > lastChecked_ && boundary <= row) passed = true;
-  }
-  lastChecked_ = std::max(lastChecked_, row);
-  if (!passed) return false;
+  if (!pages.passedBreak(row)) return false;
   row += 1;
   writePageHeader(row);
   return true;
@@ -130,11 +106,11 @@ excel::Chart& ExcelSheetWriter::placeChart(const std::string& sheetName, int typ
   if (afterMove) afterMove(*chart);
   excel::Worksheet& sheet = protocolSheet();
   excel::Shape shape = sheet.Shapes().Item(sheet.ChartObjects().Count());
-  const double top = sheet.Range(cell("A", anchor)).Top();
+  const double top = sheet.Range(cellAddress(A, anchor)).Top();
   shape.Left(1);
   shape.Top(top);
   shape.Width(width);
-  shape.Height(sheet.Range(cell("A", anchor + rows)).Top() - top);
+  shape.Height(sheet.Range(cellAddress(A, anchor + rows)).Top() - top);
   sheet.Range("A1").Select();
   noteWritten(anchor + rows - 1);
   return *chart;

@@ -1,6 +1,7 @@
 // The sheet writer every section of the Excel protocol writes through: the
-// two working sheets, the row cursors, the page model with its headers and
-// breaks, single cells with their look, and charts placed over 18 rows.
+// two working sheets, the row cursors, the pages with their headers and
+// breaks (rows counted from 1), single cells with their look, and charts
+// placed over 18 rows.
 #pragma once
 
 #include <functional>
@@ -11,11 +12,11 @@
 
 #include "excel/Application.h"
 #include "protocol/CellLook.h"
+#include "protocol/PageModel.h"
 #include "protocol/RunInputs.h"
 
 namespace korvald::protocol::excel_protocol {
 
-inline constexpr int kRowsPerPage = 59;
 inline constexpr int kChartRows = 18;
 
 inline constexpr CellLook kHeading{.size = 12, .bold = true};
@@ -32,7 +33,7 @@ class ExcelSheetWriter {
   ExcelSheetWriter(excel::Application& application, const RunInputs& run);
 
   const RunInputs& run;
-  const LoggerExport& loggerExport;
+  const LoggerExport& logger;
   const ReportOptions& options;
   excel::Application& application;
   excel::Workbook& workbook;
@@ -43,32 +44,32 @@ class ExcelSheetWriter {
   // Next row to write on the protocol sheet and on the chart data sheet.
   int row = 1;
   int dataRow = 1;
-  int pageNumber = 1;
-  std::vector<std::string> pageHeaderRows;
-  std::vector<std::string> pageBoundaryRows;
+  PageModel pages;
 
   // Writes a text into one cell of the protocol sheet (through Value2) and
   // gives it its look.
-  void writeTextCell(std::string_view column, int row, std::string_view text,
-                     const CellLook& look = kPlain);
+  void writeTextCell(int column, int row, std::string_view text, const CellLook& look = kPlain);
   // The same on the chart data sheet.
-  void writeDataCell(std::string_view column, int row, std::string_view text,
-                     const CellLook& look = kPlain);
+  void writeDataCell(int column, int row, std::string_view text, const CellLook& look = kPlain);
   void boxCells(excel::Worksheet& sheet, const std::string& address);
   // A medium rule under A:F of a row.
   void ruleUnder(int row);
   // Rows of the protocol sheet that hold something (cells or a chart).
-  void noteWritten(int lastRow);
-  int lastWrittenRow() const { return lastWritten_; }
+  void noteWritten(int lastRow) { pages.noteWritten(lastRow); }
+  int lastWrittenRow() const { return pages.lastWrittenRow(); }
 
-  void buildPageBoundaryRows();
   // A manual break above `r`, the serial and page number there and, unless
   // left out, the device model on the row below; the cursor ends on r + 1.
   void writePageHeader(int r, bool withModel = true);
-  // First row of the page being started: (pageNumber − 1)·59 + pageNumber,
-  // or the first such row of a later page when rows there already hold
-  // content, so that a page never starts over written rows.
-  int nextPageRow() const;
+  // Every page header says "Страница N из M" once the sheet is complete: the
+  // count is known only when the last section is laid out. `lastRow` is the
+  // last printed row; `rowsPerPrintedPage` how many rows a sheet of paper
+  // holds at the print scale.
+  void numberPages(int lastRow, int rowsPerPrintedPage);
+  // First row of the page being started: (page − 1)·60 + 1, or the first
+  // such row of a later page when rows there already hold content, so that a
+  // page never starts over written rows.
+  int nextPageRow() const { return pages.nextPageRow(1); }
   void startSectionPage();
   // Breaks the page when the cursor has reached or passed a boundary row
   // since the last check (or the page's start). True when it did: the caller
@@ -83,12 +84,8 @@ class ExcelSheetWriter {
                            const std::function<void(excel::Chart&)>& afterMove = {});
 
  private:
-  void writeCell(excel::Worksheet& sheet, std::string_view column, int row, std::string_view text,
+  void writeCell(excel::Worksheet& sheet, int column, int row, std::string_view text,
                  const CellLook& look);
-  int lastWritten_ = 0;
-  int lastChecked_ = 0;
 };
-
-std::string cell(std::string_view column, int row);
 
 }  // namespace korvald::protocol::excel_protocol

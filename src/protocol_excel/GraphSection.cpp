@@ -48,7 +48,6 @@ struct GraphColumns {
   bool mkt = false;
   std::vector<LimitLine> limits;
 
-  static std::string letter(int index) { return std::string(1, static_cast<char>('A' + index)); }
   int mktIndex() const { return 2; }
   int limitIndex(size_t k) const { return (mkt ? 3 : 2) + static_cast<int>(k); }
   int lastIndex() const { return limitIndex(limits.size()) - 1; }
@@ -96,7 +95,7 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, const GraphColum
   if (look.timeMajorUnit != ChartOptions::kAutomatic && look.timeMajorUnit > 0) {
     time.MajorUnit(look.timeMajorUnit);
   }
-  time.AxisTitle().Characters().Text(kTimeAxisTitle);
+  time.AxisTitle().Characters().Text(texts::kTimeAxisTitle);
   time.TickLabelPosition(excel::xlTickLabelPositionLow);
   time.TickLabels().NumberFormat("ДД.ММ.ГГГГ чч:мм");
 
@@ -120,7 +119,7 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, const GraphColum
   value.Crosses(excel::xlMinimum);
   value.HasTitle(true);
   // Both curves are temperatures, the mean kinetic one included.
-  value.AxisTitle().Characters().Text(graphValueAxisTitle(false));
+  value.AxisTitle().Characters().Text(texts::graphValueAxisTitle(false));
   value.TickLabels().NumberFormat("0,0");
 
   excel::Series series = chart.SeriesCollection(1);
@@ -160,12 +159,11 @@ void formatGraph(excel::Chart& chart, const ChartOptions& look, const GraphColum
 void writeGraphData(ExcelSheetWriter& writer, const GraphColumns& columns,
                     const report::GraphSeries& graph, int firstRow) {
   const size_t n = graph.windowSeries.size();
-  const int lastRow = firstRow + static_cast<int>(n) - 1;
-  const std::string last = std::to_string(lastRow);
+  const int last = firstRow + static_cast<int>(n) - 1;
   excel::Worksheet& data = writer.chartDataSheet();
   excel::TextBlock block(n, std::vector<std::string>(1));
   for (size_t i = 0; i < n; ++i) block[i][0] = dateTimeText(graph.windowSeries[i].time);
-  excel::Range times = data.Range(cell("A", firstRow), "A" + last);
+  excel::Range times = data.Range(cellAddress(A, firstRow), cellAddress(A, last));
   times.FormulaR1C1Local(block);
   times.Borders().LineStyle(excel::xlContinuous);
   for (size_t i = 0; i < n; ++i) {
@@ -173,19 +171,18 @@ void writeGraphData(ExcelSheetWriter& writer, const GraphColumns& columns,
     block[i][0] =
         columns.mkt ? readingPlotText(sample, report::kExcelGraph.plotDecimals) : sample.plotText;
   }
-  data.Range(cell("B", firstRow), "B" + last).Value(block);
+  data.Range(cellAddress(B, firstRow), cellAddress(B, last)).Value(block);
   if (columns.mkt) {
     for (size_t i = 0; i < n; ++i) block[i][0] = graph.windowSeries[i].plotText;
-    data.Range(cell("C", firstRow), "C" + last).Value(block);
+    data.Range(cellAddress(C, firstRow), cellAddress(C, last)).Value(block);
   }
   for (size_t k = 0; k < columns.limits.size(); ++k) {
-    const std::string column = GraphColumns::letter(columns.limitIndex(k));
+    const int column = columns.limitIndex(k);
     const std::string value =
         report::plainPlotText(columns.limits[k].value, report::kExcelGraph.plotDecimals);
-    for (int row : {firstRow, lastRow}) data.Range(cell(column, row)).Value(value);
+    for (int row : {firstRow, last}) data.Range(cellAddress(column, row)).Value(value);
   }
-  const std::string lastColumn = GraphColumns::letter(columns.lastIndex());
-  data.Range(cell("A", firstRow) + ":" + lastColumn + last)
+  data.Range(rangeAddress(A, firstRow, columns.lastIndex(), last))
       .Borders()
       .LineStyle(excel::xlContinuous);
 }
@@ -203,31 +200,31 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
   ProgressGauges& gauges = writer.run.gauges;
   gauges.setStage(RunStage::Graph);
   writer.startSectionPage();
-  writer.writeTextCell("A", ++writer.row, "График температуры", kHeading);
+  writer.writeTextCell(A, ++writer.row, texts::kGraphHeading, kHeading);
   // Beside the heading: the table's blocks are laid out from the rows below.
-  if (content.periodText) writer.writeTextCell("C", writer.row, *content.periodText);
+  if (content.periodText) writer.writeTextCell(C, writer.row, *content.periodText);
   const int anchor = ++writer.row;
   writer.row += kChartRows;
-  writer.writeTextCell("A", writer.row, content.windowText);
+  writer.writeTextCell(A, writer.row, content.windowText);
   ++writer.row;
-  gauges.setRowMaximum(static_cast<int>(writer.loggerExport.sampleLines.size()));
+  gauges.setRowMaximum(static_cast<int>(writer.logger.sampleLines.size()));
 
   const ChartOptions& look = writer.run.chart;
   const report::GraphSeries& graph = content.series;
   const GraphColumns columns{.mkt = o.showMkt,
-                             .limits = limitLines(writer.loggerExport, valueAxisRange(look))};
+                             .limits = limitLines(writer.logger, valueAxisRange(look))};
 
   // The headings above the chart data name the legend's lines.
   int& dataRow = writer.dataRow;
   dataRow += 2;
-  writer.writeDataCell("A", dataRow, "График температуры", kHeading);
+  writer.writeDataCell(A, dataRow, texts::kGraphHeading, kHeading);
   ++dataRow;
   const int headingRow = dataRow;
-  writer.writeDataCell("A", headingRow, "Время", kBoldBoxed);
-  writer.writeDataCell("B", headingRow, kReadingsLineName, kBoldBoxed);
-  if (columns.mkt) writer.writeDataCell("C", headingRow, kMktLineName, kBoldBoxed);
+  writer.writeDataCell(A, headingRow, texts::kTimeColumnTitle, kBoldBoxed);
+  writer.writeDataCell(B, headingRow, kReadingsLineName, kBoldBoxed);
+  if (columns.mkt) writer.writeDataCell(C, headingRow, kMktLineName, kBoldBoxed);
   for (size_t k = 0; k < columns.limits.size(); ++k) {
-    writer.writeDataCell(GraphColumns::letter(columns.limitIndex(k)), headingRow,
+    writer.writeDataCell(columns.limitIndex(k), headingRow,
                          columns.limits[k].name, kBoldBoxed);
   }
   const int firstRow = headingRow + 1;
@@ -243,7 +240,7 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
 
   if (n == 0) {
     // No sample in the window: nothing to plot.
-    writer.writeTextCell("A", anchor, kNoValuesText, {.size = 11, .bold = true});
+    writer.writeTextCell(A, anchor, texts::kNoValuesText, {.size = 11, .bold = true});
     return;
   }
   // Straight segments: a smoothed curve overshoots the readings and shows
@@ -252,8 +249,7 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
       hasMarker(look) ? excel::xlXYScatterLines : excel::xlXYScatterLinesNoMarkers;
   excel::Chart& chart = writer.placeChart(
       "Отчет 1", chartType,
-      cell("A", headingRow) + ":" +
-          cell(GraphColumns::letter(columns.lastIndex()), firstRow + static_cast<int>(n) - 1),
+      rangeAddress(A, headingRow, columns.lastIndex(), firstRow + static_cast<int>(n) - 1),
       anchor, 430, kChartRows, [&](excel::Chart& placed) {
         if (look.gridLines == "true") {
           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMajorGridlines(true);

@@ -3,6 +3,7 @@
 
 #include "protocol_excel/Sections.h"
 #include "report/Histogram.h"
+#include "text/Cut.h"
 #include "text/FixedText.h"
 
 namespace korvald::protocol::excel_protocol {
@@ -13,16 +14,10 @@ using report::HistogramBin;
 void writeBinHeadings(ExcelSheetWriter& writer) {
   excel::Worksheet& sheet = writer.protocolSheet();
   const int r = writer.row;
-  writer.writeTextCell("A", r, "Карман температур, °C", kBoldBoxed);
-  writer.boxCells(sheet, cell("B", r));
-  sheet.Range(cell("A", r) + ":" + cell("B", r)).Merge(false);
-  writer.writeTextCell("C", r, "Время, сут:ч:м", kBoldBoxed);
-}
-
-size_t characterCount(std::string_view text) {
-  size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
+  writer.writeTextCell(A, r, texts::kBinColumnTitle, kBoldBoxed);
+  writer.boxCells(sheet, cellAddress(B, r));
+  sheet.Range(rangeAddress(A, r, B, r)).Merge(false);
+  writer.writeTextCell(C, r, texts::histogramValueTitle(false), kBoldBoxed);
 }
 
 // A bin's time "d:hh:mm" as Excel reads a typed duration: total hours and
@@ -94,10 +89,10 @@ void formatPie(excel::Chart& chart, bool share) {
 
 void formatBars(excel::Chart& chart, const char* valueTitle, long hourStepOrZero) {
   chart.HasTitle(true);
-  chart.ChartTitle().Characters().Text("Гистограмма температур");
+  chart.ChartTitle().Characters().Text(texts::kHistogramHeading);
   excel::Axis category = chart.Axes(excel::xlCategory, excel::xlPrimary);
   category.HasTitle(true);
-  category.AxisTitle().Characters().Text(kBinAxisTitle);
+  category.AxisTitle().Characters().Text(texts::kBinAxisTitle);
   excel::Axis value = chart.Axes(excel::xlValue, excel::xlPrimary);
   value.HasTitle(true);
   value.AxisTitle().Characters().Text(valueTitle);
@@ -122,26 +117,26 @@ void formatBars(excel::Chart& chart, const char* valueTitle, long hourStepOrZero
 void writeHistogramSection(ExcelSheetWriter& writer,
                            const std::optional<HistogramContent>& histogram) {
   const ReportOptions& o = writer.options;
-  const LoggerExport& loaded = writer.loggerExport;
+  const LoggerExport& loaded = writer.logger;
   if (!histogram) {
-    writer.writeTextCell("A", ++writer.row, kNoValuesText, {.size = 11, .bold = true});
+    writer.writeTextCell(A, ++writer.row, texts::kNoValuesText, {.size = 11, .bold = true});
     return;
   }
   const report::HistogramSelection& selection = histogram->selection;
   const bool share = histogram->inShares();
 
   writer.startSectionPage();
-  writer.writeTextCell("A", ++writer.row, "Гистограмма температур", kHeading);
-  writer.writeTextCell("A", ++writer.row, histogram->rangeText);
+  writer.writeTextCell(A, ++writer.row, texts::kHistogramHeading, kHeading);
+  writer.writeTextCell(A, ++writer.row, histogram->rangeText);
   int skipRow = ++writer.row;
-  writer.writeTextCell("A", skipRow, histogram->skipText);
+  writer.writeTextCell(A, skipRow, histogram->skipText);
   for (const auto& line : {histogram->skippedText, histogram->periodText}) {
     if (!line) continue;
     skipRow = ++writer.row;
-    writer.writeTextCell("A", skipRow, *line);
+    writer.writeTextCell(A, skipRow, *line);
   }
   if (selection.bins.empty()) {
-    writer.writeTextCell("A", ++writer.row, kNoValuesText, {.size = 11, .bold = true});
+    writer.writeTextCell(A, ++writer.row, texts::kNoValuesText, {.size = 11, .bold = true});
     writer.run.gauges.setStage(RunStage::HistogramChart);
     return;
   }
@@ -154,15 +149,15 @@ void writeHistogramSection(ExcelSheetWriter& writer,
 
   int& dataRow = writer.dataRow;
   dataRow += 2;
-  writer.writeDataCell("A", dataRow, "Гистограмма температур", kHeading);
+  writer.writeDataCell(A, dataRow, texts::kHistogramHeading, kHeading);
   ++dataRow;
-  writer.writeDataCell("A", dataRow, "Карман температур, °C", kBoldBoxed);
-  writer.writeDataCell("B", dataRow, histogram->valueTitle(), kBoldBoxed);
+  writer.writeDataCell(A, dataRow, texts::kBinColumnTitle, kBoldBoxed);
+  writer.writeDataCell(B, dataRow, histogram->valueTitle(), kBoldBoxed);
   const int firstDataRow = dataRow + 1;
   const bool pie = o.histogramChart == HistogramChart::Pie;
 
   const bool longRows =
-      !loaded.histogramRows.empty() && characterCount(loaded.histogramRows.front()) > 55;
+      !loaded.histogramRows.empty() && text::length(loaded.histogramRows.front()) > 55;
   const CellLook centred{.size = 10, .centred = true, .bordered = true};
   excel::Worksheet& data = writer.chartDataSheet();
   writer.run.gauges.setRowMaximum(static_cast<int>(selection.bins.size()));
@@ -174,13 +169,13 @@ void writeHistogramSection(ExcelSheetWriter& writer,
       writeBinHeadings(writer);
     }
     const int r = ++writer.row;
-    writer.writeTextCell("A", r, bin.lowText, centred);
-    writer.writeTextCell("B", r, bin.highText, centred);
-    writer.writeTextCell("C", r, bin.timeText, centred);
+    writer.writeTextCell(A, r, bin.lowText, centred);
+    writer.writeTextCell(B, r, bin.highText, centred);
+    writer.writeTextCell(C, r, bin.timeText, centred);
 
     const int d = ++dataRow;
-    writer.writeDataCell("A", d, pie ? pieLabel(bin, share) : bin.lowText + " °C", centred);
-    excel::Range value = data.Range(cell("B", d));
+    writer.writeDataCell(A, d, pie ? pieLabel(bin, share) : bin.lowText + " °C", centred);
+    excel::Range value = data.Range(cellAddress(B, d));
     if (share) {
       value.FormulaR1C1Local(shareText(bin.share));
       // Read as the protocol writes a share: two decimals, a blank before %.
@@ -195,9 +190,9 @@ void writeHistogramSection(ExcelSheetWriter& writer,
   }
   writer.run.gauges.setStage(RunStage::HistogramChart);
 
-  excel::Chart& chart = writer.placeChart(
-      "Отчет 2", pie ? excel::xl3DPieExploded : excel::xlColumnClustered,
-      cell("A", firstDataRow) + ":" + cell("B", dataRow), anchor, 374, kChartRows - 1);
+  excel::Chart& chart =
+      writer.placeChart("Отчет 2", pie ? excel::xl3DPieExploded : excel::xlColumnClustered,
+                        rangeAddress(A, firstDataRow, B, dataRow), anchor, 374, kChartRows - 1);
   if (pie) {
     formatPie(chart, share);
   } else {

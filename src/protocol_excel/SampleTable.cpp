@@ -8,14 +8,11 @@ namespace {
 constexpr int kFirstBlockRows = 35;
 constexpr int kLaterBlockRows = 57;
 constexpr int kBlocksPerPage = 3;
-constexpr std::string_view kTimeColumns[kBlocksPerPage] = {"A", "C", "E"};
-constexpr std::string_view kValueColumns[kBlocksPerPage] = {"B", "D", "F"};
+constexpr int kTimeColumns[kBlocksPerPage] = {A, C, E};
+constexpr int kValueColumns[kBlocksPerPage] = {B, D, F};
 
 // The last row of the printed page that holds row `r`.
-int lastRowOfPage(int r) {
-  constexpr int kPageLength = kRowsPerPage + 1;
-  return ((r - 1) / kPageLength + 1) * kPageLength;
-}
+int lastRowOfPage(int r) { return ((r - 1) / kPageLength + 1) * kPageLength; }
 
 class SampleTableWriter {
  public:
@@ -54,7 +51,7 @@ class SampleTableWriter {
       writer_.writeTextCell(kTimeColumns[pair], r, line[0],
                             {.size = 10, .centred = true, .bordered = true});
       writer_.writeTextCell(kValueColumns[pair], r, line[1], {.size = 10, .centred = true});
-      excel::Range value = sheet.Range(cell(kValueColumns[pair], r));
+      excel::Range value = sheet.Range(cellAddress(kValueColumns[pair], r));
       value.Borders().LineStyle(excel::xlContinuous);
       // The same form as a full block's: a block is not told apart by its length.
       value.NumberFormat(valueFormat_);
@@ -66,7 +63,7 @@ class SampleTableWriter {
  private:
   void writeHeadings(int pair, int top) {
     const CellLook heading{.size = 10, .bold = true, .centred = true, .bordered = true};
-    writer_.writeTextCell(kTimeColumns[pair], top, "Время", heading);
+    writer_.writeTextCell(kTimeColumns[pair], top, texts::kTimeColumnTitle, heading);
     writer_.writeTextCell(kValueColumns[pair], top, valueHeading_, heading);
   }
 
@@ -83,8 +80,8 @@ class SampleTableWriter {
     const int pair = blocksOnPage_;
     writeHeadings(pair, top_);
     excel::Worksheet& sheet = writer_.protocolSheet();
-    excel::Range range =
-        sheet.Range(cell(kTimeColumns[pair], top_ + 1), cell(kValueColumns[pair], top_ + rows_));
+    excel::Range range = sheet.Range(cellAddress(kTimeColumns[pair], top_ + 1),
+                                     cellAddress(kValueColumns[pair], top_ + rows_));
     range.Value(block_);
     range.Borders().LineStyle(excel::xlContinuous);
     range.NumberFormat(valueFormat_);

@@ -23,7 +23,4 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& graph);
 // Fonts, row heights and the page setup of the protocol sheet.
 void finishProtocolSheet(ExcelSheetWriter& writer);
 
-// The text the protocol prints where a section has nothing to show.
-inline constexpr const char* kNoValuesText = "В данном диапазоне нет зарегестрированных значений";
-
 }  // namespace korvald::protocol::excel_protocol

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "protocol/ProtocolTexts.h"
+#include "uOpenOffice/TOOCalcSheets.h"
+
 namespace korvald::protocol::oo {
 
 using namespace uoo;
-
-std::string cellName(int col, int at) {
-  return std::string(1, static_cast<char>('A' + col)) + std::to_string(at + 1);
-}
 
 CalcSheetWriter::CalcSheetWriter(TOOCalc& calc, const RunInputs& inputs)
     : OC(calc), run(inputs), logger(inputs.loggerExport), options(inputs.options) {}
@@ -20,8 +19,6 @@ TOOCalcSheet& CalcSheetWriter::sheet(int index) {
   }
   return *aimed_;
 }
-
-void CalcSheetWriter::noteWritten(int at) { lastWrittenRow_ = std::max(lastWrittenRow_, at); }
 
 void CalcSheetWriter::applyLook(TOOCalcBaseCell& target, const CellLook& look, int numberFormat) {
   TOpenCellLook properties;
@@ -103,57 +100,49 @@ void CalcSheetWriter::merge(int col1, int row1, int col2, int row2) {
 
 void CalcSheetWriter::bottomLine(int col1, int col2, int at) {
   protocolSheet()
-      .GetCellRangeByName(cellName(col1, at) + ":" + cellName(col2, at))
+      .GetCellRangeByName(rangeAddress(col1, at + 1, col2, at + 1))
       .Border()
       .Bottom(thinLine_);
 }
 
 void CalcSheetWriter::writePageHeader(int at) {
   // Only A:F print: a long serial or model stays inside its cell.
-  putRow(E, at, {"№" + logger.deviceSerial, "Страница " + std::to_string(pageNumber)},
+  putRow(E, at, {texts::serialText(logger.deviceSerial), texts::pageText(pages.addPage(at))},
          {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
   put(F, at + 1, logger.deviceModel,
       {.size = 10, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
-  notePageHeader(at);
   row = at + 1;
 }
 
 void CalcSheetWriter::writeShortPageHeader(int at) {
-  put(E, at, "№" + logger.deviceSerial,
+  put(E, at, texts::serialText(logger.deviceSerial),
       {.size = 8, .centred = true, .font = kNarrowFont, .shrinkToFit = true});
-  put(F, at, "Страница " + std::to_string(pageNumber),
-      {.size = 8, .centred = true, .shrinkToFit = true});
-  notePageHeader(at);
+  put(F, at, texts::pageText(pages.addPage(at)), {.size = 8, .centred = true, .shrinkToFit = true});
 }
 
-void CalcSheetWriter::notePageHeader(int at) {
-  pageHeaderRows_.push_back(at);
-  ++pageNumber;
+void CalcSheetWriter::numberPages(const PageModel::Numbering& numbering) {
+  const std::vector<int>& headers = pages.headerRows();
+  for (size_t i = 0; i < headers.size(); ++i) {
+    protocolSheet()
+        .GetCell(F, headers[i])
+        .AsText(texts::pageText(numbering.headerPages[i], numbering.pageCount));
+  }
 }
 
 void CalcSheetWriter::startSectionPage(SectionStart kind) {
-  int first = kind == SectionStart::Excursions ? (pageNumber - 1) * kBreakRows + 1
-                                               : (pageNumber - 1) * kSectionRows;
-  while (first <= lastWrittenRow_) first += kSectionRows;
+  const int first =
+      kind == SectionStart::Excursions ? pages.nextBreakPageRow() : pages.nextPageRow(0);
   writePageHeader(first);
-  lastCheckedRow_ = first;
-}
-
-void CalcSheetWriter::buildPageBoundaries() {
-  pageBoundaryRows_.clear();
-  for (int k = 2; k <= 22; ++k) pageBoundaryRows_.push_back(kBreakRows * k);
+  pages.checkFrom(first);
 }
 
 void CalcSheetWriter::checkPageBoundary(const std::function<void()>& writeHeadings) {
-  const bool crossed =
-      std::any_of(pageBoundaryRows_.begin(), pageBoundaryRows_.end(),
-                  [&](int boundary) { return boundary > lastCheckedRow_ && boundary <= row; });
-  if (crossed) {
+  if (pages.passedBreak(row)) {
     writePageHeader(row + 1);
     row += 1;
     writeHeadings();
   }
-  lastCheckedRow_ = row;
+  pages.checkFrom(row);
 }
 
 TOpenRect CalcSheetWriter::cellBox(int col, int at) {

@@ -1,6 +1,7 @@
 // The sheet writer every section of the OpenOffice protocol shares: the
-// document's two sheets, the row cursors, page headers and page breaks, and
-// the ways a cell or a block of cells is written and formatted.
+// document's two sheets, the row cursors, page headers and page breaks (rows
+// counted from 0), and the ways a cell or a block of cells is written and
+// formatted.
 #pragma once
 
 #include <functional>
@@ -8,13 +9,15 @@
 #include <vector>
 
 #include "protocol/CellLook.h"
+#include "protocol/PageModel.h"
 #include "protocol/RunInputs.h"
-#include "uOpenOffice/OpenOffice.h"
+#include "uOpenOffice/OpenTypes.h"
+#include "uOpenOffice/TOOCalc.h"
+#include "uOpenOffice/TOOCalcCells.h"
+#include "uOpenOffice/TOOCalcSheet.h"
+#include "uOpenOffice/TOpenCellLook.h"
 
 namespace korvald::protocol::oo {
-
-// Columns of the protocol sheet by letter.
-enum Column : int { A = 0, B = 1, C = 2, D = 3, E = 4, F = 5 };
 
 // A number-format key of the office, or none to leave the cells' format.
 inline constexpr int kKeepNumberFormat = -1;
@@ -27,9 +30,6 @@ inline constexpr int kBoldWeight = 150;
 // change the content.xml of every protocol for nothing a reader sees.
 inline constexpr const char* kPageStyleName = "CalcTestStyle";
 
-// Rows per section page, and the rows between two table breaks.
-inline constexpr int kSectionRows = 60;
-inline constexpr int kBreakRows = 59;
 inline constexpr int kRowHeight = 430;
 
 enum class SectionStart { Excursions, Later };
@@ -43,9 +43,9 @@ class CalcSheetWriter {
   const LoggerExport& logger;
   const ReportOptions& options;
 
-  int row = 0;           // the row cursor of the protocol sheet
-  int chartDataRow = 1;  // the row cursor of the chart-data sheet
-  int pageNumber = 1;    // the number the next page header prints
+  int row = 0;      // the row cursor of the protocol sheet
+  int dataRow = 1;  // the row cursor of the chart-data sheet
+  PageModel pages;
 
   // The sheets by index; the layer re-aims one sheet wrapper, so a sheet is
   // looked up only when the other one was used last.
@@ -75,42 +75,35 @@ class CalcSheetWriter {
   void writePageHeader(int at);
   // The short header of the graph table's later pages: one row, no model.
   void writeShortPageHeader(int at);
+  // Every page header says "Страница N из M" once the sheet is complete: the
+  // count is known only when the last section is laid out.
+  void numberPages(const PageModel::Numbering& numbering);
   // Moves `row` to the first row of the next page and writes a page header
   // there. A section never starts on a row already written: when the page
   // the count gives is taken, it starts a page further down.
   void startSectionPage(SectionStart kind);
-  // The rows at which tables break, known once the settings section is done.
-  void buildPageBoundaries();
   // Before each table row: when a boundary row was reached or passed since the
   // previous check (or since the section began), continues the table below a
   // new page header and its repeated column headings.
   void checkPageBoundary(const std::function<void()>& writeHeadings);
 
   // Every row a page header starts on: the printed pages begin there.
-  const std::vector<int>& pageHeaderRows() const { return pageHeaderRows_; }
-  int lastWrittenRow() const { return lastWrittenRow_; }
-  void noteWritten(int at);
+  const std::vector<int>& pageHeaderRows() const { return pages.headerRows(); }
+  int lastWrittenRow() const { return pages.lastWrittenRow(); }
+  void noteWritten(int at) { pages.noteWritten(at); }
 
   // The top, width and height of a protocol cell, as the office reports them.
   uoo::TOpenRect cellBox(int col, int at);
 
  private:
   uoo::TOOCalcSheet& sheet(int index);
-  void notePageHeader(int at);
   void applyLook(uoo::TOOCalcBaseCell& target, const CellLook& look,
                  int numberFormat = kKeepNumberFormat);
 
-  std::vector<int> pageBoundaryRows_;
-  std::vector<int> pageHeaderRows_;
-  int lastWrittenRow_ = -1;
-  int lastCheckedRow_ = 0;
   int aimedSheet_ = -1;
   uoo::TOOCalcSheet* aimed_ = nullptr;
   uoo::TOpenBorderLine thinLine_{
       .Color = 0, .InnerLineWidth = 1, .OuterLineWidth = 1, .LineDistance = 0};
 };
-
-// Range names as the office spells them: "A61", "A61:D61".
-std::string cellName(int col, int at);
 
 }  // namespace korvald::protocol::oo

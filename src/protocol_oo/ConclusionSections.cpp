@@ -37,7 +37,7 @@ void writeSignOffBlock(CalcSheetWriter& writer, const std::string& sourceLine) {
   const auto& headers = writer.pageHeaderRows();
   const int pageStart = headers.empty() ? 0 : headers.back();
   int first = std::max(writer.row, writer.lastWrittenRow()) + 3;
-  if (first + kSignOffRows - pageStart > kSectionRows) {
+  if (first + kSignOffRows - pageStart > kPageLength) {
     writer.startSectionPage(SectionStart::Later);
     first = writer.row + 2;
   }

@@ -1,6 +1,9 @@
 #include <string>
 
 #include "protocol_oo/Sections.h"
+#include "uOpenOffice/TOOChart.h"
+#include "uOpenOffice/TOOChartParts.h"
+#include "uOpenOffice/TOOCharts.h"
 
 namespace korvald::protocol::oo {
 
@@ -15,10 +18,6 @@ const CellLook kTableHeading{.size = 8, .bold = true};
 const CellLook kBordered{.size = 10, .bordered = true};
 const CellLook kTableRow{.size = 10, .centred = true, .bordered = true};
 
-// The series' names, as the legend shows them.
-constexpr const char* kUpperName = "Верхн.";
-constexpr const char* kLowerName = "Нижн.";
-
 // Colours as the program keeps them: red in the low byte.
 constexpr uoo::TColor kRed = 0x0000FF;
 constexpr uoo::TColor kBlue = 0xFF0000;
@@ -27,18 +26,16 @@ void writeTotals(CalcSheetWriter& writer, const ExcursionContent& content) {
   const report::ExcursionTotals& totals = content.totals;
   const LoggerExport& logger = writer.logger;
   int& row = writer.row;
-  writer.put(A, row, "Общее время нахождения вне заданных границ", kBoldText);
+  writer.put(A, row, texts::kTotalsHeading, kBoldText);
   writer.format(A, row, D, row, kBordered);
   writer.merge(A, row, D, row);
   const auto& up = totals.upperTotalTexts;
   const auto& low = totals.lowerTotalTexts;
-  writer.putRow(A, ++row, {"Граница (°C)", "Время (в мин.)", "Время (в час.)", "Время (в сут.)"},
+  const auto& titles = texts::kTotalsColumnTitles;
+  writer.putRow(A, ++row, {titles[0], titles[1], titles[2], titles[3]}, kBordered);
+  writer.putRow(A, ++row, {texts::upperBoundTitle(logger.upperBoundText), up[0], up[1], up[2]},
                 kBordered);
-  writer.putRow(A, ++row,
-                {"Верхн. " + printedNumberText(logger.upperBoundText), up[0], up[1], up[2]},
-                kBordered);
-  writer.putRow(A, ++row,
-                {"Нижн. " + printedNumberText(logger.lowerBoundText), low[0], low[1], low[2]},
+  writer.putRow(A, ++row, {texts::lowerBoundTitle(logger.lowerBoundText), low[0], low[1], low[2]},
                 kBordered);
   // The totals count every recorded interval: say which the lists leave out.
   for (const std::string& note : content.totalsNotes()) writer.put(A, ++row, note, kText);
@@ -48,10 +45,10 @@ void writeTotals(CalcSheetWriter& writer, const ExcursionContent& content) {
 // repeated below every page header the table crosses.
 void writeIntervalHeadings(CalcSheetWriter& writer) {
   const int row = writer.row;
-  writer.put(A, row, "Дата, Время с ... по ...", kBordered);
+  writer.put(A, row, texts::kIntervalTimeTitle, kBordered);
   writer.format(B, row, B, row, {.size = 0, .bordered = true});
   writer.merge(A, row, B, row);
-  writer.put(C, row, "Время превышения. мин.", kBordered);
+  writer.put(C, row, texts::kIntervalDurationTitle, kBordered);
   writer.format(D, row, D, row, {.size = 0, .bordered = true});
   writer.merge(C, row, D, row);
 }
@@ -81,14 +78,18 @@ bool writeIntervalTable(CalcSheetWriter& writer, const ExcursionContent& excursi
 // The chart's table on the chart-data sheet; returns its first data row.
 int writeChartData(CalcSheetWriter& writer, const std::vector<ExcursionInterval>& intervals,
                    bool upper, bool lower) {
-  int& dataRow = writer.chartDataRow;
+  int& dataRow = writer.dataRow;
   ++dataRow;
   // The series' names, which the chart's legend shows.
   if (upper && lower) {
-    writer.putDataRow(A, dataRow, {"Дата, Время с ... ", kUpperName, kLowerName}, {.size = 10});
+    writer.putDataRow(
+        A, dataRow, {texts::kExcursionStartTitle, texts::kUpperSeriesName, texts::kLowerSeriesName},
+        {.size = 10});
   } else {
-    writer.putDataRow(A, dataRow, {"Дата, Время с ... ", upper ? kUpperName : kLowerName},
-                      {.size = 10});
+    writer.putDataRow(
+        A, dataRow,
+        {texts::kExcursionStartTitle, upper ? texts::kUpperSeriesName : texts::kLowerSeriesName},
+        {.size = 10});
   }
   writer.formatData(A, dataRow, B, dataRow, {.size = 0, .bordered = true});
   const int first = dataRow + 1;
@@ -137,18 +138,18 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, bool upper
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
   // From the names' row: each series is named, and the legend says which
   // bound a colour stands for.
-  const auto data = uoo::MakeOpenRangeAddress(1, A, firstDataRow - 1, upper && lower ? C : B,
-                                              writer.chartDataRow);
+  const auto data =
+      uoo::MakeOpenRangeAddress(1, A, firstDataRow - 1, upper && lower ? C : B, writer.dataRow);
   uoo::TOOBarCharts& charts = writer.protocolSheet().BarCharts();
   // "Test" is the chart object's name inside the saved document, kept as every
   // protocol made so far carries it; no printed page shows it.
   charts.Append("Test", box, {data}, true, true);
   uoo::TOOBarChart& chart = charts.GetBarChart(0);
   chart.HasMainTitle(true);
-  chart.MainTitle().Text("Гистограмма превышений заданных границ");
+  chart.MainTitle().Text(texts::kExcursionChartTitle);
   chart.HasLegend(true);
-  chart.XAxisTitle(kExcursionTimeAxisTitle);
-  chart.YAxisTitle(kExcursionValueAxisTitle);
+  chart.XAxisTitle(texts::kExcursionTimeAxisTitle);
+  chart.YAxisTitle(texts::kExcursionValueAxisTitle);
   // Dates close together would run into each other side by side.
   chart.XAxisLabelRotation(kTurnedLabels);
   if (upper && lower) {
@@ -166,7 +167,7 @@ bool writeExcursionSection(CalcSheetWriter& writer, const ExcursionContent& cont
   const LoggerExport& logger = writer.logger;
   int& row = writer.row;
   writer.startSectionPage(SectionStart::Excursions);
-  writer.put(A, ++row, "Выход за температурные границы", kHeading);
+  writer.put(A, ++row, texts::kExcursionHeading, kHeading);
   if (content.periodText) writer.put(A, ++row, *content.periodText, kText);
 
   bool drawn = false;
@@ -178,16 +179,14 @@ bool writeExcursionSection(CalcSheetWriter& writer, const ExcursionContent& cont
     bool lower = false;
     if (o.excursionsUpper) {
       upper = writeIntervalTable(writer, content, report::kUpperKind,
-                                 "Интервалы нахождения за верхней температурной границей " +
-                                     printedNumberText(logger.upperBoundText) + " °C");
-      if (!upper) writer.put(D, row + 1, "превышений нет", {.size = 0});
+                                 texts::upperIntervalsHeading(logger.upperBoundText));
+      if (!upper) writer.put(D, row + 1, texts::kNoExcursionsText, {.size = 0});
     }
     if (o.excursionsLower) {
       lower = writeIntervalTable(writer, content, report::kLowerKind,
-                                 "Интервалы нахождения за нижней температурной границей " +
-                                     printedNumberText(logger.lowerBoundText) + " °C");
+                                 texts::lowerIntervalsHeading(logger.lowerBoundText));
       ++row;
-      if (!lower) writer.put(D, row, "превышений нет", {.size = 0});
+      if (!lower) writer.put(D, row, texts::kNoExcursionsText, {.size = 0});
     }
     if (upper || lower) {
       const int first = writeChartData(writer, content.intervals, upper, lower);

@@ -5,6 +5,10 @@
 #include "protocol_oo/Sections.h"
 #include "report/SeriesBuilder.h"
 #include "text/NumberText.h"
+#include "uOpenOffice/TOOChart.h"
+#include "uOpenOffice/TOOChartParts.h"
+#include "uOpenOffice/TOOCharts.h"
+#include "uOpenOffice/TOONumberFormats.h"
 
 namespace korvald::protocol::oo {
 
@@ -97,7 +101,7 @@ void writeChartData(CalcSheetWriter& writer, const GraphColumns& columns,
   }
   const int dateTime = writer.OC.NumberFormats().Add(kDateTimeFormat);
   writer.formatData(A, first, A, last, {.size = 0}, dateTime);
-  writer.chartDataRow = last;
+  writer.dataRow = last;
 }
 
 // The printed table: every listed sample in blocks of a time and a value
@@ -111,15 +115,14 @@ void writeTable(CalcSheetWriter& writer, const GraphContent& content, int headin
   int blockRows = kFirstBlockRows;
   while (placed < total) {
     if (blockOnPage == kBlocksPerPage) {
-      int top = (writer.pageNumber - 1) * kSectionRows;
-      while (top <= writer.lastWrittenRow()) top += kSectionRows;
+      const int top = writer.pages.nextPageRow(0);
       writer.writeShortPageHeader(top);
       headingRow = top + 1;
       blockOnPage = 0;
     }
     if (placed >= kBlocksPerPage * kFirstBlockRows) blockRows = kBlockRows;
     const int col = 2 * blockOnPage;
-    writer.putRow(col, headingRow, {"Время", valueTitle}, kColumnTitle);
+    writer.putRow(col, headingRow, {texts::kTimeColumnTitle, valueTitle}, kColumnTitle);
 
     const size_t count = std::min(static_cast<size_t>(blockRows), total - placed);
     uoo::TOpenCellArray block;
@@ -165,12 +168,12 @@ void drawChart(CalcSheetWriter& writer, int anchor, int headingRow, const GraphC
   const uoo::TOpenRect cell = writer.cellBox(A, anchor);
   const uoo::TOpenRect box = uoo::MakeOpenRect(0, cell.Y, 5 * cell.Width, 18 * cell.Height);
   const auto data =
-      uoo::MakeOpenRangeAddress(1, A, headingRow, columns.lastColumn(), writer.chartDataRow);
+      uoo::MakeOpenRangeAddress(1, A, headingRow, columns.lastColumn(), writer.dataRow);
   uoo::TOOLineCharts& charts = writer.protocolSheet().LineCharts();
   charts.Append("Test3", box, {data}, true, true);
   uoo::TOOLineChart& chart = charts.GetLineChart(0);
   chart.HasMainTitle(true);
-  chart.MainTitle().Text("График температуры");
+  chart.MainTitle().Text(texts::kGraphHeading);
   // The legend names every line but the lone readings' curve.
   const bool legend = columns.lastColumn() > B;
   chart.HasLegend(legend);
@@ -180,9 +183,9 @@ void drawChart(CalcSheetWriter& writer, int anchor, int headingRow, const GraphC
   chart.ShowLines(true);
   chart.SymbolType(kNoSymbol);
   chart.XAxisLabelsBelow();
-  chart.XAxisTitle(kTimeAxisTitle);
+  chart.XAxisTitle(texts::kTimeAxisTitle);
   // Both curves are temperatures, the mean kinetic one included.
-  chart.YAxisTitle(graphValueAxisTitle(false));
+  chart.YAxisTitle(texts::graphValueAxisTitle(false));
   chart.YAxisNumberFormat(writer.OC.NumberFormats().Add(kTemperatureAxisFormat, "ru", "RU"));
   // The automatic date scale rounds out to whole days, leaving much of the
   // plot empty: the readings span the whole axis instead.
@@ -210,7 +213,7 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   gauges.setStage(RunStage::Graph);
   writer.startSectionPage(SectionStart::Later);
   const int first = writer.row - 1;  // the page header's first row
-  writer.put(A, first + 2, "График температуры", kHeading);
+  writer.put(A, first + 2, texts::kGraphHeading, kHeading);
   // Beside the heading: the table's blocks are laid out from the rows below.
   if (content.periodText) writer.put(C, first + 2, *content.periodText, kText);
   const int anchor = first + 3;
@@ -222,12 +225,12 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   const GraphColumns columns{.mkt = graph.showMkt,
                              .limits = limitLines(writer.logger, std::nullopt)};
   // The headings above the chart data name the legend's lines.
-  int& dataRow = writer.chartDataRow;
+  int& dataRow = writer.dataRow;
   dataRow += 2;
-  writer.putData(A, dataRow, "График температуры", kHeading);
+  writer.putData(A, dataRow, texts::kGraphHeading, kHeading);
   ++dataRow;
   const int headingRow = dataRow;
-  std::vector<std::string> headings{"Время", kReadingsLineName};
+  std::vector<std::string> headings{texts::kTimeColumnTitle, kReadingsLineName};
   if (columns.mkt) headings.emplace_back(kMktLineName);
   for (const LimitLine& limit : columns.limits) headings.push_back(limit.name);
   writer.putDataRow(A, headingRow, headings, kDataTitle);

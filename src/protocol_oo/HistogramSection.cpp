@@ -2,6 +2,10 @@
 
 #include "protocol_oo/Sections.h"
 #include "text/NumberText.h"
+#include "uOpenOffice/TOOChart.h"
+#include "uOpenOffice/TOOChartParts.h"
+#include "uOpenOffice/TOOCharts.h"
+#include "uOpenOffice/TOONumberFormats.h"
 
 namespace korvald::protocol::oo {
 
@@ -43,7 +47,7 @@ const CellLook kBinRow{.size = 10, .centred = true, .bordered = true};
 
 void writeBinHeadings(CalcSheetWriter& writer, const char* valueTitle) {
   const int row = writer.row;
-  writer.put(A, row, "Карман температур, °C", kBoldText);
+  writer.put(A, row, texts::kBinColumnTitle, kBoldText);
   writer.merge(A, row, B, row);
   writer.put(C, row, valueTitle, {.size = 10, .bold = true, .centred = true});
 }
@@ -59,7 +63,7 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, int lastDa
     charts.Append("Test2", box, {data}, false, true);
     uoo::TOOPieChart& chart = charts.GetPieChart(0);
     chart.HasMainTitle(true);
-    chart.MainTitle().Text("Гистограмма температур");
+    chart.MainTitle().Text(texts::kHistogramHeading);
     chart.HasLegend(false);
     uoo::TOOChartDataPoint& points = chart.GetDataRow(0).DataPoints();
     points.DataCaption(content.inShares() ? kCaptionText : kCaptionText | kCaptionValue);
@@ -70,9 +74,9 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, int lastDa
     charts.Append("Test2", box, {data}, false, true);
     uoo::TOOBarChart& chart = charts.GetBarChart(excursionChartDrawn ? 1 : 0);
     chart.HasMainTitle(true);
-    chart.MainTitle().Text("Гистограмма температур");
+    chart.MainTitle().Text(texts::kHistogramHeading);
     chart.HasLegend(false);
-    chart.XAxisTitle(kBinAxisTitle);
+    chart.XAxisTitle(texts::kBinAxisTitle);
     chart.YAxisTitle(content.axisTitle());
     chart.YAxisNumberFormat(content.inShares()
                                 ? writer.OC.NumberFormats().Add(kAxisShareFormat, "ru", "RU")
@@ -87,7 +91,7 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
   const report::HistogramSelection& histogram = content.selection;
   int& row = writer.row;
   writer.startSectionPage(SectionStart::Later);
-  writer.put(A, ++row, "Гистограмма температур", kHeading);
+  writer.put(A, ++row, texts::kHistogramHeading, kHeading);
   std::vector<std::string> lines{content.rangeText, content.skipText};
   for (const auto& line : {content.skippedText, content.periodText})
     if (line) lines.push_back(*line);
@@ -98,15 +102,15 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
   const int anchor = row + 1;
   row += 19;
   // The table prints each bin's time whatever the chart shows.
-  const char* tableTitle = histogramValueTitle(false);
+  const char* tableTitle = texts::histogramValueTitle(false);
   const char* valueTitle = content.valueTitle();
   writeBinHeadings(writer, tableTitle);
 
-  int& dataRow = writer.chartDataRow;
+  int& dataRow = writer.dataRow;
   dataRow += 2;
-  writer.putData(A, dataRow, "Гистограмма температур", kHeading);
+  writer.putData(A, dataRow, texts::kHistogramHeading, kHeading);
   ++dataRow;
-  writer.putDataRow(A, dataRow, {"Карман температур, °C", valueTitle}, kBoldText);
+  writer.putDataRow(A, dataRow, {texts::kBinColumnTitle, valueTitle}, kBoldText);
   const int firstDataRow = dataRow + 1;
 
   const bool shares = content.inShares();

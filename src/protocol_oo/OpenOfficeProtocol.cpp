@@ -94,7 +94,6 @@ ProtocolFiles writeOpenOfficeProtocol(uoo::TOOCalc& OC, const RunInputs& run) {
 
   writeTitleBlock(writer);
   writeSettingsSection(writer, content.conclusion);
-  writer.buildPageBoundaries();
   const bool excursionChart = writeExcursionSection(writer, content.excursions);
   if (content.histogram) writeHistogramSection(writer, *content.histogram, excursionChart);
   if (content.graph) writeGraphSection(writer, *content.graph);

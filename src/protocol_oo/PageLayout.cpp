@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "protocol_oo/ConclusionSections.h"
+#include "uOpenOffice/PropertyGroups.h"
+#include "uOpenOffice/TOOCalcRowCol.h"
+#include "uOpenOffice/TOOPageStyles.h"
 
 namespace korvald::protocol::oo {
 
@@ -16,7 +19,6 @@ constexpr int kMarginRight = 1800;
 constexpr int kMarginTop = 1900;
 constexpr int kMarginBottom = 1900;
 constexpr int kColumnWidth = 2800;
-constexpr int kColumns = 6;
 // The title lines' 13-point text is taller than a row of the protocol: their
 // two rows get the height that shows it whole.
 constexpr int kTitleRowHeight = 560;
@@ -38,7 +40,7 @@ double rowsHeight(int first, int end) {
 // The longest page between two headers the layout makes: a section page after
 // a table that crossed all 21 breaks. Longer stretches (settings beyond the
 // first page, tables past the last break) print over several pages anyway.
-constexpr int kLongestFittedPage = kSectionRows + 21;
+constexpr int kLongestFittedPage = kPageLength + 21;
 
 }  // namespace
 
@@ -61,7 +63,7 @@ int lastReachableRow(const ProtocolContent& content, const RunInputs& run) {
   // the sign-off's; a section starts at most one page below the last row
   // written.
   const int pages = 1 + 1 + 21 + 1 + graphPages + kSignOffPages;
-  return settings + intervals + bins + kSectionRows * (pages + 3);
+  return settings + intervals + bins + kPageLength * (pages + 3);
 }
 
 int pageScaleFor(double height) {
@@ -87,7 +89,8 @@ void setUpPages(CalcSheetWriter& writer, int lastRow) {
 
   uoo::TOOCalcSheet& sheet = writer.protocolSheet();
   sheet.PageStyle(kPageStyleName);
-  for (int col = 0; col < kColumns; ++col) sheet.Columns().GetColumn(col).Width(kColumnWidth);
+  for (int col = 0; col < kPrintedColumns; ++col)
+    sheet.Columns().GetColumn(col).Width(kColumnWidth);
   // Every row the protocol can reach has its height before a chart is placed
   // by a cell's position, so no chart slides against its rows afterwards.
   sheet.GetCellRange(0, 0, 0, lastRow).RowHeight(kRowHeight);
@@ -103,6 +106,12 @@ void breakPages(CalcSheetWriter& writer) {
       tallest = std::max(tallest, rowsHeight(headers[i], end));
     }
   }
+  const int scale = pageScaleFor(tallest);
+  // A stretch longer than the fitted pages prints over several sheets.
+  const double printable = (kPageHeight - kMarginTop - kMarginBottom) * 100.0 / scale;
+  writer.numberPages(writer.pages.numbering(writer.lastWrittenRow() + 1, [&](int first, int end) {
+    return static_cast<int>(std::ceil(rowsHeight(first, end) / printable));
+  }));
   // Set last: once a sheet has manual breaks, the office lays its pages out
   // again at every later change.
   uoo::TOOCalcRows& rows = writer.protocolSheet().Rows();
@@ -112,8 +121,7 @@ void breakPages(CalcSheetWriter& writer) {
   // The protocol's six columns and nothing beside them: a text running past
   // F would otherwise print pages of its own.
   writer.protocolSheet().PrintArea(
-      uoo::MakeOpenRangeAddress(0, 0, 0, kColumns - 1, writer.lastWrittenRow()));
-  const int scale = pageScaleFor(tallest);
+      uoo::MakeOpenRangeAddress(0, 0, 0, kPrintedColumns - 1, writer.lastWrittenRow()));
   if (scale < 100) writer.OC.PageStyles().GetPageStyleByName(kPageStyleName).PageScale(scale);
 }
 

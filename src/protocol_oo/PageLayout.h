@@ -17,8 +17,9 @@ int lastReachableRow(const ProtocolContent& content, const RunInputs& run);
 // higher), set before anything is placed.
 void setUpPages(CalcSheetWriter& writer, int lastRow);
 
-// Every page header starts a printed page; the print scale lets the longest
-// page between two headers print on one sheet of paper.
+// Every page header starts a printed page and says which of how many it is;
+// the print scale lets the longest page between two headers print on one
+// sheet of paper. Called once the last section is written.
 void breakPages(CalcSheetWriter& writer);
 
 // The print scale in per cent that fits rows `height` high (1/100 mm) on one

@@ -14,32 +14,27 @@ const CellLook kTitleLine{.size = 13, .font = kNarrowFont};
 void writeProtocolSettings(CalcSheetWriter& writer) {
   const ReportOptions& o = writer.options;
   int& row = writer.row;
-  writer.put(A, ++row, "Установочные параметры протокола", kHeading);
+  writer.put(A, ++row, texts::kProtocolSettingsHeading, kHeading);
   if (o.showExcursions) {
-    writer.put(A, ++row, "Выход за температурные границы", kBoldText);
+    writer.put(A, ++row, texts::kExcursionHeading, kBoldText);
     ++row;
-    if (o.excursionsUpper) writer.put(A, row, "Верхняя", kText);
-    if (o.excursionsLower) writer.put(B, row, "Нижняя", kText);
-    writer.put(A, ++row,
-               "Выходы за границы, менее чем на " + o.minExcursionMinutes + " мин. не показаны",
-               kText);
+    if (o.excursionsUpper) writer.put(A, row, texts::kUpperListName, kText);
+    if (o.excursionsLower) writer.put(B, row, texts::kLowerListName, kText);
+    writer.put(A, ++row, texts::minExcursionText(o.minExcursionMinutes), kText);
   }
   if (o.showHistogram) {
-    writer.put(A, ++row, "Гистограмма температур", kBoldText);
+    writer.put(A, ++row, texts::kHistogramHeading, kBoldText);
     const bool pie = o.histogramChart == HistogramChart::Pie;
-    writer.putColumn(
-        A, row + 1,
-        {report::skipText(o), pie ? "Тип диаграммы: круговая" : "Тип диаграммы: гистограмма",
-         std::string("Значения диаграммы: \"") +
-             histogramValueTitle(o.histogramValues == HistogramValues::Share) + "\"",
-         "Диапазон температур от " + printedNumberText(o.rangeFrom) + "°C до " +
-             printedNumberText(o.rangeTo) + "°C"},
-        kText);
+    writer.putColumn(A, row + 1,
+                     {report::skipText(o), texts::chartTypeText(pie),
+                      texts::chartValuesText(o.histogramValues == HistogramValues::Share),
+                      texts::temperatureRangeText(o.rangeFrom, o.rangeTo)},
+                     kText);
     row += 4;
   }
   // The graph's settings are echoed whether or not the graph is shown.
-  writer.put(A, ++row, "График температуры", kBoldText);
-  writer.putColumn(A, row + 1, {"Шаг: " + o.sampleStep + " отсч.", printedWindowText(o)}, kText);
+  writer.put(A, ++row, texts::kGraphHeading, kBoldText);
+  writer.putColumn(A, row + 1, {texts::sampleStepText(o.sampleStep), printedWindowText(o)}, kText);
   row += 2;
 }
 
@@ -61,7 +56,7 @@ void writeSettingsSection(CalcSheetWriter& writer, const ConclusionContent& conc
   int& row = writer.row;
   row += 2;
   const int headingRow = row;
-  writer.put(A, row, "Установочные параметры устройства КАЛИНОР", kHeading);
+  writer.put(A, row, texts::kDeviceSetupHeading, kHeading);
   // A long model text makes the device line wider than the printed columns:
   // it is drawn smaller across A:F rather than cut at the print range.
   writer.put(A, ++row, logger.deviceLine, kDeviceLine);

@@ -93,7 +93,7 @@ TEST_F(GraphTest, BlocksOf35ThenPagesOf57RowsWithoutAModelRow) {
     }
     if (c.samples == 106 || c.samples == 162) {
       EXPECT_EQ(run.text("E241"), "№ 5C000000A1B2C321");
-      EXPECT_EQ(run.text("F241"), "Страница 5");
+      EXPECT_EQ(run.text("F241"), "Страница 5 из 5");
       EXPECT_EQ(run.text("A242"), "Время");
       EXPECT_EQ(run.text("A243"), "02.12.26 01:30");
     }

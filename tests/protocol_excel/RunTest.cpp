@@ -148,6 +148,23 @@ TEST_F(RunTest, ASectionThatCannotBeComputedStopsTheRunInItsPlace) {
 
 using korvald::testing::pdfPageCount;
 
+TEST_F(RunTest, ASetupBlockLongerThanAPageCountsThePagesItPrintsOn) {
+  KORVALD_SKIP_WITHOUT_OFFICE_AT(excel::officeProgram());
+  LoggerExport loaded = sampleExport();
+  for (int i = 0; i < 60; ++i) loaded.labelLines.push_back("Строка ярлыка " + std::to_string(i));
+  ProtocolRun run(std::move(loaded), dir_.path());
+  run.options.showGraph = false;
+  run.options.pdfCopy = true;
+  run.write();
+  ASSERT_TRUE(run.files.pdf);
+  // Page 1 runs on over a second sheet of paper, which has no header.
+  EXPECT_EQ(run.breakRows(), (std::vector<int>{121, 181}));
+  EXPECT_EQ(pdfPageCount(*run.files.pdf), 4);
+  EXPECT_EQ(run.text("F1"), "Страница 1 из 4");
+  EXPECT_EQ(run.text("F121"), "Страница 3 из 4");
+  EXPECT_EQ(run.text("F181"), "Страница 4 из 4");
+}
+
 TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
   KORVALD_SKIP_WITHOUT_OFFICE_AT(excel::officeProgram());
   ProtocolRun run(sampleExport(), dir_.path());
@@ -162,8 +179,16 @@ TEST_F(RunTest, PdfCopyPrintsEveryManualPageOnOnePage) {
     std::filesystem::copy_file(*run.files.pdf, keep,
                                std::filesystem::copy_options::overwrite_existing);
   }
-  // Page 1 and one printed page per manual break.
-  EXPECT_EQ(pdfPageCount(*run.files.pdf), static_cast<int>(run.breakRows().size()) + 1);
+  // Page 1 and one printed page per manual break, each header saying which
+  // of all the printed pages it opens.
+  const int pages = pdfPageCount(*run.files.pdf);
+  std::vector<int> headers = run.breakRows();
+  headers.insert(headers.begin(), 1);
+  EXPECT_EQ(pages, static_cast<int>(headers.size()));
+  for (size_t i = 0; i < headers.size(); ++i) {
+    EXPECT_EQ(run.text("F" + std::to_string(headers[i])),
+              "Страница " + std::to_string(i + 1) + " из " + std::to_string(pages));
+  }
 }
 
 }  // namespace

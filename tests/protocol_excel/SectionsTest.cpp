@@ -58,7 +58,7 @@ TEST_F(SectionsTest, UpperTableCrossesThePageBoundaryAndEmptyLowerTableSaysSo) {
   // headings again at 121 and the next row at 122.
   EXPECT_EQ(run.text("A88"), "Дата, Время с ... по ...");
   EXPECT_EQ(run.text("A118"), "03.12.26 18:00");
-  EXPECT_EQ(run.text("F119"), "Страница 3");
+  EXPECT_EQ(run.text("F119"), "Страница 3 из 4");
   EXPECT_EQ(run.text("E120"), "DS1921G-F5");
   EXPECT_EQ(run.text("A121"), "Дата, Время с ... по ...");
   EXPECT_EQ(run.text("C121"), "Время превышения. мин.");
@@ -77,7 +77,7 @@ TEST_F(SectionsTest, UpperTableCrossesThePageBoundaryAndEmptyLowerTableSaysSo) {
   }
   // The histogram starts on the next free page.
   EXPECT_EQ(run.breakRows(), (std::vector<int>{61, 119, 181}));
-  EXPECT_EQ(run.text("F181"), "Страница 4");
+  EXPECT_EQ(run.text("F181"), "Страница 4 из 4");
 
   const auto chart = run.chartPart(1);
   EXPECT_EQ(chart.all("//c:ser/c:tx//c:v"), std::vector<std::string>{"Верхн."});
@@ -97,7 +97,7 @@ TEST_F(SectionsTest, TableThatJumpsOverTheBoundaryStillBreaksBeforeTheNextSectio
   EXPECT_EQ(run.text("A116"), "03.12.26 14:00");
   EXPECT_EQ(run.text("A118"), "Интервалы нахождения за нижней температурной границей 2 °C");
   EXPECT_EQ(run.text("A119"), "Дата, Время с ... по ...");
-  EXPECT_EQ(run.text("F120"), "Страница 3");
+  EXPECT_EQ(run.text("F120"), "Страница 3 из 4");
   EXPECT_EQ(run.text("E121"), "DS1921G-F5");
   EXPECT_EQ(run.text("A122"), "Дата, Время с ... по ...");
   EXPECT_EQ(run.text("A123"), "05.12.26 00:00");
@@ -299,7 +299,7 @@ TEST_F(SectionsTest, ALongSetupBlockPushesPageTwoToTheNextFreePage) {
   run.write();
   EXPECT_EQ(run.text("A77"), "Строка ярлыка 59");
   EXPECT_EQ(run.breakRows().front(), 121);
-  EXPECT_EQ(run.text("F121"), "Страница 2");
+  EXPECT_EQ(run.text("F121"), "Страница 3 из 4") << "page 1 prints over two sheets";
   EXPECT_EQ(run.text("A123"), "Выход за температурные границы");
 }
 
@@ -311,7 +311,7 @@ TEST_F(SectionsTest, WithoutSetupPageOneHoldsTheTitleAndTheConclusion) {
   run.write();
   EXPECT_EQ(run.sheet().count("//m:c[@r='A1' or @r='A2']/m:v"), 0);
   EXPECT_EQ(run.text("E1"), "№5C000000A1B2C321");
-  EXPECT_EQ(run.text("F1"), "Страница 1");
+  EXPECT_EQ(run.text("F1"), "Страница 1 из 16");
   EXPECT_EQ(run.text("E2"), "DS1921G-F5");
   EXPECT_EQ(run.text("A4"), "Заключение");
   EXPECT_EQ(run.sheet().count("//m:row[@r>2 and @r<61]/m:c/m:v"), 6);

@@ -47,14 +47,14 @@ TEST(ProtocolPaging, IntervalTableReachingABoundaryContinuesBelowAPageHeader) {
   // Rows 89 to 118 hold the first 30 intervals; 118 is a boundary row.
   EXPECT_EQ(ods.text(0, A, 118), "02.12.26 09:00");
   EXPECT_EQ(ods.text(0, E, 119), "№2A0000001234AB21");
-  EXPECT_EQ(ods.text(0, F, 119), "Страница 3");
+  EXPECT_EQ(ods.text(0, F, 119), "Страница 3 из 5");
   EXPECT_EQ(ods.text(0, F, 120), "DS1921G-F5");
   EXPECT_EQ(ods.text(0, A, 121), "Дата, Время с ... по ...");
   EXPECT_TRUE(ods.cell(0, A, 121).bordered());
   EXPECT_EQ(ods.text(0, A, 122), "02.12.26 10:00");
   // The histogram opens page 4 on row 180: the page from row 119 holds 61
   // rows, and the print scale lets it print as one page.
-  EXPECT_EQ(ods.text(0, F, 180), "Страница 4");
+  EXPECT_EQ(ods.text(0, F, 180), "Страница 4 из 5");
   EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 119, 180, 240}));
   EXPECT_EQ(ods.pageLayout(0).at("scale-to"), "98%");
 }
@@ -69,7 +69,7 @@ TEST(ProtocolPaging, TableWhoseHeadingsJumpOverABoundaryStillBreaks) {
   const OdsFile ods = runWith(loaded, "jump");
   EXPECT_EQ(ods.text(0, A, 118), "Интервалы нахождения за нижней температурной границей 2 °C");
   EXPECT_EQ(ods.text(0, A, 119), "Дата, Время с ... по ...");
-  EXPECT_EQ(ods.text(0, F, 120), "Страница 3");
+  EXPECT_EQ(ods.text(0, F, 120), "Страница 3 из 5");
   EXPECT_EQ(ods.text(0, A, 122), "Дата, Время с ... по ...");
   EXPECT_EQ(ods.text(0, A, 123), "05.12.26 10:00");
   const auto breaks = ods.pageBreakRows(0);
@@ -107,7 +107,7 @@ TEST(ProtocolPaging, GraphTableBeyond105SamplesOpensPagesOfBlocksOf57) {
   EXPECT_EQ(ods.text(0, E, 238), "02.12.26 10:40");
   // A short page header: serial and page, no model row.
   EXPECT_EQ(ods.text(0, E, 240), "№2A0000001234AB21");
-  EXPECT_EQ(ods.text(0, F, 240), "Страница 5");
+  EXPECT_EQ(ods.text(0, F, 240), "Страница 5 из 5");
   EXPECT_EQ(ods.cell(0, F, 240).fontSize, 8);
   EXPECT_NE(ods.cell(0, F, 240).fontName, "Arial Narrow");
   EXPECT_EQ(ods.cell(0, E, 240).fontName, "Arial Narrow");
@@ -126,13 +126,20 @@ TEST(ProtocolPaging, SettingsLongerThanTheFirstPageAreNotWrittenOver) {
   LoggerExport loaded = loadFixture("oo-protocol-export.txt");
   for (int i = 0; i < 60; ++i)
     loaded.labelLines.push_back("Строка ярлыка " + std::to_string(i + 1));
-  const OdsFile ods = runWith(loaded, "long-settings");
+  ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder("long-settings"));
+  options.pdfCopy = true;
+  const ProtocolRun run = runProtocol(loaded, options);
+  const OdsFile ods(run.files.protocol);
   // Under the conclusion's eight rows.
   EXPECT_EQ(ods.text(0, A, 60), "Строка ярлыка 45") << "the label keeps its rows";
   EXPECT_EQ(ods.text(0, E, 60), "");
-  EXPECT_EQ(ods.text(0, F, 120), "Страница 2");
+  // Page 1 runs on over a second sheet of paper, which has no header.
+  EXPECT_EQ(ods.text(0, F, 120), "Страница 3 из 5");
   EXPECT_EQ(ods.text(0, A, 122), "Выход за температурные границы");
-  EXPECT_EQ(ods.text(0, F, 180), "Страница 3") << "the histogram one page further";
+  EXPECT_EQ(ods.text(0, F, 180), "Страница 4 из 5") << "the histogram one page further";
+  const int pages = pdfPageCount(*run.files.pdf);
+  if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(pages, 5);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(ProtocolRun, SecondProtocolOfADeviceIsTimeStampedInAFolderTypedWithoutSepar
   EXPECT_EQ(filesIn(folder),
             (std::vector<std::string>{"2A0000001234AB21-" + timeStamp(now) + ".ods",
                                       "2A0000001234AB21.ods"}));
-  EXPECT_EQ(OdsFile(second.protocol).text(0, 5, 0), "Страница 1");
+  EXPECT_EQ(OdsFile(second.protocol).text(0, 5, 0), "Страница 1 из 2");
 }
 
 TEST(ProtocolRun, TheOfficeStaysForTheNextProtocolWithNoDocumentLeftOpen) {

@@ -1,0 +1,174 @@
+// What both generators print alike, written once: each generator's test
+// binary instantiates this suite with a format type that writes a protocol
+// of a fixture export and reads its printed sheet back,
+//
+//   struct Format {
+//     // Why no protocol can be written here ("" when one can).
+//     static std::string unavailable();
+//     static std::unique_ptr<PrintedSheet> write(const std::string& fixture);
+//   };
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Excel, SharedExpectations, Format);
+//
+// The expectations read texts in their order down a column, not by address:
+// the two generators place some blocks a row apart, but print the same texts
+// in the same order. Include this header in one file per test binary.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/UnderCi.h"
+
+namespace korvald::protocol::testing {
+
+// A protocol's printed sheet, rows numbered from 1 as the sheet shows them.
+class PrintedSheet {
+ public:
+  virtual ~PrintedSheet() = default;
+  virtual std::string text(int column, int row) const = 0;
+};
+
+namespace shared {
+
+enum : int { A, B, C, D, E, F };
+
+// The non-empty texts of `column` from row `first` to `last`, top down.
+inline std::vector<std::string> columnTexts(const PrintedSheet& sheet, int column, int first,
+                                            int last) {
+  std::vector<std::string> texts;
+  for (int row = first; row <= last; ++row) {
+    std::string text = sheet.text(column, row);
+    if (!text.empty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+// The first row from `from` to `last` whose column-A text is `text`; 0 when none.
+inline int rowOf(const PrintedSheet& sheet, const std::string& text, int from, int last) {
+  for (int row = from; row <= last; ++row)
+    if (sheet.text(A, row) == text) return row;
+  return 0;
+}
+
+// The texts of a row from column A on.
+inline std::vector<std::string> rowTexts(const PrintedSheet& sheet, int row, int columns) {
+  std::vector<std::string> texts;
+  for (int column = A; column < columns; ++column) texts.push_back(sheet.text(column, row));
+  return texts;
+}
+
+}  // namespace shared
+
+template <class Format>
+class SharedExpectations : public ::testing::Test {
+ protected:
+  // The protocol of the fixture with both lists, a label, a histogram and a
+  // graph: page 1 the setup, page 2 (from row 61) the excursions, page 3
+  // (from row 121) the histogram.
+  const PrintedSheet& sheet() {
+    if (!sheet_) sheet_ = Format::write("oo-protocol-export.txt");
+    return *sheet_;
+  }
+  void SetUp() override {
+    const std::string reason = Format::unavailable();
+    if (reason.empty()) return;
+    if (korvald::testing::underCi()) FAIL() << reason;
+    GTEST_SKIP() << reason;
+  }
+
+ private:
+  std::unique_ptr<PrintedSheet> sheet_;
+};
+
+TYPED_TEST_SUITE_P(SharedExpectations);
+
+TYPED_TEST_P(SharedExpectations, PageOneEchoesTheDeviceAndTheOptions) {
+  using namespace shared;
+  const PrintedSheet& sheet = this->sheet();
+  const std::vector<std::string> texts = columnTexts(sheet, A, 3, 60);
+  ASSERT_GE(texts.size(), 5u);
+  EXPECT_EQ(texts[0], "Установочные параметры устройства КАЛИНОР");
+  EXPECT_EQ(texts[2], "Ярлык");
+  EXPECT_EQ(texts[3], "Рейс 17 Тверь - Клин");
+  EXPECT_EQ(texts[4], "Паллета 1 из 1");
+  // The status block without the next block's heading, then the settings.
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Выходы за пределы:"), texts.end());
+  const auto settings = std::find(texts.begin(), texts.end(), "Установочные параметры протокола");
+  ASSERT_NE(settings, texts.end());
+  EXPECT_EQ(std::vector<std::string>(settings, texts.end()),
+            (std::vector<std::string>{
+                "Установочные параметры протокола",
+                "Выход за температурные границы",
+                "Верхняя",
+                "Выходы за границы, менее чем на 1 мин. не показаны",
+                "Гистограмма температур",
+                "Пропуская карманы, заполненные меньше чем 1 мин.",
+                "Тип диаграммы: гистограмма",
+                "Значения диаграммы: \"Время, сут:ч:м\"",
+                "Диапазон температур от -40°C до 85°C",
+                "График температуры",
+                "Шаг: 1 отсч.",
+                "Интервал с 01.12.2026 08:00 по 01.12.2026 12:50",
+            }));
+  const int lists = rowOf(sheet, "Верхняя", 3, 60);
+  ASSERT_GT(lists, 0);
+  EXPECT_EQ(sheet.text(B, lists), "Нижняя");
+}
+
+TYPED_TEST_P(SharedExpectations, ExcursionPageHasTotalsAndBothIntervalTables) {
+  using namespace shared;
+  const PrintedSheet& sheet = this->sheet();
+  EXPECT_EQ(sheet.text(F, 61).rfind("Страница 2 из ", 0), 0u);
+  const std::vector<std::string> texts = columnTexts(sheet, A, 62, 120);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Выход за температурные границы",
+                       "Общее время нахождения вне заданных границ",
+                       "Граница (°C)",
+                       "Верхн. 8",
+                       "Нижн. 2",
+                       "Интервалы нахождения за верхней температурной границей 8 °C",
+                       "Дата, Время с ... по ...",
+                       "01.12.26 08:30",
+                       "01.12.26 11:00",
+                       "Интервалы нахождения за нижней температурной границей 2 °C",
+                       "Дата, Время с ... по ...",
+                       "01.12.26 10:00",
+                   }));
+  const int titles = rowOf(sheet, "Граница (°C)", 62, 120);
+  ASSERT_GT(titles, 0);
+  EXPECT_EQ(rowTexts(sheet, titles, 4),
+            (std::vector<std::string>{"Граница (°C)", "Время (в мин.)", "Время (в час.)",
+                                      "Время (в сут.)"}));
+  const int upper = rowOf(sheet, "01.12.26 08:30", 62, 120);
+  ASSERT_GT(upper, 0);
+  EXPECT_EQ(rowTexts(sheet, upper, 3),
+            (std::vector<std::string>{"01.12.26 08:30", "01.12.26 09:10", "00 сут. 00ч. 40 мин"}));
+  EXPECT_EQ(sheet.text(C, upper - 1), "Время превышения. мин.");
+}
+
+TYPED_TEST_P(SharedExpectations, HistogramPageListsTheShownBins) {
+  using namespace shared;
+  const PrintedSheet& sheet = this->sheet();
+  const std::vector<std::string> texts = columnTexts(sheet, A, 122, 150);
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
+            (std::vector<std::string>{"Гистограмма температур", "Диапазон от -40°C до 85°C.",
+                                      "Пропуская карманы, заполненные меньше чем 1 мин.",
+                                      "Карман температур, °C"}));
+  const int headings = rowOf(sheet, "Карман температур, °C", 122, 180);
+  ASSERT_GT(headings, 0);
+  EXPECT_EQ(sheet.text(C, headings), "Время, сут:ч:м");
+  // The empty bin is left out. (The time is a typed duration in a workbook,
+  // a text in a spreadsheet: each generator's own tests read it.)
+  EXPECT_EQ(rowTexts(sheet, headings + 1, 2), (std::vector<std::string>{"2", "4"}));
+}
+
+REGISTER_TYPED_TEST_SUITE_P(SharedExpectations, PageOneEchoesTheDeviceAndTheOptions,
+                            ExcursionPageHasTotalsAndBothIntervalTables,
+                            HistogramPageListsTheShownBins);
+
+}  // namespace korvald::protocol::testing
