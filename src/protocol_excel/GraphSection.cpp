@@ -224,8 +224,7 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
   writer.writeDataCell(B, headingRow, kReadingsLineName, kBoldBoxed);
   if (columns.mkt) writer.writeDataCell(C, headingRow, kMktLineName, kBoldBoxed);
   for (size_t k = 0; k < columns.limits.size(); ++k) {
-    writer.writeDataCell(columns.limitIndex(k), headingRow,
-                         columns.limits[k].name, kBoldBoxed);
+    writer.writeDataCell(columns.limitIndex(k), headingRow, columns.limits[k].name, kBoldBoxed);
   }
   const int firstRow = headingRow + 1;
 
@@ -249,8 +248,8 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
       hasMarker(look) ? excel::xlXYScatterLines : excel::xlXYScatterLinesNoMarkers;
   excel::Chart& chart = writer.placeChart(
       "Отчет 1", chartType,
-      rangeAddress(A, headingRow, columns.lastIndex(), firstRow + static_cast<int>(n) - 1),
-      anchor, 430, kChartRows, [&](excel::Chart& placed) {
+      rangeAddress(A, headingRow, columns.lastIndex(), firstRow + static_cast<int>(n) - 1), anchor,
+      430, kChartRows, [&](excel::Chart& placed) {
         if (look.gridLines == "true") {
           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMajorGridlines(true);
           placed.Axes(excel::xlCategory, excel::xlPrimary).HasMinorGridlines(true);

@@ -200,14 +200,16 @@ TEST_F(Lifetime, AReportLeavesNothingWhenItEndsOrIsEnded) {
     std::string generator = "openoffice";
     std::string pdf = "--no-pdf";  // the Excel generator's PDF copy needs an office too
   };
+  // One process and the office it starts: the workers of a larger --jobs
+  // are watched by the report's own tests.
   for (const Case& c : {Case{"normal exit", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT},
                         Case{"SIGHUP", SIGHUP},
                         Case{"SIGTERM, Excel with its PDF copy", SIGTERM, "excel", "--pdf"}}) {
     SCOPED_TRACE(c.what);
     TempFolder out;
     Korvald korvald(KORVALD_BINARY,
-                    {"report", kSample, kSample, kSample, "--generator", c.generator, c.pdf,
-                     "--out", out.path().string()},
+                    {"report", kSample, kSample, kSample, "--jobs", "1", "--generator", c.generator,
+                     c.pdf, "--out", out.path().string()},
                     {}, "report" + std::to_string(c.signal) + c.generator);
     ASSERT_TRUE(waitFor([&] { return korvald.officeAnswers(); }, 120s)) << korvald.errors();
     const std::vector<fs::path> runFolders{korvald.runFolder()};
@@ -233,8 +235,8 @@ TEST_F(Lifetime, AReportLeavesNothingWhenItEndsOrIsEnded) {
 TEST_F(Lifetime, AReportWhoseOfficeCrashesLeavesNothing) {
   TempFolder out;
   Korvald korvald(KORVALD_BINARY,
-                  {"report", kSample, kSample, "--generator", "openoffice", "--no-pdf", "--out",
-                   out.path().string()},
+                  {"report", kSample, kSample, "--jobs", "1", "--generator", "openoffice",
+                   "--no-pdf", "--out", out.path().string()},
                   {}, "crash");
   ASSERT_TRUE(waitFor([&] { return korvald.officeAnswers(); }, 120s)) << korvald.errors();
   std::vector<fs::path> runFolders{korvald.runFolder()};

@@ -93,7 +93,8 @@ TEST_F(GraphTest, BlocksOf35ThenPagesOf57RowsWithoutAModelRow) {
     }
     if (c.samples == 106 || c.samples == 162) {
       EXPECT_EQ(run.text("E241"), "№ 5C000000A1B2C321");
-      EXPECT_EQ(run.text("F241"), "Страница 5 из 5");
+      // With 162 the sign-off follows the fourth block on a page of its own.
+      EXPECT_EQ(run.text("F241"), c.samples == 106 ? "Страница 5 из 5" : "Страница 5 из 6");
       EXPECT_EQ(run.text("A242"), "Время");
       EXPECT_EQ(run.text("A243"), "02.12.26 01:30");
     }

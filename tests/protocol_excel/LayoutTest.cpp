@@ -40,7 +40,7 @@ TEST_F(LayoutTest, TitleBlockAndPageHeaders) {
   EXPECT_EQ(e1.fontName, "Arial Narrow");
   EXPECT_EQ(e1.fontSize, 8);
   EXPECT_EQ(e1.horizontal, "center");
-  EXPECT_EQ(run().text("F1"), "Страница 1 из 16");
+  EXPECT_EQ(run().text("F1"), "Страница 1 из 17");
   EXPECT_EQ(run().text("A2"), "Склад №2");
   EXPECT_EQ(seeCell(file, 1, "E2").fontSize, 10);
 
@@ -54,7 +54,7 @@ TEST_F(LayoutTest, TitleBlockAndPageHeaders) {
     const auto serial = seeCell(file, 1, "E" + r);
     EXPECT_EQ(serial.value, "№ 5C000000A1B2C321");
     EXPECT_EQ(serial.fontName, "Arial Narrow");
-    EXPECT_EQ(run().text("F" + r), "Страница " + std::to_string(i + 2) + " из 16");
+    EXPECT_EQ(run().text("F" + r), "Страница " + std::to_string(i + 2) + " из 17");
     const std::string model = run().text("E" + std::to_string(headers[i] + 1));
     // Full table pages: the headings of the block in E/F stand on the model's
     // row; the last table page is not full, and the sign-off's page has its model.

@@ -311,7 +311,7 @@ TEST_F(SectionsTest, WithoutSetupPageOneHoldsTheTitleAndTheConclusion) {
   run.write();
   EXPECT_EQ(run.sheet().count("//m:c[@r='A1' or @r='A2']/m:v"), 0);
   EXPECT_EQ(run.text("E1"), "№5C000000A1B2C321");
-  EXPECT_EQ(run.text("F1"), "Страница 1 из 16");
+  EXPECT_EQ(run.text("F1"), "Страница 1 из 17");
   EXPECT_EQ(run.text("E2"), "DS1921G-F5");
   EXPECT_EQ(run.text("A4"), "Заключение");
   EXPECT_EQ(run.sheet().count("//m:row[@r>2 and @r<61]/m:c/m:v"), 6);

@@ -95,7 +95,7 @@ TEST_F(ProtocolLayout, TitleBlockAndPageHeadersPrintSerialPageAndModel) {
   for (const auto& [row, page] : {std::pair{0, 1}, {60, 2}, {120, 3}, {180, 4}}) {
     const std::string where = "row " + std::to_string(row);
     EXPECT_EQ(text(E, row), "№2A0000001234AB21") << where;
-    EXPECT_EQ(text(F, row), "Страница " + std::to_string(page) + " из 4") << where;
+    EXPECT_EQ(text(F, row), "Страница " + std::to_string(page) + " из 5") << where;
     EXPECT_EQ(text(F, row + 1), "DS1921G-F5") << where;
     expectLook(at(E, row), {8, false, "Arial Narrow", true}, where);
     expectLook(at(F, row), {8, false, "Arial Narrow", true}, where);

@@ -44,7 +44,7 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
     if (row >= 3 && row <= 8) continue;
     EXPECT_EQ(ods.text(0, A, row), "") << "row " << row;
   }
-  EXPECT_EQ(ods.text(0, F, 60), "Страница 2 из 4");
+  EXPECT_EQ(ods.text(0, F, 60), "Страница 2 из 5");
   EXPECT_EQ(ods.text(0, A, 62), "Выход за температурные границы");
   EXPECT_EQ(ods.text(0, A, 63), "Выходы за границы, менее чем на 1 мин. не показаны");
   EXPECT_EQ(ods.text(0, A, 65), "Нижняя граница -  2 °C");

@@ -90,7 +90,7 @@ TEST(ProtocolPaging, GraphTableOfExactly105SamplesFillsThreeBlocksOfItsFirstPage
   EXPECT_EQ(ods.text(0, C, 204), "01.12.26 11:40") << "sample 71 (every second of 210)";
   EXPECT_EQ(ods.text(0, E, 238), "02.12.26 10:40") << "sample 209";
   // The sign-off does not fit under the table: it has the next page.
-  EXPECT_EQ(ods.text(0, F, 240), "Страница 5");
+  EXPECT_EQ(ods.text(0, F, 240), "Страница 5 из 5");
   EXPECT_EQ(ods.text(0, A, 243), "Протокол составил: ____________ (ФИО, подпись, дата)");
   EXPECT_EQ(ods.lastFilledRow(0), 249);
   const auto charts = ods.charts(0);
@@ -134,12 +134,12 @@ TEST(ProtocolPaging, SettingsLongerThanTheFirstPageAreNotWrittenOver) {
   EXPECT_EQ(ods.text(0, A, 60), "Строка ярлыка 45") << "the label keeps its rows";
   EXPECT_EQ(ods.text(0, E, 60), "");
   // Page 1 runs on over a second sheet of paper, which has no header.
-  EXPECT_EQ(ods.text(0, F, 120), "Страница 3 из 5");
+  EXPECT_EQ(ods.text(0, F, 120), "Страница 3 из 6");
   EXPECT_EQ(ods.text(0, A, 122), "Выход за температурные границы");
-  EXPECT_EQ(ods.text(0, F, 180), "Страница 4 из 5") << "the histogram one page further";
+  EXPECT_EQ(ods.text(0, F, 180), "Страница 4 из 6") << "the histogram one page further";
   const int pages = pdfPageCount(*run.files.pdf);
   if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
-  EXPECT_EQ(pages, 5);
+  EXPECT_EQ(pages, 6);
 }
 
 }  // namespace

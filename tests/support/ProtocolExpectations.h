@@ -92,9 +92,12 @@ TYPED_TEST_P(SharedExpectations, PageOneEchoesTheDeviceAndTheOptions) {
   const std::vector<std::string> texts = columnTexts(sheet, A, 3, 60);
   ASSERT_GE(texts.size(), 5u);
   EXPECT_EQ(texts[0], "Установочные параметры устройства КАЛИНОР");
-  EXPECT_EQ(texts[2], "Ярлык");
-  EXPECT_EQ(texts[3], "Рейс 17 Тверь - Клин");
-  EXPECT_EQ(texts[4], "Паллета 1 из 1");
+  // The conclusion stands between the device lines and the label.
+  const auto label = std::find(texts.begin(), texts.end(), "Ярлык");
+  ASSERT_GE(texts.end() - label, 3);
+  EXPECT_NE(std::find(texts.begin(), label, "Заключение"), label);
+  EXPECT_EQ(label[1], "Рейс 17 Тверь - Клин");
+  EXPECT_EQ(label[2], "Паллета 1 из 1");
   // The status block without the next block's heading, then the settings.
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Выходы за пределы:"), texts.end());
   const auto settings = std::find(texts.begin(), texts.end(), "Установочные параметры протокола");

@@ -1,7 +1,7 @@
 #include "shell/cli/ReportJson.h"
 
-#include "protocol/GeneratorRegistry.h"
 #include "protocol/Conclusion.h"
+#include "protocol/GeneratorRegistry.h"
 #include "report/ReportError.h"
 #include "text/NumberText.h"
 
