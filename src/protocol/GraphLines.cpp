@@ -2,21 +2,10 @@
 
 #include "protocol/ProtocolContent.h"
 #include "report/SeriesBuilder.h"
+#include "report/ShipmentSummary.h"
 #include "text/NumberText.h"
 
 namespace korvald::protocol {
-namespace {
-
-std::optional<double> boundValue(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  try {
-    return text::readNumberText(text);
-  } catch (const text::ConversionError&) {
-    return std::nullopt;
-  }
-}
-
-}  // namespace
 
 std::string limitLineName(BoundKind kind, const std::string& boundText) {
   return (kind == BoundKind::Upper ? "Верхн. " : "Нижн. ") + printedNumberText(boundText) + " °C";
@@ -27,7 +16,7 @@ std::vector<LimitLine> limitLines(const LoggerExport& loaded, const ValueAxisRan
   const std::pair<BoundKind, const std::string*> bounds[] = {
       {BoundKind::Upper, &loaded.upperBoundText}, {BoundKind::Lower, &loaded.lowerBoundText}};
   for (const auto& [kind, text] : bounds) {
-    const std::optional<double> value = boundValue(*text);
+    const std::optional<double> value = report::boundValue(*text);
     if (!value) continue;
     if (axis && (*value < axis->first || *value > axis->second)) continue;
     lines.push_back({kind, *value, limitLineName(kind, *text)});

@@ -12,15 +12,6 @@
 namespace korvald::report {
 namespace {
 
-std::optional<double> boundValue(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  try {
-    return text::readNumberText(text);
-  } catch (const text::ConversionError&) {
-    return std::nullopt;
-  }
-}
-
 // The status block names the logging interval ("Интервал регистрации: 10
 // мин."); an export without that line gives the step between its first two
 // samples instead.
@@ -109,6 +100,15 @@ void settleVerdict(SummaryFigures& figures) {
 }
 
 }  // namespace
+
+std::optional<double> boundValue(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  try {
+    return text::readNumberText(text);
+  } catch (const text::ConversionError&) {
+    return std::nullopt;
+  }
+}
 
 SummaryFigures summaryFigures(const SummarySource& source, const ReportOptions& options,
                               const GraphForm& form) {

@@ -20,6 +20,10 @@ struct SummarySource {
   const std::string& lowerBoundText;
 };
 
+// A bound as a number; none when the export gives no bound or one that is
+// no number.
+std::optional<double> boundValue(const std::string& text);
+
 struct SummaryFigures {
   // Times are "yyyy-mm-dd hh:mm"; temperatures corrected (a·t + b), °C.
   // Figures over the samples are absent when the window holds none.

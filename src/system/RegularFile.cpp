@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "system/Descriptor.h"
+
 namespace korvald::system {
 
 namespace {
@@ -17,20 +19,6 @@ FileKind kindOf(mode_t mode) {
   if (S_ISCHR(mode) || S_ISBLK(mode)) return FileKind::device;
   return FileKind::other;
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
