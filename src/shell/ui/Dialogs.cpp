@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "options/ProgramFolders.h"
+#include "shell/ui/FileListDates.h"
 
 namespace korvald::ui {
 
@@ -23,6 +24,13 @@ std::optional<std::filesystem::path> askTemplate(QWidget* parent, bool saving) {
   const auto chosen = firstChosen(dialog);
   if (!chosen) return std::nullopt;
   return std::filesystem::path(chosen->toStdString());
+}
+
+// Qt's own dialog (the same on every desktop, and one the program can
+// reach into), its file list dated in Russian.
+void useOwnDialog(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new FileListDates(&dialog));
 }
 
 // Room for the file list's columns and for the places on the left
@@ -57,7 +65,7 @@ void placeOverParent(QWidget& dialog) {
 }
 
 void setUpExportOpenDialog(QFileDialog& dialog, const QString& initial) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  useOwnDialog(dialog);
   dialog.setWindowTitle(QStringLiteral("Загрузить данные из файла"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -75,7 +83,7 @@ void setUpExportOpenDialog(QFileDialog& dialog, const QString& initial) {
 }
 
 void setUpDirectoryDialog(QFileDialog& dialog, const QString& start) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  useOwnDialog(dialog);
   dialog.setWindowTitle(QStringLiteral("Выбор директории"));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -84,7 +92,7 @@ void setUpDirectoryDialog(QFileDialog& dialog, const QString& start) {
 }
 
 void setUpTemplateDialog(QFileDialog& dialog, bool saving) {
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  useOwnDialog(dialog);
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilters({QStringLiteral("Korvald (*.ini)")});

@@ -1,8 +1,14 @@
 // Qt's own file dialogs, driven as a user would: the dialog is found once it
 // is up, a name is typed into it and it is accepted.
+#include <QAbstractProxyModel>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLocale>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -121,6 +127,52 @@ TEST(RussianDialogs, QtsOwnTextsAreRussianAndTheDialogsHaveRoom) {
     delete translator;
   }
   QLocale::setDefault(before);
+}
+
+// The list's dates read in Russian whatever the machine's locale, in every
+// file dialog of the window; the other columns stay Qt's.
+TEST(RussianDialogs, TheFileListDatesItsFilesInRussian) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const auto make = [&](const QString& name) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(file.setFileTime(QDateTime(QDate(2024, 12, 3), QTime(14, 5)),
+                                 QFileDevice::FileModificationTime));
+    return path;
+  };
+  const QString anExport = make(QStringLiteral("export.txt"));
+  const QString aTemplate = make(QStringLiteral("Шаблон.ini"));
+
+  const std::vector<std::pair<QString, std::function<void(QFileDialog&)>>> dialogs = {
+      {anExport, [&](QFileDialog& dialog) { setUpExportOpenDialog(dialog, folder.path()); }},
+      {aTemplate,
+       [&](QFileDialog& dialog) {
+         setUpTemplateDialog(dialog, false);
+         dialog.setDirectory(folder.path());
+       }},
+  };
+  for (const auto& [path, setUp] : dialogs) {
+    QFileDialog dialog;
+    setUp(dialog);
+    auto* list = dialog.proxyModel();
+    ASSERT_NE(list, nullptr);
+    auto* files = qobject_cast<QFileSystemModel*>(list->sourceModel());
+    ASSERT_NE(files, nullptr);
+    QModelIndex name;
+    QString shown;
+    QElapsedTimer waited;
+    waited.start();
+    // The list learns a file's details in the background.
+    while (shown.isEmpty() && waited.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      name = list->mapFromSource(files->index(path));
+      shown = list->data(name.siblingAtColumn(3)).toString();
+    }
+    EXPECT_EQ(shown, QStringLiteral("03.12.2024 14:05")) << path.toStdString();
+    EXPECT_EQ(list->data(name).toString(), QFileInfo(path).fileName());
+  }
 }
 
 }  // namespace
