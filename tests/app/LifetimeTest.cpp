@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -244,6 +246,88 @@ TEST_F(Lifetime, AReportWhoseOfficeCrashesLeavesNothing) {
   // The next export starts an office of its own; korvald ends it too.
   ASSERT_TRUE(korvald.waitForEnd(120s)) << "korvald did not end";
   expectNothingLeft(korvald, runFolders);
+}
+
+// The names made directly in one folder while it is watched.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const fs::path& folder)
+      : descriptor_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(::inotify_add_watch(descriptor_, folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+  }
+  ~FolderWatch() { ::close(descriptor_); }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  // Takes in what was made since the last call.
+  void collect() {
+    alignas(inotify_event) char buffer[1 << 16];
+    ssize_t got = 0;
+    while ((got = ::read(descriptor_, buffer, sizeof buffer)) > 0) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        EXPECT_FALSE(event->mask & IN_Q_OVERFLOW) << "events were lost";
+        if (event->len) made_.insert(event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+  }
+  const std::set<std::string>& made() const { return made_; }
+
+ private:
+  int descriptor_;
+  std::set<std::string> made_;
+};
+
+// The office saves, locks and writes its temporary files in the writer's
+// private folder only: the protocol folder sees none of them, during a run or
+// when the report is killed at any moment of one, and the next run removes
+// what a killed writer left there.
+TEST_F(Lifetime, TheOfficesOwnFilesNeverReachTheProtocolFolder) {
+  TempFolder out;
+  FolderWatch watch(out.path());
+  const std::vector<std::string> arguments{
+      "report",      kSample,      kSample, "--jobs", "1",
+      "--generator", "openoffice", "--pdf", "--out",  out.path().string()};
+  bool leftHidden = false;
+  // From the office's answer on, the moments cover both exports and their PDFs.
+  for (const auto moment : {0ms, 400ms, 900ms, 1600ms, 2600ms, 4000ms}) {
+    SCOPED_TRACE("killed " + std::to_string(moment.count()) + " ms after the office answered");
+    Korvald korvald(KORVALD_BINARY, arguments, {}, "kill" + std::to_string(moment.count()));
+    ASSERT_TRUE(waitFor([&] { return korvald.officeAnswers(); }, 120s)) << korvald.errors();
+    const std::vector<fs::path> runFolders{korvald.runFolder()};
+    std::this_thread::sleep_for(moment);
+    ::kill(korvald.pid(), SIGKILL);
+    ASSERT_TRUE(korvald.waitForEnd(10s));
+    expectNothingLeft(korvald, runFolders);
+    watch.collect();
+    for (const auto& entry : fs::directory_iterator(out.path()))
+      if (entry.path().filename().string().front() == '.') leftHidden = true;
+  }
+  EXPECT_TRUE(leftHidden) << "no kill came while a protocol was being written";
+
+  Korvald last(KORVALD_BINARY, arguments, {}, "last");
+  int status = 0;
+  ASSERT_TRUE(last.waitForEnd(120s, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << last.errors();
+  watch.collect();
+
+  // Made in the folder: writers' claims, their private folders and finished
+  // protocols.
+  for (const std::string& name : watch.made()) {
+    const bool privateFolder =
+        name.starts_with(".korvald-") && (name.ends_with(".part") || name.ends_with(".lock"));
+    const bool protocol = name.front() != '.' && (name.ends_with(".ods") || name.ends_with(".pdf"));
+    EXPECT_TRUE(privateFolder || protocol) << "made in the protocol folder: " << name;
+  }
+  // Left: the finished protocols only, whole.
+  std::size_t protocols = 0;
+  for (const auto& entry : fs::directory_iterator(out.path())) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << "left: " << entry.path();
+    EXPECT_GT(fs::file_size(entry.path()), 0u) << entry.path();
+    ++protocols;
+  }
+  EXPECT_GE(protocols, 4u);  // the last run's two protocols and their PDF copies
 }
 
 // An X server of its own, on a display it picks itself.
