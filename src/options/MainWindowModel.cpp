@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "export/ExportReader.h"
+#include "options/WindowNumbers.h"
 
 namespace korvald::options {
 
@@ -192,13 +193,13 @@ void MainWindowModel::fillFrom(LoggerExport loaded) {
   loaded_.sourcePath = fileName;
 
   if (loaded_.hasCoefficients) {
-    setText(coefA, loaded_.coefficientA);
-    setText(coefB, loaded_.coefficientB);
+    setText(coefA, coefficientText(loaded_.coefficientA));
+    setText(coefB, coefficientText(loaded_.coefficientB));
   }
   if (loaded_.hasUpperBound)
-    setCaption(excursionsUpper, "Верхняя " + loaded_.upperBoundText + " °C");
+    setCaption(excursionsUpper, "Верхняя " + boundText(loaded_.upperBoundText) + " °C");
   if (loaded_.hasLowerBound)
-    setCaption(excursionsLower, "Нижняя " + loaded_.lowerBoundText + " °C");
+    setCaption(excursionsLower, "Нижняя " + boundText(loaded_.lowerBoundText) + " °C");
 
   const auto& dates = loaded_.sampleDates;
   setItems(windowStartDate, dates);

@@ -5,6 +5,7 @@
 
 #include "OptionsFixtures.h"
 #include "options/MainWindowModel.h"
+#include "options/WindowNumbers.h"
 #include "text/Cp1251.h"
 
 namespace korvald::options {
@@ -184,6 +185,30 @@ TEST(MainWindowModel, RangeChoiceWithoutAnExportLeavesTheBoxesEmpty) {
   window.select(rangePartial);
   EXPECT_EQ(window.control(rangeFrom).text, "");
   EXPECT_EQ(window.control(rangeTo).text, "");
+}
+
+// Exports write "1", "1,0" or "15.0" for alike values; the window shows
+// them in one form, and what is no plain number as written.
+TEST(MainWindowModel, NumbersTakenFromAnExportShowInOneForm) {
+  struct Case {
+    const char* written;
+    const char* coefficient;
+    const char* bound;
+  };
+  for (const Case& c :
+       {Case{"1", "1,0", "1"}, Case{"0", "0,0", "0"}, Case{"1,0", "1,0", "1,0"},
+        Case{"15.0", "15,0", "15,0"}, Case{"-0.25", "-0,25", "-0,25"}, Case{"+2", "+2,0", "+2"},
+        Case{"1e3", "1e3", "1e3"}, Case{"", "", ""}, Case{"1,2,3", "1,2,3", "1,2,3"}}) {
+    EXPECT_EQ(coefficientText(c.written), c.coefficient) << c.written;
+    EXPECT_EQ(boundText(c.written), c.bound) << c.written;
+  }
+
+  MainWindowModel window;
+  window.PuskFile(std::filesystem::path(KORVALD_TEST_DATA) / "golden-slash-dates.txt");
+  EXPECT_EQ(window.control(coefA).text, "1,0");  // written "1"
+  EXPECT_EQ(window.control(coefB).text, "0,1");
+  EXPECT_EQ(window.control(excursionsUpper).caption, "Верхняя 25 °C");
+  EXPECT_EQ(window.control(excursionsLower).caption, "Нижняя -5 °C");
 }
 
 TEST(MainWindowModel, LoadingFillsTheWindowFromTheExport) {
