@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "WorkbookPlan.h"
 #include "export/ExportReader.h"
 #include "protocol/ProtocolContent.h"
 #include "protocol_excel/ExcelHost.h"
 #include "support/BestTime.h"
 #include "support/WholeWindowOptions.h"
+#include "support/WorkbookPlan.h"
 
 namespace {
 
@@ -92,28 +92,6 @@ void straight(const LoggerExport& loaded, const ReportOptions& o, const bench::W
   bench::writeStraight(plan, path);
 }
 
-// Every part of the two files alike, but for the moments they were written.
-std::vector<std::string> partsThatDiffer(const fs::path& a, const fs::path& b) {
-  auto timeless = [](std::string xml) {
-    for (const char* tag : {"dcterms:created", "dcterms:modified"}) {
-      const size_t from = xml.find(std::string("<") + tag);
-      const size_t to = xml.find(std::string("</") + tag + ">");
-      if (from != std::string::npos && to != std::string::npos) xml.erase(from, to - from);
-    }
-    return xml;
-  };
-  const auto first = bench::xlsxParts(a);
-  const auto second = bench::xlsxParts(b);
-  std::vector<std::string> differ;
-  for (const auto& [name, text] : first) {
-    const auto other = second.find(name);
-    if (other == second.end() || timeless(other->second) != timeless(text)) differ.push_back(name);
-  }
-  for (const auto& [name, text] : second)
-    if (!first.count(name)) differ.push_back(name);
-  return differ;
-}
-
 }  // namespace
 
 int main() {
@@ -128,7 +106,7 @@ int main() {
   const bench::WorkbookPlan plan = bench::readWorkbookPlan(protocolFile);
   const fs::path straightFile = dir / "straight.xlsx";
   straight(loaded, options, plan, straightFile);
-  const std::vector<std::string> differ = partsThatDiffer(protocolFile, straightFile);
+  const std::vector<std::string> differ = bench::partsThatDiffer(protocolFile, straightFile);
   if (!differ.empty()) {
     std::printf("the floor does not write the protocol's file; parts that differ:");
     for (const auto& name : differ) std::printf(" %s", name.c_str());

@@ -50,6 +50,8 @@ struct PlannedSeries {
   bool dashed = false;
   std::optional<lxw_color_t> fillColor;
   bool noMarker = false;
+  // How far a pie's slices stand off, which the writer cannot say.
+  std::optional<std::string> explosion;
 };
 
 struct PlannedAxis {
@@ -64,6 +66,9 @@ struct PlannedAxis {
 
 struct PlannedChart {
   uint8_t type = LXW_CHART_COLUMN;
+  // A pie drawn in three dimensions, which the writer cannot draw: the
+  // view as the file holds it.
+  std::optional<std::string> view3D;
   std::optional<std::string> title;  // empty: no title
   std::vector<PlannedSeries> series;
   PlannedAxis x, y;
@@ -103,14 +108,20 @@ struct WorkbookPlan {
 // The parts of an .xlsx, by name, as text.
 std::map<std::string, std::string> xlsxParts(const std::filesystem::path& path);
 
+// The parts in which two workbooks differ, but for the moments they were
+// written.
+std::vector<std::string> partsThatDiffer(const std::filesystem::path& a,
+                                         const std::filesystem::path& b);
+
 // The plan of a workbook written by the protocol generator (the features
 // it uses: text, number and blank cells, fonts, alignment, borders, number
 // formats, merges, row heights, column widths, page setup and breaks, the
-// print area, column and scatter charts, document properties).
+// print area, column, scatter and pie charts, document properties).
 WorkbookPlan readWorkbookPlan(const std::filesystem::path& path);
 
-// Writes the plan with libxlsxwriter, then puts the document's language into
-// its core properties, which libxlsxwriter cannot write.
+// Writes the plan with libxlsxwriter, then edits in, with one more pass over
+// the package, what libxlsxwriter cannot write: the document's language in
+// its core properties, three-dimensional and exploded pies.
 void writeStraight(const WorkbookPlan& plan, const std::filesystem::path& path);
 
 }  // namespace korvald::bench

@@ -2,11 +2,13 @@
 // under the protocol generator's own writing.
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
-#include "WorkbookPlan.h"
+#include "support/WorkbookPlan.h"
 
 namespace korvald::bench {
 namespace {
@@ -69,8 +71,10 @@ lxw_chart* makeChart(lxw_workbook* book, const PlannedChart& plan) {
     chart_title_set_name(chart, plan.title->c_str());
   else
     chart_title_off(chart);
-  applyAxis(chart->x_axis, plan.x);
-  applyAxis(chart->y_axis, plan.y);
+  if (plan.type != LXW_CHART_PIE) {
+    applyAxis(chart->x_axis, plan.x);
+    applyAxis(chart->y_axis, plan.y);
+  }
   if (plan.legend != LXW_CHART_LEGEND_RIGHT) chart_legend_set_position(chart, plan.legend);
   if (plan.blanks != LXW_CHART_BLANKS_AS_GAP) chart_show_blanks_as(chart, plan.blanks);
   if (plan.plotLineColor) {
@@ -144,25 +148,50 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
-// The language goes into the saved core properties: one part replaced in
-// the finished package.
-void addLanguage(const std::filesystem::path& path, const std::string& language) {
+// A pie in three dimensions, its slices stood off, as the file holds them.
+std::string finishedPie(std::string xml, const PlannedChart& plan) {
+  if (plan.view3D) {
+    for (const char* tag : {"<c:pieChart>", "</c:pieChart>"}) {
+      const size_t at = xml.find(tag);
+      xml.replace(at, std::strlen(tag), tag[1] == '/' ? "</c:pie3DChart>" : "<c:pie3DChart>");
+    }
+    const size_t angle = xml.find("<c:firstSliceAng ");
+    if (angle != std::string::npos) xml.erase(angle, xml.find("/>", angle) + 2 - angle);
+    xml.insert(xml.find("<c:plotArea>"), *plan.view3D);
+  }
+  size_t at = 0;
+  for (const PlannedSeries& series : plan.series) {
+    at = xml.find("<c:ser>", at) + 1;
+    if (!series.explosion) continue;
+    size_t before = xml.find("</c:ser>", at);
+    for (const char* follower : {"<c:dPt>", "<c:dLbls>", "<c:cat>", "<c:val>"})
+      before = std::min(before, xml.find(follower, at));
+    xml.insert(before, "<c:explosion val=\"" + *series.explosion + "\"/>");
+  }
+  // An edited part ends its document with a line end, as an XML writer does.
+  return xml + "\n";
+}
+
+using PartEdits = std::vector<std::pair<std::string, std::function<std::string(std::string)>>>;
+
+// Replaces parts of the finished package with their edited text.
+void editParts(const std::filesystem::path& path, const PartEdits& edits) {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), 0, &error);
   if (!archive) throw std::runtime_error("cannot reopen " + path.string());
-  const char* name = "docProps/core.xml";
-  zip_stat_t stat;
-  zip_stat(archive, name, 0, &stat);
-  std::string core(stat.size, '\0');
-  zip_file_t* file = zip_fopen_index(archive, stat.index, 0);
-  zip_fread(file, core.data(), stat.size);
-  zip_fclose(file);
-  core.insert(core.rfind("</cp:coreProperties>"),
-              "<dc:language>" + escaped(language) + "</dc:language>");
-  void* buffer = std::malloc(core.size());
-  std::memcpy(buffer, core.data(), core.size());
-  zip_file_replace(archive, stat.index, zip_source_buffer(archive, buffer, core.size(), 1),
-                   ZIP_FL_ENC_UTF_8);
+  for (const auto& [name, edit] : edits) {
+    zip_stat_t stat;
+    zip_stat(archive, name.c_str(), 0, &stat);
+    std::string text(stat.size, '\0');
+    zip_file_t* file = zip_fopen_index(archive, stat.index, 0);
+    zip_fread(file, text.data(), stat.size);
+    zip_fclose(file);
+    text = edit(std::move(text));
+    void* buffer = std::malloc(text.size());
+    std::memcpy(buffer, text.data(), text.size());
+    zip_file_replace(archive, stat.index, zip_source_buffer(archive, buffer, text.size(), 1),
+                     ZIP_FL_ENC_UTF_8);
+  }
   if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + path.string());
 }
 
@@ -187,8 +216,27 @@ void writeStraight(const WorkbookPlan& plan, const std::filesystem::path& path) 
   for (const PlannedSheet& sheet : plan.sheets) writeSheet(book, sheet, formats);
   if (workbook_close(book) != LXW_NO_ERROR)
     throw std::runtime_error("cannot write " + path.string());
-  if (const auto it = plan.core.find("dc:language"); it != plan.core.end())
-    addLanguage(path, it->second);
+
+  PartEdits edits;
+  int chartNumber = 0;
+  for (const PlannedSheet& sheet : plan.sheets) {
+    for (const PlannedChart& chart : sheet.charts) {
+      ++chartNumber;
+      const bool exploded = std::any_of(chart.series.begin(), chart.series.end(),
+                                        [](const auto& series) { return series.explosion; });
+      if (!chart.view3D && !exploded) continue;
+      edits.emplace_back("xl/charts/chart" + std::to_string(chartNumber) + ".xml",
+                         [&chart](std::string xml) { return finishedPie(std::move(xml), chart); });
+    }
+  }
+  if (const auto it = plan.core.find("dc:language"); it != plan.core.end()) {
+    edits.emplace_back("docProps/core.xml", [&](std::string core) {
+      core.insert(core.rfind("</cp:coreProperties>"),
+                  "<dc:language>" + escaped(it->second) + "</dc:language>");
+      return core;
+    });
+  }
+  if (!edits.empty()) editParts(path, edits);
 }
 
 }  // namespace korvald::bench

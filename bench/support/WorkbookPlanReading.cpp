@@ -12,7 +12,7 @@
 #include <tuple>
 #include <utility>
 
-#include "WorkbookPlan.h"
+#include "support/WorkbookPlan.h"
 
 namespace korvald::bench {
 namespace {
@@ -235,6 +235,8 @@ PlannedSeries readSeries(Part xml) {
       series.fillColor = colorIn(*look);
     }
   }
+  if (const auto explosion = element(xml, "c:explosion"))
+    series.explosion = attribute(*explosion, "val");
   if (const auto marker = element(xml, "c:symbol"))
     series.noMarker = attribute(*marker, "val") == "none";
   return series;
@@ -244,8 +246,16 @@ PlannedChart readChart(Part xml) {
   PlannedChart chart;
   const Part body = *element(xml, "c:chart");
   const Part plot = *element(body, "c:plotArea");
-  if (element(plot, "c:scatterChart")) {
-    chart.type = LXW_CHART_SCATTER_STRAIGHT;
+  const bool pie = element(plot, "c:pieChart") || element(plot, "c:pie3DChart");
+  if (const auto scatter = element(plot, "c:scatterChart")) {
+    const bool smooth = attribute(*element(*scatter, "c:scatterStyle"), "val") == "smoothMarker";
+    const bool markers = scatter->find("<c:symbol val=\"none\"/>") == Part::npos;
+    chart.type =
+        smooth ? (markers ? LXW_CHART_SCATTER_SMOOTH_WITH_MARKERS : LXW_CHART_SCATTER_SMOOTH)
+               : (markers ? LXW_CHART_SCATTER_STRAIGHT_WITH_MARKERS : LXW_CHART_SCATTER_STRAIGHT);
+  } else if (pie) {
+    chart.type = LXW_CHART_PIE;
+    if (element(plot, "c:pie3DChart")) chart.view3D = std::string(*element(body, "c:view3D"));
   } else if (!element(plot, "c:barChart")) {
     throw std::runtime_error("a chart type the plan does not know");
   }
@@ -255,12 +265,14 @@ PlannedChart readChart(Part xml) {
   for (Part series : elements(plot, "c:ser")) chart.series.push_back(readSeries(series));
   std::vector<Part> axes = elements(plot, "c:catAx");
   for (Part axis : elements(plot, "c:valAx")) axes.push_back(axis);
-  chart.x = readAxis(axes.at(0));
-  chart.y = readAxis(axes.at(1));
-  // An axis' element says where it crosses the other axis, which the writer
-  // takes from that other axis.
-  std::swap(chart.x.crossesAtMinimum, chart.y.crossesAtMinimum);
-  const Part afterAxes = plot.substr(plot.rfind("Ax>") + 3);
+  if (!pie) {
+    chart.x = readAxis(axes.at(0));
+    chart.y = readAxis(axes.at(1));
+    // An axis' element says where it crosses the other axis, which the
+    // writer takes from that other axis.
+    std::swap(chart.x.crossesAtMinimum, chart.y.crossesAtMinimum);
+  }
+  const Part afterAxes = pie ? Part{} : plot.substr(plot.rfind("Ax>") + 3);
   if (const auto look = element(afterAxes, "c:spPr")) {
     const Part line = *element(*look, "a:ln");
     chart.plotLineColor = colorIn(line);
@@ -404,6 +416,28 @@ std::map<std::string, std::string> xlsxParts(const std::filesystem::path& path) 
     parts[stat.name] = std::move(text);
   }
   return parts;
+}
+
+std::vector<std::string> partsThatDiffer(const std::filesystem::path& a,
+                                         const std::filesystem::path& b) {
+  auto timeless = [](std::string xml) {
+    for (const char* tag : {"dcterms:created", "dcterms:modified"}) {
+      const size_t from = xml.find(std::string("<") + tag);
+      const size_t to = xml.find(std::string("</") + tag + ">");
+      if (from != std::string::npos && to != std::string::npos) xml.erase(from, to - from);
+    }
+    return xml;
+  };
+  const auto first = xlsxParts(a);
+  const auto second = xlsxParts(b);
+  std::vector<std::string> differ;
+  for (const auto& [name, text] : first) {
+    const auto other = second.find(name);
+    if (other == second.end() || timeless(other->second) != timeless(text)) differ.push_back(name);
+  }
+  for (const auto& [name, text] : second)
+    if (!first.count(name)) differ.push_back(name);
+  return differ;
 }
 
 WorkbookPlan readWorkbookPlan(const std::filesystem::path& path) {
