@@ -3,7 +3,9 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSplitter>
+#include <QTreeView>
 #include <algorithm>
 
 #include "options/ProgramFolders.h"
@@ -44,6 +46,14 @@ void giveRoom(QFileDialog& dialog) {
     places->setMinimumWidth(side);
   if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
     splitter->setSizes({side, dialog.width() - side});
+  // Size, kind and date whole ("15.12.2026 05:42", not "15.12.2…6 05:42");
+  // the name takes the rest.
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* columns = list->header();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
 }
 
 }  // namespace

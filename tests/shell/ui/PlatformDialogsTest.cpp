@@ -6,11 +6,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 
 #include "UiFixture.h"
 #include "shell/ui/Dialogs.h"
@@ -129,15 +131,17 @@ TEST(RussianDialogs, QtsOwnTextsAreRussianAndTheDialogsHaveRoom) {
   QLocale::setDefault(before);
 }
 
-// The list's dates read in Russian whatever the machine's locale, in every
+// The list's dates and sizes read in Russian whatever the machine's locale, in every
 // file dialog of the window; the other columns stay Qt's.
-TEST(RussianDialogs, TheFileListDatesItsFilesInRussian) {
+TEST(RussianDialogs, TheFileListDatesAndSizesItsFilesInRussian) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const auto make = [&](const QString& name) {
     const QString path = folder.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1500, 'x'));
+    file.flush();
     EXPECT_TRUE(file.setFileTime(QDateTime(QDate(2024, 12, 3), QTime(14, 5)),
                                  QFileDevice::FileModificationTime));
     return path;
@@ -172,6 +176,14 @@ TEST(RussianDialogs, TheFileListDatesItsFilesInRussian) {
     }
     EXPECT_EQ(shown, QStringLiteral("03.12.2024 14:05")) << path.toStdString();
     EXPECT_EQ(list->data(name).toString(), QFileInfo(path).fileName());
+    EXPECT_EQ(list->data(name.siblingAtColumn(1)).toString(), QStringLiteral("1,46 КБ"));
+    // Shown whole: the column is as wide as the date.
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(view->header()->sectionSize(3),
+              view->fontMetrics().horizontalAdvance(QStringLiteral("03.12.2024 14:05")));
   }
 }
 
