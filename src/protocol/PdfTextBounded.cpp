@@ -106,6 +106,11 @@ void setLimit(int resource, rlim_t value) {
   // this program.
   const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+  // Only its own pipe stays open: another reader's pipe held here would keep
+  // that one's answer from ending.
+  if (::dup2(out, 3) != 3) ::_exit(kFailed);
+  out = 3;
+  ::close_range(4, ~0u, 0);
   setLimit(RLIMIT_CORE, 0);
   const auto seconds = static_cast<rlim_t>(bounds.processorTime.count());
   const rlimit processor{seconds, seconds + 1};
