@@ -67,7 +67,7 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Pages, resident and virtual, of this process, from /proc/self/statm.
+// The size of this process's address space, from /proc/self/statm.
 struct ProcessSize {
   std::size_t virtualBytes = 0;
 };
