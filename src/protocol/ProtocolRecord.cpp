@@ -62,6 +62,33 @@ std::string isoTimeWithOffset(std::chrono::system_clock::time_point when) {
   return text;
 }
 
+WindowTexts windowTexts(const ReportOptions& options) {
+  return {options.windowStartDate, options.windowStartHour, options.windowStartMinute,
+          options.windowEndDate,   options.windowEndHour,   options.windowEndMinute};
+}
+
+std::string recordWindow(const WindowTexts& window, const LoggerExport& loggerExport) {
+  const WindowTexts whole{loggerExport.firstSampleDate,   loggerExport.firstSampleHour,
+                          loggerExport.firstSampleMinute, loggerExport.lastSampleDate,
+                          loggerExport.lastSampleHour,    loggerExport.lastSampleMinute};
+  if (window == whole) return {};
+  std::string value;
+  for (const std::string& text : window) value += text + '\n';
+  return value;
+}
+
+std::optional<WindowTexts> recordedWindowTexts(std::string_view value) {
+  WindowTexts texts;
+  for (std::string& text : texts) {
+    const size_t end = value.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    text = value.substr(0, end);
+    value.remove_prefix(end + 1);
+  }
+  if (!value.empty()) return std::nullopt;
+  return texts;
+}
+
 ProtocolRecord makeProtocolRecord(const RunInputs& run, std::string_view generator,
                                   std::chrono::system_clock::time_point written) {
   const LoggerExport& loaded = run.loggerExport;
@@ -77,6 +104,7 @@ ProtocolRecord makeProtocolRecord(const RunInputs& run, std::string_view generat
   record.optionsSha256 = run.optionsSha256;
   record.options = run.optionsText;
   record.written = isoTimeWithOffset(written);
+  record.window = recordWindow(windowTexts(run.options), loaded);
   return record;
 }
 
@@ -90,6 +118,7 @@ std::vector<std::pair<std::string, std::string>> recordProperties(const Protocol
       {std::string(kRecordOptionsSha256), record.optionsSha256},
       {std::string(kRecordWritten), record.written},
   };
+  if (!record.window.empty()) properties.emplace_back(kRecordWindow, record.window);
   std::string_view rest = record.options;
   for (int part = 1; !rest.empty(); ++part) {
     // A part ends after kRecordOptionsChunk characters, never inside one.

@@ -5,13 +5,16 @@
 // protocol can be tied to its export long after it was printed.
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "export/LoggerExport.h"
+#include "report/ReportOptions.h"
 
 namespace korvald::protocol {
 
@@ -25,6 +28,12 @@ inline constexpr std::string_view kRecordGenerator = "Korvald-Generator";
 inline constexpr std::string_view kRecordVersion = "Korvald-Version";
 inline constexpr std::string_view kRecordOptionsSha256 = "Korvald-Options-SHA256";
 inline constexpr std::string_view kRecordWritten = "Korvald-Written";
+// The graph's time window of a run whose "с"/"по" texts are not the ones the
+// export's load gives (the user narrowed them): its six texts, start date,
+// hour, minute, end date, hour, minute, each ended by "\n". Absent: the
+// export's whole period. The window is no template option, as it belongs to
+// one export, so it has a property of its own beside the options.
+inline constexpr std::string_view kRecordWindow = "Korvald-Window";
 // The options' text, over "Korvald-Options", "Korvald-Options-2", ... as one
 // property's text holds 255 characters at most.
 inline constexpr std::string_view kRecordOptions = "Korvald-Options";
@@ -39,7 +48,18 @@ struct ProtocolRecord {
   std::string optionsSha256;  // of the options as a template stores them
   std::string written;        // ISO 8601 with the UTC offset
   std::string options;        // the options as a template's text, see RunInputs
+  std::string window;         // see kRecordWindow; empty for the whole period
 };
+
+// The six texts of a run's time window, in kRecordWindow's order.
+using WindowTexts = std::array<std::string, 6>;
+
+WindowTexts windowTexts(const ReportOptions& options);
+// What kRecordWindow holds for `window`: empty when it is the export's whole
+// period as its load sets the choosers.
+std::string recordWindow(const WindowTexts& window, const LoggerExport& loggerExport);
+// The texts back from a kRecordWindow value; none when it is not six lines.
+std::optional<WindowTexts> recordedWindowTexts(std::string_view value);
 
 // The document's title, subject and keywords that go with the record:
 // "Протокол " + serial; "dd.mm.yyyy hh:mm – dd.mm.yyyy hh:mm" of the first and
@@ -65,7 +85,8 @@ ProtocolRecord makeProtocolRecord(const RunInputs& run, std::string_view generat
                                   std::chrono::system_clock::time_point written);
 
 // The record as the documents carry it: property name and value, in the
-// order of the names above, the options' parts last (none for no options).
+// order of the names above (the window only where the record has one), the
+// options' parts last (none for no options).
 std::vector<std::pair<std::string, std::string>> recordProperties(const ProtocolRecord& record);
 
 }  // namespace korvald::protocol

@@ -26,6 +26,9 @@ struct FoundRecord {
   // them: the numbered parts "Korvald-Options", "Korvald-Options-2", ...
   // joined; absent when the first part or one between is missing.
   std::optional<std::string> options;
+  // The run's time window where it was not the export's whole period (see
+  // kRecordWindow in ProtocolRecord.h); absent: the whole period.
+  std::optional<std::string> window;
 
   // A record ties the file to an export: it names the export's digest, 64
   // lower-case hex digits.

@@ -2,14 +2,17 @@
 // spreadsheet, the text of a PDF's pages, and the first difference named
 // by its place.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <string>
 
 #include "RecordFiles.h"
 #include "protocol/PdfText.h"
+#include "protocol/PdfTextBounded.h"
 #include "protocol/PrintedCells.h"
 #include "support/FileText.h"
+#include "support/HostilePdf.h"
 #include "support/TempFolder.h"
 
 namespace korvald::protocol {
@@ -136,6 +139,66 @@ TEST(PrintedContent, BrokenAndHostileFilesAreRefused) {
   twice.replace(twice.rfind("contenT.xml", second - 1), 11, "content.xml");
   twice.replace(second, 11, "content.xml");
   EXPECT_THROW(readSpreadsheetCells(twice), ContentReadError);
+}
+
+// The bounded reading gives what the library gives, its refusals included.
+TEST(PrintedContent, ThePdfReadInABoundedChildGivesThePlainReadersTexts) {
+  const std::string pdf = fixture("text.pdf");
+  EXPECT_EQ(readPdfPageTextsBounded(pdf), readPdfPageTexts(pdf));
+  try {
+    readPdfPageTextsBounded("%PDF-1.4 nothing else");
+    ADD_FAILURE() << "a broken PDF read";
+  } catch (const ContentReadError& refused) {
+    EXPECT_STREQ(refused.what(), "the file is no readable PDF");
+  }
+  PdfTextBounds shortText;
+  shortText.longestText = 8;
+  EXPECT_THROW(readPdfPageTextsBounded(pdf, shortText), ContentLimitError);
+}
+
+long peakKilobytes(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  return usage.ru_maxrss;
+}
+
+// A PDF that asks the library for hundreds of megabytes, or for minutes of
+// work, ends its reader at the bound and the caller goes on.
+TEST(PrintedContent, AHostilePdfEndsItsReaderAtTheBound) {
+  struct Case {
+    const char* name;
+    std::string pdf;
+    PdfTextBounds bounds;
+    const char* said;
+  } cases[] = {
+      {"three hundred megabytes", korvald::testing::pdfOfManyLetters(), {}, "of memory"},
+      {"minutes of work",
+       korvald::testing::pdfOfEndlessWork(),
+       {48u << 20, std::chrono::seconds(1), std::chrono::seconds(20), 8u << 20},
+       "longer than 1 s"},
+      {"an hour on the clock",
+       korvald::testing::pdfOfEndlessWork(),
+       {48u << 20, std::chrono::seconds(60), std::chrono::seconds(1), 8u << 20},
+       "longer than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_LT(c.pdf.size(), 8000u) << "a small file";
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      readPdfPageTextsBounded(c.pdf, c.bounds);
+      ADD_FAILURE() << "read whole";
+    } catch (const ContentLimitError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.said), std::string::npos) << error.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  // A child starts with this process's pages (other tests made it large),
+  // and grows by no more than its bound; the sanitizers' allocator keeps far
+  // more of its own.
+  EXPECT_LT(peakKilobytes(RUSAGE_CHILDREN), peakKilobytes(RUSAGE_SELF) + 64 * 1024);
+#endif
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ TEST(ProtocolRecord, TiesTheRunToItsExportBytesOptionsAndMoment) {
   loaded.deviceSerial = "5C000000A1B2C321";
   NoGauges gauges;
   RunInputs run{loaded, {}, {}, gauges, std::nullopt, false};
+  // The graph over the export's whole period, as its load sets the window.
+  run.options.windowStartHour = run.options.windowEndHour = "0";
+  run.options.windowStartMinute = run.options.windowEndMinute = "00";
   run.optionsSha256 = std::string(64, 'c');
   // 540 characters, Cyrillic ones two bytes each: three parts of at most 255.
   std::string options;
@@ -136,6 +139,43 @@ TEST(ProtocolRecord, TiesTheRunToItsExportBytesOptionsAndMoment) {
   loaded.sha256.clear();
   run.optionsText.clear();
   EXPECT_EQ(recordProperties(makeProtocolRecord(run, "excel", moment)).size(), 7u);
+}
+
+// The graph's time window is recorded only where the run narrowed it: a
+// protocol over the whole period keeps the record it always had.
+TEST(ProtocolRecord, ATimeWindowOtherThanTheExportsPeriodIsRecordedBeforeTheOptions) {
+  LoggerExport loaded;
+  loaded.firstSampleDate = "01/12/2026";
+  loaded.firstSampleHour = "8";
+  loaded.firstSampleMinute = "00";
+  loaded.lastSampleDate = "15/12/2026";
+  loaded.lastSampleHour = "13";
+  loaded.lastSampleMinute = "10";
+  const WindowTexts whole{"01/12/2026", "8", "00", "15/12/2026", "13", "10"};
+  EXPECT_EQ(recordWindow(whole, loaded), "");
+
+  NoGauges gauges;
+  RunInputs run{loaded, {}, {}, gauges, std::nullopt, false};
+  run.options.windowStartDate = "03/12/2026";
+  run.options.windowStartHour = "10";
+  run.options.windowStartMinute = "00";
+  run.options.windowEndDate = "15/12/2026";
+  run.options.windowEndHour = "13";
+  run.options.windowEndMinute = "10";
+  run.optionsText = "Коиф a=1\n";
+  const auto properties =
+      recordProperties(makeProtocolRecord(run, "excel", system_clock::time_point{}));
+  ASSERT_EQ(properties.size(), 9u);
+  EXPECT_EQ(properties[7], (std::pair<std::string, std::string>{
+                               "Korvald-Window", "03/12/2026\n10\n00\n15/12/2026\n13\n10\n"}));
+  EXPECT_EQ(properties[8].first, "Korvald-Options");
+  EXPECT_EQ(recordedWindowTexts(properties[7].second), windowTexts(run.options));
+
+  // Texts as typed, blanks and an empty one included, come back as they were.
+  const WindowTexts typed{"3.12.2026 ", "", "5", "x", "23", "59"};
+  EXPECT_EQ(recordedWindowTexts(recordWindow(typed, loaded)), typed);
+  for (const char* damaged : {"", "a\nb\nc\nd\ne\n", "a\nb\nc\nd\ne\nf", "a\nb\nc\nd\ne\nf\ng\n"})
+    EXPECT_EQ(recordedWindowTexts(damaged), std::nullopt) << damaged;
 }
 
 }  // namespace

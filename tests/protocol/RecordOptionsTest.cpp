@@ -59,5 +59,30 @@ TEST(RecordOptions, PartsJoinInTheirNumbersOrderAndAGapLeavesNoOptions) {
   }
 }
 
+// The run's time window is read as written, lines and all, and bounded like
+// every other field.
+TEST(RecordOptions, TheTimeWindowIsReadAsWrittenAndBounded) {
+  ::korvald::testing::TempFolder folder;
+  const std::string window = "03/12/2026\n10\n00\n15/12/2026\n13\n10\n";
+  testing::writeWorkbookWithRecord(folder.path() / "p.xlsx",
+                                   {{"Korvald-Export-SHA256", kDigest}, {"Korvald-Window", window}},
+                                   "korvald");
+  testing::writeZip(folder.path() / "p.ods",
+                    testing::odsParts(testing::odsMeta(
+                        "<meta:user-defined meta:name=\"Korvald-Window\">" + window +
+                        "</meta:user-defined><meta:user-defined "
+                        "meta:name=\"Korvald-Export-SHA256\">" +
+                        kDigest + "</meta:user-defined>")));
+  testing::writeZip(
+      folder.path() / "long.ods",
+      testing::odsParts(testing::odsMeta("<meta:user-defined meta:name=\"Korvald-Window\">" +
+                                         std::string(2000, 'w') + "</meta:user-defined>")));
+  for (const char* file : {"p.xlsx", "p.ods"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(readRecordFile(folder.path() / file).window, window);
+  }
+  EXPECT_THROW(readRecordFile(folder.path() / "long.ods"), RecordError);
+}
+
 }  // namespace
 }  // namespace korvald::protocol

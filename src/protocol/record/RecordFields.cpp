@@ -89,7 +89,8 @@ void RecordFields::takeProperty(std::string_view name, std::string value) {
       {kRecordGenerator, &FoundRecord::generator},
       {kRecordVersion, &FoundRecord::version},
       {kRecordOptionsSha256, &FoundRecord::optionsSha256},
-      {kRecordWritten, &FoundRecord::written}};
+      {kRecordWritten, &FoundRecord::written},
+      {kRecordWindow, &FoundRecord::window}};
   for (const auto& [key, field] : fields)
     if (name == key) {
       if (value.size() > kLongestField)

@@ -17,7 +17,9 @@
 #include "protocol/Conclusion.h"
 #include "protocol/GeneratorRegistry.h"
 #include "protocol/PdfText.h"
+#include "protocol/PdfTextBounded.h"
 #include "protocol/PrintedCells.h"
+#include "protocol/ProtocolRecord.h"
 #include "protocol/RunInputs.h"
 #include "shell/launch/FieldNames.h"
 #include "shell/launch/OptionsDigest.h"
@@ -96,11 +98,13 @@ std::string templateOptionsText(const fs::path& path) {
 // takes its options before the export; a run in the window may have changed
 // them after loading it. Options from a template rather than the record may
 // lack the run's own choices of output folder and PDF copy, so the PDF's
-// folder and the copy are tried too. With a recorded digest, only the
+// folder and the copy are tried too. The time window is the recorded one,
+// else the export's whole period as its load sets it. With a recorded digest, only the
 // windows that give it; without one (a PDF), each distinct window.
 std::vector<std::unique_ptr<options::MainWindowModel>> windowsOfTheRun(
     const LoggerExport& loaded, const std::string& optionsText,
-    const std::optional<std::string>& optionsSha256, const std::optional<fs::path>& pdfFolder) {
+    const std::optional<std::string>& optionsSha256, const std::optional<fs::path>& pdfFolder,
+    const std::optional<protocol::WindowTexts>& timeWindow) {
   const launch::TemplateText settings{{}, launch::optionsTextLines(optionsText)};
   std::vector<std::optional<fs::path>> folders{std::nullopt};
   if (pdfFolder && optionsSha256) folders.push_back(pdfFolder);
@@ -113,6 +117,7 @@ std::vector<std::unique_ptr<options::MainWindowModel>> windowsOfTheRun(
       run.applyTemplate(settings);
       window->applyExport(loaded);
       if (again) run.applyTemplate(settings);
+      if (timeWindow) run.setTimeWindow(*timeWindow);
       if (folder) {
         run.setOutputFolder(*folder);
         run.setPdfCopy(true);
@@ -132,7 +137,9 @@ std::string shaOfText(const std::string& optionsText) {
   return sha256Hex(launch::optionsTextBytes(optionsText));
 }
 
+// A PDF's page texts are read once, `printedPages`, before any office starts.
 std::optional<std::string> compare(Kind kind, const std::string& printed,
+                                   const std::vector<std::string>& printedPages,
                                    const std::string& computed) {
   switch (kind) {
     case Kind::Workbook:
@@ -142,8 +149,8 @@ std::optional<std::string> compare(Kind kind, const std::string& printed,
       return protocol::firstCellDifference(protocol::readSpreadsheetCells(printed),
                                            protocol::readSpreadsheetCells(computed));
     case Kind::Pdf:
-      return protocol::firstPageDifference(protocol::readPdfPageTexts(printed),
-                                           protocol::readPdfPageTexts(computed));
+      return protocol::firstPageDifference(printedPages,
+                                           protocol::readPdfPageTextsBounded(computed));
   }
   return std::nullopt;
 }
@@ -152,12 +159,13 @@ std::optional<std::string> compare(Kind kind, const std::string& printed,
 // record's name, version and time of writing, which a protocol computed
 // again now cannot know. A PDF carries none of them in its record, so its
 // own printed line gives them; the digest is always the export's.
-std::optional<protocol::RecordedSource> recordedSource(Kind kind, const std::string& printed,
+std::optional<protocol::RecordedSource> recordedSource(Kind kind,
+                                                       const std::vector<std::string>& printedPages,
                                                        const protocol::FoundRecord& record) {
   if (record.exportName && record.version && record.written)
     return protocol::RecordedSource{*record.exportName, *record.version, *record.written};
   if (kind != Kind::Pdf) return std::nullopt;
-  for (const std::string& page : protocol::readPdfPageTexts(printed)) {
+  for (const std::string& page : printedPages) {
     size_t start = 0;
     while (start < page.size()) {
       const size_t end = std::min(page.find('\n', start), page.size());
@@ -232,7 +240,14 @@ ContentVerdict ContentCheck::check(const fs::path& protocol, const protocol::Fou
   // Without options of its own, a PDF may have been made with the defaults.
   std::optional<fs::path> pdfFolder;
   if (kind == Kind::Pdf) pdfFolder = fs::absolute(protocol).lexically_normal().parent_path();
-  const auto windows = windowsOfTheRun(loaded_, optionsText, record.optionsSha256, pdfFolder);
+  // A record without a window was made over the export's whole period.
+  std::optional<protocol::WindowTexts> timeWindow;
+  if (record.window) {
+    timeWindow = protocol::recordedWindowTexts(*record.window);
+    if (!timeWindow) return unchecked("the recorded time window (Korvald-Window) is damaged");
+  }
+  const auto windows =
+      windowsOfTheRun(loaded_, optionsText, record.optionsSha256, pdfFolder, timeWindow);
   if (windows.empty()) {
     if (record.options) return unchecked("the recorded options do not give their digest again");
     return unchecked(
@@ -250,10 +265,14 @@ ContentVerdict ContentCheck::check(const fs::path& protocol, const protocol::Fou
     if (record.generator == protocol::kOpenOfficeGenerator) std::swap(generators[0], generators[1]);
   }
   std::optional<protocol::RecordedSource> source;
+  std::vector<std::string> printedPages;
   try {
-    source = recordedSource(kind, *printed, record);
+    if (kind == Kind::Pdf) printedPages = protocol::readPdfPageTextsBounded(*printed);
+    source = recordedSource(kind, printedPages, record);
   } catch (const protocol::ContentReadError& error) {
     return differs(std::string("содержимое не читается: ") + error.what());
+  } catch (const protocol::ContentLimitError& error) {
+    return unchecked(error.what());
   }
   if (!generators_) generators_ = std::make_unique<Generators>();
 
@@ -284,9 +303,11 @@ ContentVerdict ContentCheck::check(const fs::path& protocol, const protocol::Fou
       }
       std::optional<std::string> difference;
       try {
-        difference = compare(kind, *printed, computed);
+        difference = compare(kind, *printed, printedPages, computed);
       } catch (const protocol::ContentReadError& error) {
         difference = std::string("содержимое не читается: ") + error.what();
+      } catch (const protocol::ContentLimitError& error) {
+        return unchecked(error.what());
       }
       if (!difference) {
         matched = true;

@@ -30,6 +30,13 @@ void RunPreparation::setOpenWhenDone(bool openWhenDone) {
   window_.setChecked(MainControl::openWhenDone, openWhenDone);
 }
 
+void RunPreparation::setTimeWindow(const protocol::WindowTexts& window) {
+  const MainControl order[] = {MainControl::windowStartDate,   MainControl::windowStartHour,
+                               MainControl::windowStartMinute, MainControl::windowEndDate,
+                               MainControl::windowEndHour,     MainControl::windowEndMinute};
+  for (size_t i = 0; i < window.size(); ++i) window_.setText(order[i], window[i]);
+}
+
 void RunPreparation::loadExport(const std::filesystem::path& file) { window_.PuskFile(file); }
 
 std::string RunPreparation::outputFolder() const {

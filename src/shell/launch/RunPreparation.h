@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "options/MainWindowModel.h"
+#include "protocol/ProtocolRecord.h"
 #include "protocol/RunInputs.h"
 
 namespace korvald::launch {
@@ -35,6 +36,10 @@ class RunPreparation {
   void setOutputFolder(const std::filesystem::path& folder);
   void setPdfCopy(bool pdfCopy);
   void setOpenWhenDone(bool openWhenDone);
+  // The graph's time window as a run had it (see protocol::kRecordWindow),
+  // over the one the export's load set. Each date before its hour and
+  // minute: a date chooser resets them.
+  void setTimeWindow(const protocol::WindowTexts& window);
   // Reads the export and fills the window from it; throws what the reader throws.
   void loadExport(const std::filesystem::path& file);
 

@@ -1,10 +1,15 @@
 // `korvald verify --export` against protocols the program wrote and then
 // edited, swapped and forged: each change of a printed figure or of the
 // record is caught with its place, and untouched protocols match.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <zip.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,12 +18,19 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "options/MainWindowModel.h"
+#include "protocol/GeneratorRegistry.h"
+#include "shell/launch/RunPreparation.h"
+#include "shell/launch/StandardGenerators.h"
 #include "support/FileText.h"
+#include "support/HostilePdf.h"
 #include "support/OfficePresence.h"
 #include "support/TempFolder.h"
 #include "uOpenOffice/OfficeSettings.h"
+#include "uOpenOffice/TOOCalc.h"
 
 namespace korvald::cli {
 namespace {
@@ -201,6 +213,8 @@ TEST_F(VerifyContent, AnExcelProtocolMatchesItsExportAndEachEditIsCaughtWithItsP
   expectCaught("a swapped record, against the content's export", swapped, kSample, sheetName + "!");
 
   const std::string custom = zipPart(protocol, "docProps/custom.xml");
+  EXPECT_EQ(custom.find("Korvald-Window"), std::string::npos)
+      << "a protocol over the export's whole period records no window";
   const Edit serial = editFirst(custom, "name=\"Korvald-Serial\"><vt:lpwstr>([^<]*)<", otherDigit);
   expectCaught("a record of another serial",
                withPart(protocol, dir_ / "serial.xlsx", "docProps/custom.xml", serial.text),
@@ -216,6 +230,53 @@ TEST_F(VerifyContent, AnExcelProtocolMatchesItsExportAndEachEditIsCaughtWithItsP
   expectCaught("options other than their digest",
                withPart(protocol, dir_ / "options.xlsx", "docProps/custom.xml", options.text),
                kSample, "Korvald-Options: ");
+}
+
+// A protocol made in the window over a time window narrower than the
+// export's period, edited after the export was loaded: its record carries
+// the window, so the protocol computed again is the one printed.
+TEST_F(VerifyContent, AProtocolOfANarrowerTimeWindowMatchesItsExport) {
+  using options::MainControl;
+  options::MainWindowModel window;
+  launch::RunPreparation run(window);
+  run.loadExport(kSample);
+  window.pick(MainControl::windowStartDate, 2);
+  window.setText(MainControl::windowStartHour, "10");
+  window.setText(MainControl::windowStartMinute, "30");
+  window.pick(MainControl::windowEndDate, 9);
+  window.setText(MainControl::windowEndHour, "07");
+  run.setOutputFolder(dir_);
+  run.setPdfCopy(false);
+  run.setOpenWhenDone(false);
+  uoo::TOOCalc office;  // not started: the Excel protocol needs none
+  protocol::GeneratorRegistry generators;
+  launch::addStandardGenerators(generators, office);
+  protocol::NoGauges gauges;
+  const fs::path protocol =
+      (*generators.find(protocol::kExcelGenerator))(run.runInputs(gauges, false)).protocol;
+
+  const std::string custom = zipPart(protocol, "docProps/custom.xml");
+  EXPECT_NE(custom.find("Korvald-Window"), std::string::npos);
+  const Outcome o = verify(protocol, kSample);
+  EXPECT_EQ(o.status, 0) << o.out << o.err;
+  EXPECT_EQ(o.line["content"], "match") << o.out;
+
+  // Without it, the record stands for the whole period, which prints other
+  // figures; a window that is no six texts is a damaged record.
+  const std::regex property("<property [^>]*name=\"Korvald-Window\">[\\s\\S]*?</property>");
+  ASSERT_TRUE(std::regex_search(custom, property));
+  expectCaught("the window taken out",
+               withPart(protocol, dir_ / "whole.xlsx", "docProps/custom.xml",
+                        std::regex_replace(custom, property, "")),
+               kSample, "");
+  const Edit damaged =
+      editFirst(custom, "name=\"Korvald-Window\"><vt:lpwstr>([^<]*)<",
+                [](const std::string& w) { return w.substr(0, w.rfind('\n', w.size() - 2) + 1); });
+  const Outcome d = verify(
+      withPart(protocol, dir_ / "damaged.xlsx", "docProps/custom.xml", damaged.text), kSample);
+  EXPECT_EQ(d.status, 1);
+  EXPECT_EQ(d.line["content"], "unchecked") << d.out;
+  EXPECT_NE(d.err.find("Korvald-Window"), std::string::npos) << d.err;
 }
 
 // A forged PDF: a page of its own text, the record copied from a real one.
@@ -315,6 +376,95 @@ TEST_F(VerifyContent, OfficeProtocolsAndPdfCopiesMatchAndEditsAreCaught) {
     const fs::path edited = dir_ / "edited.pdf";
     std::ofstream(edited, std::ios::binary) << swapped.text;
     expectCaught("a changed figure of a real PDF", edited, kSample, "стр. ");
+  }
+}
+
+// `korvald verify FILE --export EXPORT` started as a process of its own, its
+// output into `folder`.
+pid_t startVerify(const fs::path& file, const fs::path& folder) {
+  const std::string binary = KORVALD_BINARY, out = (folder / "out.txt").string(),
+                    err = (folder / "err.txt").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> arguments{binary, "verify", file.string(), "--export", kSample};
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  EXPECT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// The processes `pid` started and has not waited for yet.
+std::vector<pid_t> childrenOf(pid_t pid) {
+  std::vector<pid_t> children;
+  std::ifstream list("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  for (pid_t child; list >> child;) children.push_back(child);
+  return children;
+}
+
+// Gone, or a zombie that only waits for whoever reaps it.
+bool ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t close = text.rfind(')');
+  return text.empty() || (close != std::string::npos && text.substr(close + 2, 1) == "Z");
+}
+
+// A PDF that would make the text reader take some 300 MB: its reading is
+// ended at the bound, the content is unchecked, and neither verify nor its
+// reader comes near 100 MB.
+TEST_F(VerifyContent, AHostilePdfIsUncheckedWithinTheMemoryBound) {
+  const fs::path hostile = dir_ / "hostile.pdf";
+  std::ofstream(hostile, std::ios::binary) << korvald::testing::pdfOfManyLetters();
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = startVerify(hostile, dir_);
+  int status = 0;
+  rusage usage{};
+  ASSERT_EQ(wait4(pid, &status, 0, &usage), pid);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string out = korvald::testing::fileText(dir_ / "out.txt");
+  const auto line = nlohmann::json::parse(out.substr(0, out.find('\n')), nullptr, false);
+  EXPECT_EQ(line.value("content", ""), "unchecked") << out;
+  EXPECT_NE(korvald::testing::fileText(dir_ / "err.txt").find("of memory"), std::string::npos)
+      << korvald::testing::fileText(dir_ / "err.txt");
+#if !defined(__SANITIZE_ADDRESS__)
+  // The largest of verify and the reader it waited for; the sanitizers'
+  // allocator keeps far more of its own.
+  EXPECT_LT(usage.ru_maxrss, 100 * 1024);
+#endif
+}
+
+// A stop signal while the reader works ends verify at once, and the reader
+// with it.
+TEST_F(VerifyContent, AStopSignalEndsVerifyAndItsPdfReader) {
+  const fs::path endless = dir_ / "endless.pdf";
+  std::ofstream(endless, std::ios::binary) << korvald::testing::pdfOfEndlessWork();
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const pid_t pid = startVerify(endless, dir_);
+    std::vector<pid_t> readers;
+    for (int i = 0; i < 600 && readers.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      readers = childrenOf(pid);
+    }
+    ASSERT_EQ(readers.size(), 1u) << "no reader started";
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(kill(pid, signal), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    for (int i = 0; i < 100 && !ended(readers[0]); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(ended(readers[0])) << "the reader outlived verify";
   }
 }
 
