@@ -34,7 +34,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t kLargestProtocol = 256u << 20;
+// As large as the record reader takes: a file swapped for a larger one
+// between the two reads is refused here too.
+constexpr std::uintmax_t kLargestProtocol = 32u << 20;
 constexpr std::uintmax_t kLargestTemplate = 1u << 20;
 constexpr std::string_view kLoadedExportKey = "Последний загруженный=";
 
@@ -149,8 +151,10 @@ std::optional<std::string> compare(Kind kind, const std::string& printed,
       return protocol::firstCellDifference(protocol::readSpreadsheetCells(printed),
                                            protocol::readSpreadsheetCells(computed));
     case Kind::Pdf:
-      return protocol::firstPageDifference(printedPages,
-                                           protocol::readPdfPageTextsBounded(computed));
+      // The copy computed again is the office's own PDF of our content, read
+      // while the office connection's threads run: read here, not in a
+      // forked reader (a fork beside running threads may stop on a lock).
+      return protocol::firstPageDifference(printedPages, protocol::readPdfPageTexts(computed));
   }
   return std::nullopt;
 }
