@@ -131,6 +131,21 @@ TEST_F(SectionsTest, ATableTitleThatWouldEndThePageOpensTheNextWithItsHeadings) 
   EXPECT_EQ(chart.all("//c:ser/c:tx//c:v"), (std::vector<std::string>{"Верхн.", "Нижн."}));
 }
 
+// A list that fills its page to the end, followed in the export by
+// intervals of the kind whose list is off: no page of headings alone after
+// it; the histogram opens the next page.
+TEST_F(SectionsTest, ATableEndingOnThePagesLastRowLeavesNoPageOfHeadings) {
+  ProtocolRun run(
+      exportWith(withExcursionsAndReadings(joined(intervals("Верх", 31), intervals("Нижн", 3, 5)))),
+      dir_.path());
+  run.options.excursionsLower = false;
+  run.options.showGraph = false;
+  run.write();
+  EXPECT_EQ(run.text("A120"), "04.12.26 00:00") << "the last upper row on page 2's last";
+  EXPECT_EQ(run.breakRows(), (std::vector<int>{61, 121}));
+  EXPECT_EQ(run.text("A123"), "Гистограмма температур");
+}
+
 TEST_F(SectionsTest, OnlyTheLowerTableChartsTheLowerIntervalsInBlue) {
   ProtocolRun run(exportWith({}), dir_.path());
   run.options.excursionsUpper = false;

@@ -81,6 +81,21 @@ TEST(ProtocolPaging, ATableTitleThatWouldEndThePageOpensTheNextWithItsHeadings) 
   EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 117, 177}));
 }
 
+// The upper list alone, filling page 2 to its last row, and the lower
+// interval after it in the export: no page of headings alone follows.
+TEST(ProtocolPaging, ATableEndingOnThePagesLastRowLeavesNoPageOfHeadings) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded =
+      loadFixtureWith("oo-protocol-export.txt", upperIntervals(30), readingsOverTheIntervals());
+  ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder("headings-alone"));
+  options.excursionsLower = false;
+  options.showGraph = false;
+  const OdsFile ods(runProtocol(loaded, options).files.protocol);
+  EXPECT_EQ(ods.text(0, A, 119), "02.12.26 09:00") << "the last upper row on page 2's last";
+  EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 120}));
+  EXPECT_EQ(ods.text(0, A, 122), "Гистограмма температур");
+}
+
 TEST(ProtocolPaging, GraphTableOfExactly105SamplesFillsThreeBlocksOfItsFirstPage) {
   KORVALD_REQUIRE_OFFICE();
   const LoggerExport loaded = loadFixtureWith("oo-protocol-export.txt", {}, sampleLines(210));
