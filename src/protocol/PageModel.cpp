@@ -5,14 +5,6 @@
 
 namespace korvald::protocol {
 
-namespace {
-
-// The table breaks: from the second page's length to the 22nd.
-constexpr int kFirstBreak = 2;
-constexpr int kLastBreak = 22;
-
-}  // namespace
-
 std::string cellAddress(int column, int rowNumber) {
   return std::string(1, static_cast<char>('A' + column)) + std::to_string(rowNumber);
 }
@@ -48,27 +40,25 @@ void PageModel::noteWritten(int row) {
   writtenRows_.push_back(row);
 }
 
-int PageModel::freeRowFrom(int first) const {
+int PageModel::pageEnd() const {
+  const int start = headerRows_.empty() ? 0 : headerRows_.back();
+  return start + kPageLength - 1;
+}
+
+int PageModel::nextPageRow() const {
+  int first = pageEnd() + 1;
   while (first <= lastWritten_) first += kPageLength;
   return first;
 }
 
-int PageModel::nextPageRow(int firstRow) const {
-  return freeRowFrom(firstRow + (nextPageNumber() - 1) * kPageLength);
+std::optional<int> PageModel::rowOnCurrentPage(int rows, int blankRows) const {
+  const int first = lastWritten_ + 1 + blankRows;
+  if (first + rows - 1 <= pageEnd()) return first;
+  return std::nullopt;
 }
 
-int PageModel::nextBreakPageRow() const {
-  return freeRowFrom((nextPageNumber() - 1) * kRowsPerPage + 1);
-}
-
-bool PageModel::passedBreak(int row) {
-  bool passed = false;
-  for (int k = kFirstBreak; k <= kLastBreak; ++k) {
-    const int boundary = k * kRowsPerPage;
-    if (boundary > lastChecked_ && boundary <= row) passed = true;
-  }
-  lastChecked_ = std::max(lastChecked_, row);
-  return passed;
+bool PageModel::breakDue(int lastRow, int rowsAhead) const {
+  return lastRow + rowsAhead > pageEnd();
 }
 
 }  // namespace korvald::protocol

@@ -1,20 +1,24 @@
 // The printed pages of a protocol sheet as both generators lay them out:
-// pages 60 rows apart, each opened by a page header; tables that continue on
-// a new page at fixed rows, 59 apart; the rows the headers stand on, and so
-// the page count once the sheet is complete. Rows are counted as the writer
-// counts them (the Excel protocol from 1, the OpenOffice one from 0); the
-// model only compares and steps them.
+// each page opened by a page header and kPageLength rows long from it; a
+// section goes on below the previous one when the whole of it fits on the
+// page's remainder, else on the next page; a table that runs past a page's
+// end goes on under a new page header. The model keeps the rows the headers
+// stand on, and so the page count once the sheet is complete. Rows are
+// counted as the writer counts them (the Excel protocol from 1, the
+// OpenOffice one from 0); the model only compares and steps them.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace korvald::protocol {
 
-// Rows between two of a table's page breaks; a page is one row longer.
-inline constexpr int kRowsPerPage = 59;
-inline constexpr int kPageLength = kRowsPerPage + 1;
+// Rows of a page, its header's two rows included.
+inline constexpr int kPageLength = 60;
+// A section's heading stands below its page header's two rows.
+inline constexpr int kHeadingBelowHeader = 2;
 
 // The protocol's six printed columns, counted from 0.
 enum Column : int { A = 0, B = 1, C = 2, D = 3, E = 4, F = 5 };
@@ -50,27 +54,27 @@ class PageModel {
   void noteWritten(int row);
   int lastWrittenRow() const { return lastWritten_; }
 
-  // The first row of the next page, `firstRow` being the sheet's first row,
-  // or the first page start after that which no written row reaches.
-  int nextPageRow(int firstRow) const;
-  // The same from a page start the OpenOffice protocol gives its excursion
-  // section: (page − 1)·59 + 1, with rows counted from 0.
-  int nextBreakPageRow() const;
+  // The last row of the current page (the one the last header opened).
+  int pageEnd() const;
+  // The header row of the next page: a page length below the current
+  // page's header, or a page further for each page length that written rows
+  // already reach.
+  int nextPageRow() const;
 
-  // True when a table's break row lies below the last check and at or above
-  // `row`: the table goes on under a new page header. Break rows are
-  // 59·k for k from 2 to 22.
-  bool passedBreak(int row);
-  // The next check looks only below `row` (a new page or section begins).
-  void checkFrom(int row) { lastChecked_ = row; }
+  // Where a block of `rows` rows begins on the current page: `blankRows`
+  // below the last written row, when all of it fits above the page's end.
+  // None when it does not: it begins on the next page, so that no page
+  // holds only its header while the page before it had room.
+  std::optional<int> rowOnCurrentPage(int rows, int blankRows = 1) const;
+
+  // True when `rowsAhead` more rows below `lastRow` would run past the
+  // current page's end: a table goes on under a new page header.
+  bool breakDue(int lastRow, int rowsAhead = 1) const;
 
  private:
-  int freeRowFrom(int first) const;
-
   std::vector<int> headerRows_;
   std::vector<int> writtenRows_;
   int lastWritten_ = -1;
-  int lastChecked_ = 0;
 };
 
 }  // namespace korvald::protocol

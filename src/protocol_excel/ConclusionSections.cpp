@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/ConclusionTexts.h"
+#include "protocol/SectionRows.h"
 
 namespace korvald::protocol::excel_protocol {
 namespace {
@@ -13,10 +14,6 @@ void writeAcross(ExcelSheetWriter& writer, int row, const std::string& text, con
   writer.protocolSheet().Range(rangeAddress(A, row, F, row)).Merge(false);
   writer.writeTextCell(A, row, text, look);
 }
-
-// The sign-off lines with a blank row under each to sign on, then the
-// source line.
-constexpr int kSignOffRows = 7;
 
 }  // namespace
 
@@ -34,14 +31,12 @@ void writeConclusionBlock(ExcelSheetWriter& writer, const ConclusionContent& con
 }
 
 void writeSignOffBlock(ExcelSheetWriter& writer, const std::string& sourceLine) {
-  const auto& headers = writer.pages.headerRows();
-  const int pageStart = headers.empty() ? 1 : headers.back();
-  int first = std::max(writer.row, writer.lastWrittenRow()) + 3;
-  if (first + kSignOffRows - 1 - pageStart + 1 > kRowsPerPage) {
+  std::optional<int> first = writer.pages.rowOnCurrentPage(kSignOffRows, kSignOffBlankRows);
+  if (!first) {
     writer.startSectionPage();
     first = writer.row + 2;
   }
-  int row = first;
+  int row = *first;
   for (const std::string& line : signOffLines()) {
     writer.writeTextCell(A, row, line, kPlain);
     row += 2;

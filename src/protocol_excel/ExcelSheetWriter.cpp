@@ -61,7 +61,6 @@ void ExcelSheetWriter::writePageHeader(int r, bool withModel) {
   if (withModel) {
     writeTextCell(E, r + 1, logger.deviceModel, {.size = 11, .centred = true, .shrinkToFit = true});
   }
-  pages.checkFrom(row);
 }
 
 void ExcelSheetWriter::numberPages(int lastRow, int rowsPerPrintedPage) {
@@ -81,11 +80,25 @@ void ExcelSheetWriter::startSectionPage() {
   writePageHeader(row);
 }
 
+void ExcelSheetWriter::startSection(int rows) {
+  if (const std::optional<int> heading = pages.rowOnCurrentPage(rows)) {
+    row = *heading - 1;
+    return;
+  }
+  startSectionPage();
+}
+
 bool ExcelSheetWriter::checkPageBoundary() {
-  if (!pages.passedBreak(row)) return false;
+  if (!pages.breakDue(row)) return false;
   row += 1;
   writePageHeader(row);
   return true;
+}
+
+void ExcelSheetWriter::keepTogether(int rows) {
+  if (!pages.breakDue(row, 1 + rows)) return;
+  writePageHeader(row + 1);
+  row -= 1;
 }
 
 excel::Chart& ExcelSheetWriter::placeChart(const std::string& sheetName, int type,

@@ -66,15 +66,23 @@ class ExcelSheetWriter {
   // last printed row; `rowsPerPrintedPage` how many rows a sheet of paper
   // holds at the print scale.
   void numberPages(int lastRow, int rowsPerPrintedPage);
-  // First row of the page being started: (page − 1)·60 + 1, or the first
-  // such row of a later page when rows there already hold content, so that a
-  // page never starts over written rows.
-  int nextPageRow() const { return pages.nextPageRow(1); }
+  // First row of the next page: a page length below the current page's
+  // header, or further when rows there already hold content.
+  int nextPageRow() const { return pages.nextPageRow(); }
   void startSectionPage();
-  // Breaks the page when the cursor has reached or passed a boundary row
-  // since the last check (or the page's start). True when it did: the caller
-  // writes its headings again on the row after the cursor.
+  // Begins a section of `rows` rows below what the current page holds when
+  // all of it fits there, else on the next page under its header. The
+  // cursor ends on the row above the section's heading.
+  void startSection(int rows);
+  // Breaks the page when the row after the cursor would run past the page's
+  // end. True when it did: the caller writes its headings again on the row
+  // after the cursor.
   bool checkPageBoundary();
+  // Before a block of `rows` rows that starts a blank row below the cursor
+  // and must not be cut (a table's title, headings and first row): when it
+  // would run past the page's end, a new page; the cursor ends on the
+  // header's row, so the block begins where a section's heading does.
+  void keepTogether(int rows);
 
   // A chart sheet made from `source` on the chart data sheet, moved onto the
   // protocol sheet and framed from the top of row `anchor` to the top of row

@@ -27,6 +27,8 @@ void writeIntervalHeadings(ExcelSheetWriter& writer) {
 bool writeIntervalTable(ExcelSheetWriter& writer, const ExcursionContent& excursions,
                         const std::string& title, std::string_view kind) {
   excel::Worksheet& sheet = writer.protocolSheet();
+  // The title, the headings and the first row on one page.
+  writer.keepTogether(3);
   writer.row += 2;
   writer.writeTextCell(A, writer.row, title, kBold);
   ++writer.row;
@@ -34,11 +36,13 @@ bool writeIntervalTable(ExcelSheetWriter& writer, const ExcursionContent& excurs
   bool tableEmpty = true;
   const CellLook rowLook{.size = 10, .centred = true, .bordered = true};
   for (size_t i = 0; i < excursions.intervals.size(); ++i) {
+    if (excursions.intervals[i].kind != kind) continue;
+    // Only before a row of this table: a page of headings alone prints
+    // nothing.
     if (writer.checkPageBoundary()) {
       ++writer.row;
       writeIntervalHeadings(writer);
     }
-    if (excursions.intervals[i].kind != kind) continue;
     const auto& texts = excursions.rowTexts[i];
     const int r = ++writer.row;
     writer.writeTextCell(A, r, texts[0], rowLook);
@@ -116,7 +120,7 @@ void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& exc
   const LoggerExport& loaded = writer.logger;
   const std::vector<ExcursionInterval>& intervals = excursions.intervals;
   const report::ExcursionTotals& totals = excursions.totals;
-  writer.startSectionPage();
+  writer.startSection(excursionSectionRows(excursions, o));
 
   int heading = ++writer.row;
   writer.writeTextCell(A, heading, texts::kExcursionHeading, kHeading);

@@ -5,9 +5,8 @@
 namespace korvald::protocol::excel_protocol {
 namespace {
 
-// The longest manual page holds 62 rows (a page opened by a table break
-// that runs to the next section's page); at 12.5 points they need 775
-// points, while A4 leaves 732 between the margins of 55. Printed at this
+// A manual page holds at most 60 rows, its header's included; at 12.5
+// points they need 750 points, while A4 leaves 732 between the margins of 55. Printed at this
 // scale each manual page stays one printed page.
 constexpr int kPrintScale = 92;
 constexpr double kRowHeight = 12.5;

@@ -199,7 +199,7 @@ void writeGraphSection(ExcelSheetWriter& writer, const GraphContent& content) {
   const ReportOptions& o = writer.options;
   ProgressGauges& gauges = writer.run.gauges;
   gauges.setStage(RunStage::Graph);
-  writer.startSectionPage();
+  writer.startSection(graphSectionRows(content));
   writer.writeTextCell(A, ++writer.row, texts::kGraphHeading, kHeading);
   // Beside the heading: the table's blocks are laid out from the rows below.
   if (content.periodText) writer.writeTextCell(C, writer.row, *content.periodText);

@@ -119,13 +119,14 @@ void writeHistogramSection(ExcelSheetWriter& writer,
   const ReportOptions& o = writer.options;
   const LoggerExport& loaded = writer.logger;
   if (!histogram) {
+    writer.startSection(1);
     writer.writeTextCell(A, ++writer.row, texts::kNoValuesText, {.size = 11, .bold = true});
     return;
   }
   const report::HistogramSelection& selection = histogram->selection;
   const bool share = histogram->inShares();
 
-  writer.startSectionPage();
+  writer.startSection(histogramSectionRows(*histogram));
   writer.writeTextCell(A, ++writer.row, texts::kHistogramHeading, kHeading);
   writer.writeTextCell(A, ++writer.row, histogram->rangeText);
   int skipRow = ++writer.row;

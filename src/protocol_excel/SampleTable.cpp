@@ -11,9 +11,6 @@ constexpr int kBlocksPerPage = 3;
 constexpr int kTimeColumns[kBlocksPerPage] = {A, C, E};
 constexpr int kValueColumns[kBlocksPerPage] = {B, D, F};
 
-// The last row of the printed page that holds row `r`.
-int lastRowOfPage(int r) { return ((r - 1) / kPageLength + 1) * kPageLength; }
-
 class SampleTableWriter {
  public:
   SampleTableWriter(ExcelSheetWriter& writer, const char* valueHeading, std::string valueFormat)
@@ -38,7 +35,7 @@ class SampleTableWriter {
     if (blocksOnPage_ == kBlocksPerPage) {
       pair = 0;
       top = top_ + pageBlockRows_ + 1;
-      if (top + static_cast<int>(block_.size()) > lastRowOfPage(top_)) {
+      if (top + static_cast<int>(block_.size()) > writer_.pages.pageEnd()) {
         startTablePage();
         top = top_;
       }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "protocol/ProtocolContent.h"
+#include "protocol/SectionRows.h"
 #include "protocol_excel/ExcelSheetWriter.h"
 
 namespace korvald::protocol::excel_protocol {
@@ -14,7 +15,8 @@ void writeTitleBlock(ExcelSheetWriter& writer);
 // lines, or under the title without them), label, status and the protocol's
 // settings.
 void writeSetupBlock(ExcelSheetWriter& writer, const ConclusionContent& conclusion);
-// From page 2: totals, the two interval tables and the excursion chart.
+// Totals, the two interval tables and the excursion chart, below page 1's
+// blocks when the whole section fits there, else from the next page.
 void writeExcursionSection(ExcelSheetWriter& writer, const ExcursionContent& excursions);
 // The histogram, or the line that stands for it when it is not shown.
 void writeHistogramSection(ExcelSheetWriter& writer,

@@ -129,20 +129,27 @@ void CalcSheetWriter::numberPages(const PageModel::Numbering& numbering) {
   }
 }
 
-void CalcSheetWriter::startSectionPage(SectionStart kind) {
-  const int first =
-      kind == SectionStart::Excursions ? pages.nextBreakPageRow() : pages.nextPageRow(0);
-  writePageHeader(first);
-  pages.checkFrom(first);
+void CalcSheetWriter::startSectionPage() { writePageHeader(pages.nextPageRow()); }
+
+void CalcSheetWriter::startSection(int rows) {
+  if (const std::optional<int> heading = pages.rowOnCurrentPage(rows)) {
+    row = *heading - 1;
+    return;
+  }
+  startSectionPage();
 }
 
 void CalcSheetWriter::checkPageBoundary(const std::function<void()>& writeHeadings) {
-  if (pages.passedBreak(row)) {
-    writePageHeader(row + 1);
-    row += 1;
-    writeHeadings();
-  }
-  pages.checkFrom(row);
+  if (!pages.breakDue(row)) return;
+  writePageHeader(row + 1);
+  row += 1;
+  writeHeadings();
+}
+
+void CalcSheetWriter::keepTogether(int rows) {
+  if (!pages.breakDue(row, 1 + rows)) return;
+  writePageHeader(row + 1);
+  row -= 1;
 }
 
 TOpenRect CalcSheetWriter::cellBox(int col, int at) {

@@ -32,8 +32,6 @@ inline constexpr const char* kPageStyleName = "CalcTestStyle";
 
 inline constexpr int kRowHeight = 430;
 
-enum class SectionStart { Excursions, Later };
-
 class CalcSheetWriter {
  public:
   CalcSheetWriter(uoo::TOOCalc& OC, const RunInputs& run);
@@ -79,13 +77,22 @@ class CalcSheetWriter {
   // count is known only when the last section is laid out.
   void numberPages(const PageModel::Numbering& numbering);
   // Moves `row` to the first row of the next page and writes a page header
-  // there. A section never starts on a row already written: when the page
-  // the count gives is taken, it starts a page further down.
-  void startSectionPage(SectionStart kind);
-  // Before each table row: when a boundary row was reached or passed since the
-  // previous check (or since the section began), continues the table below a
-  // new page header and its repeated column headings.
+  // there. A page never starts on a row already written: when the next one
+  // is taken, it starts a page further down.
+  void startSectionPage();
+  // Begins a section of `rows` rows below what the current page holds when
+  // all of it fits there, else on the next page under its header. `row` is
+  // left on the row above the section's heading.
+  void startSection(int rows);
+  // Before each table row: when the row would run past the page's end,
+  // continues the table below a new page header and its repeated column
+  // headings.
   void checkPageBoundary(const std::function<void()>& writeHeadings);
+  // Before a block of `rows` rows that starts a blank row below `row` and
+  // must not be cut (a table's title, headings and first row): when it
+  // would run past the page's end, a new page; `row` is left on the header's
+  // row, so the block begins where a section's heading does.
+  void keepTogether(int rows);
 
   // Every row a page header starts on: the printed pages begin there.
   const std::vector<int>& pageHeaderRows() const { return pages.headerRows(); }

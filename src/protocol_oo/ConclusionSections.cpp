@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/ConclusionTexts.h"
+#include "protocol/SectionRows.h"
 
 namespace korvald::protocol::oo {
 namespace {
@@ -13,10 +14,6 @@ void putAcross(CalcSheetWriter& writer, int row, const std::string& text, const 
   writer.put(A, row, text, look);
   writer.merge(A, row, F, row);
 }
-
-// The sign-off lines with a blank row under each to sign on, then the
-// source line.
-constexpr int kSignOffRows = 7;
 
 }  // namespace
 
@@ -34,14 +31,12 @@ void writeConclusionBlock(CalcSheetWriter& writer, const ConclusionContent& conc
 }
 
 void writeSignOffBlock(CalcSheetWriter& writer, const std::string& sourceLine) {
-  const auto& headers = writer.pageHeaderRows();
-  const int pageStart = headers.empty() ? 0 : headers.back();
-  int first = std::max(writer.row, writer.lastWrittenRow()) + 3;
-  if (first + kSignOffRows - pageStart > kPageLength) {
-    writer.startSectionPage(SectionStart::Later);
+  std::optional<int> first = writer.pages.rowOnCurrentPage(kSignOffRows, kSignOffBlankRows);
+  if (!first) {
+    writer.startSectionPage();
     first = writer.row + 2;
   }
-  int row = first;
+  int row = *first;
   for (const std::string& line : signOffLines()) {
     writer.put(A, row, line, {.size = 10});
     row += 2;

@@ -57,6 +57,8 @@ void writeIntervalHeadings(CalcSheetWriter& writer) {
 bool writeIntervalTable(CalcSheetWriter& writer, const ExcursionContent& excursions,
                         std::string_view kind, const std::string& heading) {
   int& row = writer.row;
+  // The title, the headings and the first row on one page.
+  writer.keepTogether(3);
   row += 2;
   writer.put(A, row, heading, kTableHeading);
   writer.merge(A, row, D, row);
@@ -64,9 +66,10 @@ bool writeIntervalTable(CalcSheetWriter& writer, const ExcursionContent& excursi
   writeIntervalHeadings(writer);
   bool written = false;
   for (size_t i = 0; i < excursions.intervals.size(); ++i) {
-    // The check runs for the intervals of the other kind too.
-    writer.checkPageBoundary([&] { writeIntervalHeadings(writer); });
     if (excursions.intervals[i].kind != kind) continue;
+    // Only before a row of this table: a page of headings alone prints
+    // nothing.
+    writer.checkPageBoundary([&] { writeIntervalHeadings(writer); });
     written = true;
     const auto& texts = excursions.rowTexts[i];
     writer.putRow(A, ++row, {texts[0], texts[1], texts[2], ""}, kTableRow);
@@ -166,7 +169,7 @@ bool writeExcursionSection(CalcSheetWriter& writer, const ExcursionContent& cont
   const ReportOptions& o = writer.options;
   const LoggerExport& logger = writer.logger;
   int& row = writer.row;
-  writer.startSectionPage(SectionStart::Excursions);
+  writer.startSection(excursionSectionRows(content, o));
   writer.put(A, ++row, texts::kExcursionHeading, kHeading);
   if (content.periodText) writer.put(A, ++row, *content.periodText, kText);
 

@@ -115,7 +115,7 @@ void writeTable(CalcSheetWriter& writer, const GraphContent& content, int headin
   int blockRows = kFirstBlockRows;
   while (placed < total) {
     if (blockOnPage == kBlocksPerPage) {
-      const int top = writer.pages.nextPageRow(0);
+      const int top = writer.pages.nextPageRow();
       writer.writeShortPageHeader(top);
       headingRow = top + 1;
       blockOnPage = 0;
@@ -211,8 +211,9 @@ void writeGraphSection(CalcSheetWriter& writer, const GraphContent& content) {
   const report::GraphSeries& graph = content.series;
   ProgressGauges& gauges = writer.run.gauges;
   gauges.setStage(RunStage::Graph);
-  writer.startSectionPage(SectionStart::Later);
-  const int first = writer.row - 1;  // the page header's first row
+  writer.startSection(graphSectionRows(content));
+  // The page header's first row, or where it would stand above the heading.
+  const int first = writer.row - 1;
   writer.put(A, first + 2, texts::kGraphHeading, kHeading);
   // Beside the heading: the table's blocks are laid out from the rows below.
   if (content.periodText) writer.put(C, first + 2, *content.periodText, kText);

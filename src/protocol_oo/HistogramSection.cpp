@@ -90,7 +90,7 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
                            bool excursionChartDrawn) {
   const report::HistogramSelection& histogram = content.selection;
   int& row = writer.row;
-  writer.startSectionPage(SectionStart::Later);
+  writer.startSection(histogramSectionRows(content));
   writer.put(A, ++row, texts::kHistogramHeading, kHeading);
   std::vector<std::string> lines{content.rangeText, content.skipText};
   for (const auto& line : {content.skippedText, content.periodText})

@@ -37,10 +37,12 @@ double rowsHeight(int first, int end) {
          titleRows * heightInOffice(kTitleRowHeight);
 }
 
-// The longest page between two headers the layout makes: a section page after
-// a table that crossed all 21 breaks. Longer stretches (settings beyond the
-// first page, tables past the last break) print over several pages anyway.
+// Pages between two headers hold a page length of rows; page 1 runs longer
+// when its settings do. Up to this many rows are printed smaller to fit one
+// sheet of paper; longer stretches print over several anyway.
 constexpr int kLongestFittedPage = kPageLength + 21;
+// Rows of a table a page holds at least, below its header and headings.
+constexpr int kTableRowsPerPage = 50;
 
 }  // namespace
 
@@ -59,10 +61,11 @@ int lastReachableRow(const ProtocolContent& content, const RunInputs& run) {
     const int table = static_cast<int>(content.graph->series.tableSize());
     if (table > 105) graphPages += (table - 105 + 170) / 171;
   }
-  // Page headers: title, excursions, 21 table breaks, histogram, graph pages,
-  // the sign-off's; a section starts at most one page below the last row
-  // written.
-  const int pages = 1 + 1 + 21 + 1 + graphPages + kSignOffPages;
+  // Page headers: title, excursions, the tables' breaks, histogram, graph
+  // pages, the sign-off's; a section starts at most one page below the last
+  // row written.
+  const int tableBreaks = (intervals + bins) / kTableRowsPerPage + 2;
+  const int pages = 1 + 1 + tableBreaks + 1 + graphPages + kSignOffPages;
   return settings + intervals + bins + kPageLength * (pages + 3);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/ProtocolContent.h"
+#include "protocol/SectionRows.h"
 #include "protocol_oo/CalcSheetWriter.h"
 
 namespace korvald::protocol::oo {

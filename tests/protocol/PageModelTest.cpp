@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "protocol/PageModel.h"
 
 namespace korvald::protocol {
@@ -11,59 +13,79 @@ TEST(PageModel, CellAddressesNumberRowsFromOne) {
   EXPECT_EQ(rangeAddress(A, 61, D, 62), "A61:D62");
 }
 
-TEST(PageModel, PagesStartSixtyRowsApartAndNeverOverWrittenRows) {
+TEST(PageModel, PagesStartAPageLengthBelowTheLastHeaderAndNeverOverWrittenRows) {
   PageModel excel;  // rows from 1
   EXPECT_EQ(excel.addPage(1), 1);
-  EXPECT_EQ(excel.nextPageRow(1), 61);
+  EXPECT_EQ(excel.pageEnd(), 60);
+  EXPECT_EQ(excel.nextPageRow(), 61);
   excel.noteWritten(61);
-  EXPECT_EQ(excel.nextPageRow(1), 121) << "page 2's first row is taken";
+  EXPECT_EQ(excel.nextPageRow(), 121) << "page 2's first row is taken";
   EXPECT_EQ(excel.addPage(121), 2);
   excel.noteWritten(122);
-  EXPECT_EQ(excel.nextPageRow(1), 181);
+  EXPECT_EQ(excel.nextPageRow(), 181);
 
   PageModel calc;  // rows from 0
   calc.addPage(0);
-  EXPECT_EQ(calc.nextPageRow(0), 60);
+  EXPECT_EQ(calc.nextPageRow(), 60);
   calc.noteWritten(130);
-  EXPECT_EQ(calc.nextPageRow(0), 180);
-  // The excursion page's own start: (page − 1)·59 + 1, then a page further.
-  EXPECT_EQ(calc.nextBreakPageRow(), 180);
-  PageModel fresh;
-  fresh.addPage(0);
-  fresh.noteWritten(40);
-  EXPECT_EQ(fresh.nextBreakPageRow(), 60);
-  fresh.addPage(60);
-  EXPECT_EQ(fresh.nextBreakPageRow(), 119) << "differs from a page start from page 3 on";
-  EXPECT_EQ(fresh.nextPageRow(0), 120);
-  fresh.addPage(120);
-  EXPECT_EQ(fresh.pageCount(), 3);
-  EXPECT_EQ(fresh.headerRows(), (std::vector<int>{0, 60, 120}));
+  EXPECT_EQ(calc.nextPageRow(), 180);
+  calc.addPage(180);
+  EXPECT_EQ(calc.pageEnd(), 239);
+  EXPECT_EQ(calc.headerRows(), (std::vector<int>{0, 180}));
 }
 
-TEST(PageModel, TablesBreakOnceAtEachBreakRowFromTheSecondPage) {
+// A section goes on below what the page holds, one blank row apart, when
+// the whole of it fits above the page's end; else it begins on the next page.
+TEST(PageModel, ASectionFollowsOnThePageWhenItFitsTheRemainder) {
   struct Case {
-    int checkFrom;
-    int row;
-    bool passed;
+    int header;
+    int lastWritten;
+    int rows;
+    int blankRows;
+    std::optional<int> row;
   } cases[] = {
-      {60, 117, false},     // above the first break
-      {60, 118, true},      // on it
-      {118, 119, false},    // already behind the last check
-      {100, 200, true},     // two breaks passed at once count once
-      {1290, 1298, true},   // the last break
-      {1298, 1400, false},  // no break below the 22nd
-      {0, 59, false},       // 59 itself is no break
+      {1, 10, 20, 1, 12},                 // page 1 holds only its title and conclusion
+      {1, 37, 22, 1, 39},                 // ends on the page's last row, 60
+      {1, 37, 23, 1, std::nullopt},       // one row past it
+      {61, 100, 19, 1, 102},              // a later page
+      {61, 100, 20, 1, std::nullopt},     //
+      {0, 52, 7, 2, std::nullopt},        // the sign-off: two blank rows above
+      {0, 50, 7, 2, 53},                  //
+      {1, 30, 1 << 20, 1, std::nullopt},  // longer than any page
   };
   for (const Case& c : cases) {
     PageModel pages;
-    pages.checkFrom(c.checkFrom);
-    EXPECT_EQ(pages.passedBreak(c.row), c.passed) << c.checkFrom << " → " << c.row;
+    pages.addPage(c.header);
+    pages.noteWritten(c.lastWritten);
+    EXPECT_EQ(pages.rowOnCurrentPage(c.rows, c.blankRows), c.row)
+        << "header " << c.header << ", last " << c.lastWritten << ", " << c.rows << " rows";
   }
-  PageModel pages;
-  pages.checkFrom(60);
-  EXPECT_TRUE(pages.passedBreak(120));
-  EXPECT_FALSE(pages.passedBreak(121)) << "the check moved on to the row it reached";
-  EXPECT_FALSE(pages.passedBreak(100)) << "a row above the last check passes nothing";
+}
+
+// A table goes on under a new header when its next row would run past the
+// page's end, wherever the page began; a block kept together breaks before
+// its first row when any of it would.
+TEST(PageModel, TablesBreakAtTheEndOfTheirOwnPage) {
+  struct Case {
+    int header;
+    int lastRow;
+    int rowsAhead;
+    bool due;
+  } cases[] = {
+      {61, 119, 1, false},    // the page's last row is still free
+      {61, 120, 1, true},     // on it
+      {60, 118, 1, false},    // rows from 0: page 60 to 119
+      {60, 119, 1, true},     //
+      {121, 176, 4, false},   // a blank row, a title, headings and a row end on 180
+      {121, 177, 4, true},    //
+      {1441, 1500, 1, true},  // no last break: every page has its header
+  };
+  for (const Case& c : cases) {
+    PageModel pages;
+    pages.addPage(c.header);
+    EXPECT_EQ(pages.breakDue(c.lastRow, c.rowsAhead), c.due)
+        << "header " << c.header << ", row " << c.lastRow << " + " << c.rowsAhead;
+  }
 }
 
 TEST(PageModel, PagesAreNumberedAsTheyPrintDownToEachStretchsLastWrittenRow) {

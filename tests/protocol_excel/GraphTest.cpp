@@ -32,25 +32,38 @@ class GraphTest : public ::testing::Test {
   korvald::testing::TempFolder dir_;
 };
 
-// The graph section begins on page 4 (row 181): heading 183, chart from
-// 184, window line 202, first block top 204.
+// Four listed samples make a short graph section: it goes on below the
+// histogram on page 3, the chart framed from the row under its heading to
+// the window line, the table's block two rows below that.
 TEST_F(GraphTest, TenSamplesWithStepThreeListFourInOneBlockAndPlotAllTen) {
   ProtocolRun run(exportWith(withSamples(10)), dir_.path());
   run.options.sampleStep = "3";
   run.write();
-  EXPECT_EQ(run.text("A204"), "Время");
-  EXPECT_EQ(run.text("B204"), "Темпер.,°C");
-  EXPECT_TRUE(seeCell(*run.file, 1, "A204").bold);
-  EXPECT_EQ(run.text("A205"), "01.12.26 08:00");
-  EXPECT_EQ(run.text("A206"), "01.12.26 08:30");
-  EXPECT_EQ(run.text("A208"), "01.12.26 09:30");
-  EXPECT_EQ(run.text("A209"), "");
-  const auto value = seeCell(*run.file, 1, "B206");
+  // The sign-off, too long for the rest of page 3, has page 4.
+  EXPECT_EQ(run.breakRows(), (std::vector<int>{61, 121, 181}));
+  const int heading = run.rowOf("График температуры", 121, 180);
+  ASSERT_GT(heading, run.rowOf("Карман температур, °C", 121, 180));
+  const auto at = [&](const char* column, int row) { return column + std::to_string(row); };
+  EXPECT_EQ(run.text(at("A", heading + 19)).rfind("Интервал с ", 0), 0u);
+  EXPECT_EQ(run.drawing().all("//xdr:twoCellAnchor/xdr:from/xdr:row").back(),
+            std::to_string(heading));
+  EXPECT_EQ(run.drawing().all("//xdr:twoCellAnchor/xdr:to/xdr:row").back(),
+            std::to_string(heading + 18));
+  const int top = heading + 21;
+  EXPECT_EQ(run.text(at("A", top)), "Время");
+  EXPECT_EQ(run.text(at("B", top)), "Темпер.,°C");
+  EXPECT_TRUE(seeCell(*run.file, 1, at("A", top)).bold);
+  EXPECT_EQ(run.text(at("A", top + 1)), "01.12.26 08:00");
+  EXPECT_EQ(run.text(at("A", top + 2)), "01.12.26 08:30");
+  EXPECT_EQ(run.text(at("A", top + 4)), "01.12.26 09:30");
+  EXPECT_EQ(run.text(at("A", top + 5)), "");
+  EXPECT_LE(top + 4, 180) << "the block stays on page 3";
+  const auto value = seeCell(*run.file, 1, at("B", top + 2));
   EXPECT_EQ(value.type, "n");
   EXPECT_EQ(value.value, "5.5");
   EXPECT_EQ(value.numberFormat, kLoggersDecimals);
-  EXPECT_EQ(seeCell(*run.file, 1, "A205").left, "thin");
-  EXPECT_EQ(run.text("C204"), "");
+  EXPECT_EQ(seeCell(*run.file, 1, at("A", top + 1)).left, "thin");
+  EXPECT_EQ(run.text(at("C", top)), "");
   const auto graph = run.chartPart(3);
   // Under the headings that name the legend's lines.
   EXPECT_EQ(run.text("A22", 2), "Время");
@@ -299,8 +312,12 @@ TEST_F(GraphTest, AWindowWithoutSamplesHasNoChartAndNoDataBlock) {
   run.options.windowStartMinute = "01";
   run.options.windowEndMinute = "09";
   run.write();
-  EXPECT_EQ(run.text("A184"), "В данном диапазоне нет зарегестрированных значений");
-  EXPECT_EQ(run.text("A204"), "");
+  // Under the heading, where the chart would stand; no table below.
+  const int graph = run.rowOf("График температуры", 121, 180);
+  ASSERT_GT(graph, 0);
+  EXPECT_EQ(run.text("A" + std::to_string(graph + 1)),
+            "В данном диапазоне нет зарегестрированных значений");
+  EXPECT_EQ(run.text("A" + std::to_string(graph + 21)), "");
   EXPECT_EQ(run.drawing().count("//xdr:twoCellAnchor"), 2);
   EXPECT_EQ(run.text("A21", 2), "График температуры");
   EXPECT_EQ(run.text("A22", 2), "Время");

@@ -77,6 +77,13 @@ struct ProtocolRun {
   XmlPart drawing() const;
   // Manual breaks as the 1-based rows that begin a page.
   std::vector<int> breakRows() const;
+  // The first row from `from` to `to` whose cell in column A reads `text`;
+  // 0 when none does.
+  int rowOf(const std::string& text, int from, int to) const {
+    for (int row = from; row <= to; ++row)
+      if (this->text("A" + std::to_string(row)) == text) return row;
+    return 0;
+  }
 };
 
 }  // namespace korvald::protocol::testing

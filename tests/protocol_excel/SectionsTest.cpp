@@ -54,15 +54,15 @@ TEST_F(SectionsTest, UpperTableCrossesThePageBoundaryAndEmptyLowerTableSaysSo) {
   ProtocolRun run(exportWith(withExcursionsAndReadings(intervals("Верх", 35))), dir_.path());
   run.options.showGraph = false;
   run.write();
-  // Rows 89 to 118 on page 2, then a header at 119, the model at 120, the
-  // headings again at 121 and the next row at 122.
+  // Rows 89 to 120, page 2's last, then a header at 121, the model at 122,
+  // the headings again at 123 and the next row at 124.
   EXPECT_EQ(run.text("A88"), "Дата, Время с ... по ...");
-  EXPECT_EQ(run.text("A118"), "03.12.26 18:00");
-  EXPECT_EQ(run.text("F119"), "Страница 3 из 4");
-  EXPECT_EQ(run.text("E120"), "DS1921G-F5");
-  EXPECT_EQ(run.text("A121"), "Дата, Время с ... по ...");
-  EXPECT_EQ(run.text("C121"), "Время превышения. мин.");
-  EXPECT_EQ(run.text("A122"), "04.12.26 00:00");
+  EXPECT_EQ(run.text("A120"), "04.12.26 02:00");
+  EXPECT_EQ(run.text("F121"), "Страница 3 из 3");
+  EXPECT_EQ(run.text("E122"), "DS1921G-F5");
+  EXPECT_EQ(run.text("A123"), "Дата, Время с ... по ...");
+  EXPECT_EQ(run.text("C123"), "Время превышения. мин.");
+  EXPECT_EQ(run.text("A124"), "04.12.26 04:00");
   EXPECT_EQ(run.text("A126"), "04.12.26 08:00");
   EXPECT_EQ(run.text("A127"), "");
   // The lower table: title, headings, and "превышений нет" below them.
@@ -72,12 +72,12 @@ TEST_F(SectionsTest, UpperTableCrossesThePageBoundaryAndEmptyLowerTableSaysSo) {
   EXPECT_EQ(run.text("D130"), "превышений нет");
   const auto merges = run.sheet().all("//m:mergeCell/@ref");
   for (const char* ref :
-       {"A88:B88", "C88:D88", "A121:B121", "C122:D122", "A129:B129", "C129:D129"}) {
+       {"A88:B88", "C88:D88", "A123:B123", "C124:D124", "A129:B129", "C129:D129"}) {
     EXPECT_NE(std::find(merges.begin(), merges.end(), ref), merges.end()) << ref;
   }
-  // The histogram starts on the next free page.
-  EXPECT_EQ(run.breakRows(), (std::vector<int>{61, 119, 181}));
-  EXPECT_EQ(run.text("F181"), "Страница 4 из 4");
+  // The histogram fits on the rest of page 3: it goes on below the table.
+  EXPECT_EQ(run.breakRows(), (std::vector<int>{61, 121}));
+  EXPECT_EQ(run.text("A132"), "Гистограмма температур");
 
   const auto chart = run.chartPart(1);
   EXPECT_EQ(chart.all("//c:ser/c:tx//c:v"), std::vector<std::string>{"Верхн."});
@@ -86,27 +86,64 @@ TEST_F(SectionsTest, UpperTableCrossesThePageBoundaryAndEmptyLowerTableSaysSo) {
   EXPECT_EQ(chart.first("//c:ser/c:cat//c:f"), "'Лист2'!$A$3:$A$37");
 }
 
-TEST_F(SectionsTest, TableThatJumpsOverTheBoundaryStillBreaksBeforeTheNextSection) {
-  // 28 upper rows end at 116; the lower title (118) and headings (119) pass
-  // the boundary 118 between two checks.
+// A table's title, headings and first row stay on one page: the title that
+// would end page 2 opens page 3 with them.
+TEST_F(SectionsTest, ATableTitleThatWouldEndThePageOpensTheNextWithItsHeadings) {
+  struct Case {
+    int upper;
+    std::vector<int> breaks;
+    int title;
+  } cases[] = {
+      // Upper rows to 116: title (118), headings (119) and a row (120) fit.
+      {28, {61, 121}, 118},
+      // To 117: the title would leave its first row for page 3.
+      {29, {61, 118}, 120},
+  };
+  for (const Case& c : cases) {
+    ProtocolRun run(exportWith(withExcursionsAndReadings(
+                        joined(intervals("Верх", c.upper), intervals("Нижн", 5, 5)))),
+                    dir_.path());
+    run.options.showGraph = false;
+    run.write();
+    EXPECT_EQ(run.breakRows(), c.breaks) << c.upper;
+    const std::string title = std::to_string(c.title);
+    EXPECT_EQ(run.text("A" + title), "Интервалы нахождения за нижней температурной границей 2 °C")
+        << c.upper;
+    EXPECT_EQ(run.text("A" + std::to_string(c.title + 1)), "Дата, Время с ... по ...");
+    EXPECT_EQ(run.text("A" + std::to_string(c.title + 2)), "05.12.26 00:00");
+    // Page 3's header: above the title, or between the first lower row and
+    // the rest.
+    const int header = c.breaks.back();
+    EXPECT_EQ(run.text("F" + std::to_string(header)), "Страница 3 из 3") << c.upper;
+    EXPECT_EQ(run.text("E" + std::to_string(header + 1)), "DS1921G-F5") << c.upper;
+    // The histogram follows on page 3.
+    EXPECT_GT(run.rowOf("Гистограмма температур", header, header + 59), 0) << c.upper;
+  }
   ProtocolRun run(
       exportWith(withExcursionsAndReadings(joined(intervals("Верх", 28), intervals("Нижн", 5, 5)))),
       dir_.path());
   run.options.showGraph = false;
   run.write();
-  EXPECT_EQ(run.text("A116"), "03.12.26 14:00");
-  EXPECT_EQ(run.text("A118"), "Интервалы нахождения за нижней температурной границей 2 °C");
-  EXPECT_EQ(run.text("A119"), "Дата, Время с ... по ...");
-  EXPECT_EQ(run.text("F120"), "Страница 3 из 4");
-  EXPECT_EQ(run.text("E121"), "DS1921G-F5");
-  EXPECT_EQ(run.text("A122"), "Дата, Время с ... по ...");
-  EXPECT_EQ(run.text("A123"), "05.12.26 00:00");
+  EXPECT_EQ(run.text("A123"), "Дата, Время с ... по ...");
+  EXPECT_EQ(run.text("A124"), "05.12.26 02:00");
   EXPECT_EQ(run.text("A127"), "05.12.26 08:00");
-  // Nothing of the histogram over the table: it begins on page 4.
-  EXPECT_EQ(run.breakRows(), (std::vector<int>{61, 120, 181}));
-  EXPECT_EQ(run.text("A183"), "Гистограмма температур");
   const auto chart = run.chartPart(1);
   EXPECT_EQ(chart.all("//c:ser/c:tx//c:v"), (std::vector<std::string>{"Верхн.", "Нижн."}));
+}
+
+// A list that fills its page to the end, followed in the export by
+// intervals of the kind whose list is off: no page of headings alone after
+// it; the histogram opens the next page.
+TEST_F(SectionsTest, ATableEndingOnThePagesLastRowLeavesNoPageOfHeadings) {
+  ProtocolRun run(
+      exportWith(withExcursionsAndReadings(joined(intervals("Верх", 31), intervals("Нижн", 3, 5)))),
+      dir_.path());
+  run.options.excursionsLower = false;
+  run.options.showGraph = false;
+  run.write();
+  EXPECT_EQ(run.text("A120"), "04.12.26 00:00") << "the last upper row on page 2's last";
+  EXPECT_EQ(run.breakRows(), (std::vector<int>{61, 121}));
+  EXPECT_EQ(run.text("A123"), "Гистограмма температур");
 }
 
 TEST_F(SectionsTest, OnlyTheLowerTableChartsTheLowerIntervalsInBlue) {
@@ -136,13 +173,17 @@ TEST_F(SectionsTest, WithoutExcursionsOrHistogramTheSummaryAndTheLineFollowOnPag
   run.options.showHistogram = false;
   run.options.showGraph = false;
   run.write();
-  EXPECT_EQ(run.text("A63"), "Выход за температурные границы");
-  for (const char* ref : {"A64", "A65", "A66", "A67"}) EXPECT_NE(run.text(ref), "") << ref;
-  const auto line = seeCell(*run.file, 1, "A69");
+  // Both short: they go on below the settings on page 1.
+  const int heading = run.rowOf("Выход за температурные границы", 3, 60);
+  ASSERT_GT(heading, run.rowOf("График температуры", 3, 60));
+  for (int row = heading + 1; row <= heading + 4; ++row)
+    EXPECT_NE(run.text("A" + std::to_string(row)), "") << row;
+  const auto line = seeCell(*run.file, 1, "A" + std::to_string(heading + 6));
   EXPECT_EQ(line.value, "В данном диапазоне нет зарегестрированных значений");
   EXPECT_EQ(line.fontSize, 11);
   EXPECT_TRUE(line.bold);
-  EXPECT_EQ(run.breakRows(), std::vector<int>{61});
+  EXPECT_EQ(run.breakRows(), std::vector<int>{});
+  EXPECT_EQ(run.text("F1"), "Страница 1 из 1");
   EXPECT_FALSE(run.file->has("xl/charts/chart1.xml"));
 }
 
@@ -219,10 +260,14 @@ TEST_F(SectionsTest, NoBinShownMeansNoTableAndNoChart) {
   ProtocolRun run(exportWith({}), dir_.path());
   run.options.minBinMinutes = "100000";
   run.write();
-  EXPECT_EQ(run.text("A125"), "Пропуская карманы, заполненные меньше чем 100000 мин.");
-  EXPECT_EQ(run.text("A126"), "Пропущено карманов: 8, всего 14 сут. 05 ч. 20 мин., 100,0 %");
-  EXPECT_EQ(run.text("A127"), "В данном диапазоне нет зарегестрированных значений");
-  EXPECT_EQ(run.text("A143"), "");
+  // Five lines: they go on below the excursion section on page 2.
+  const int heading = run.rowOf("Гистограмма температур", 61, 120);
+  ASSERT_GT(heading, 0);
+  const auto at = [&](int offset) { return "A" + std::to_string(heading + offset); };
+  EXPECT_EQ(run.text(at(2)), "Пропуская карманы, заполненные меньше чем 100000 мин.");
+  EXPECT_EQ(run.text(at(3)), "Пропущено карманов: 8, всего 14 сут. 05 ч. 20 мин., 100,0 %");
+  EXPECT_EQ(run.text(at(4)), "В данном диапазоне нет зарегестрированных значений");
+  EXPECT_EQ(run.text(at(5)), "");
   EXPECT_EQ(run.text("A10", 2), "График температуры");
   // The excursion chart and the graph only.
   EXPECT_EQ(run.drawing().count("//xdr:twoCellAnchor"), 2);
@@ -303,7 +348,9 @@ TEST_F(SectionsTest, ALongSetupBlockPushesPageTwoToTheNextFreePage) {
   EXPECT_EQ(run.text("A123"), "Выход за температурные границы");
 }
 
-TEST_F(SectionsTest, WithoutSetupPageOneHoldsTheTitleAndTheConclusion) {
+// Without the setup block page 1 holds the title, the conclusion and the
+// excursion section, which fits below them; the histogram opens page 2.
+TEST_F(SectionsTest, WithoutSetupPageOneHoldsTheConclusionAndTheExcursions) {
   ProtocolRun run(exportWith({}), dir_.path());
   run.options.showSetup = false;
   run.options.titleLine1.clear();
@@ -311,11 +358,23 @@ TEST_F(SectionsTest, WithoutSetupPageOneHoldsTheTitleAndTheConclusion) {
   run.write();
   EXPECT_EQ(run.sheet().count("//m:c[@r='A1' or @r='A2']/m:v"), 0);
   EXPECT_EQ(run.text("E1"), "№5C000000A1B2C321");
-  EXPECT_EQ(run.text("F1"), "Страница 1 из 17");
+  EXPECT_EQ(run.text("F1"), "Страница 1 из 16");
   EXPECT_EQ(run.text("E2"), "DS1921G-F5");
   EXPECT_EQ(run.text("A4"), "Заключение");
-  EXPECT_EQ(run.sheet().count("//m:row[@r>2 and @r<61]/m:c/m:v"), 6);
-  EXPECT_EQ(run.text("A63"), "Выход за температурные границы");
+  const int excursions = run.rowOf("Выход за температурные границы", 5, 60);
+  ASSERT_GT(excursions, 0);
+  EXPECT_EQ(run.text("A" + std::to_string(excursions - 1)), "") << "a blank row above";
+  EXPECT_EQ(run.rowOf("Общее время нахождения вне заданных границ", 5, 60), excursions + 19);
+  // The excursion chart from the row under the heading to the totals.
+  EXPECT_EQ(run.drawing().all("//xdr:twoCellAnchor/xdr:from/xdr:row").front(),
+            std::to_string(excursions));
+  EXPECT_EQ(run.drawing().all("//xdr:twoCellAnchor/xdr:to/xdr:row").front(),
+            std::to_string(excursions + 18));
+  EXPECT_EQ(run.breakRows().front(), 61);
+  EXPECT_EQ(run.text("A63"), "Гистограмма температур");
+  EXPECT_EQ(run.sheet().count("//m:row[@r>60 and @r<63]/m:c[@r!='E61' and @r!='F61' and "
+                              "@r!='E62']/m:v"),
+            0);
 }
 
 }  // namespace

@@ -9,9 +9,10 @@ namespace {
 
 class WorkbookSheet : public PrintedSheet {
  public:
-  WorkbookSheet(const std::string& fixture)
+  WorkbookSheet(const std::string& fixture, const AdjustOptions& adjust)
       : run_(readLoggerExport(std::filesystem::path(KORVALD_SOURCE_ROOT) / "tests/data" / fixture),
              folder_.path()) {
+    if (adjust) adjust(run_.options);
     run_.write();
   }
   std::string text(int column, int row) const override {
@@ -25,8 +26,9 @@ class WorkbookSheet : public PrintedSheet {
 
 struct ExcelFormat {
   static std::string unavailable() { return ""; }
-  static std::unique_ptr<PrintedSheet> write(const std::string& fixture) {
-    return std::make_unique<WorkbookSheet>(fixture);
+  static std::unique_ptr<PrintedSheet> write(const std::string& fixture,
+                                             const AdjustOptions& adjust = {}) {
+    return std::make_unique<WorkbookSheet>(fixture, adjust);
   }
 };
 

@@ -36,27 +36,28 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
     o.histogramValues = HistogramValues::Share;
     o.showMkt = true;
   });
-  // Only the title block and the conclusion on the first page; the excursions
-  // still begin on row 60.
+  // Page 1 holds the title block, the conclusion and, each a blank row
+  // below the one before, the excursions' lines and the histogram, which
+  // fit on it; the graph opens page 2.
   EXPECT_EQ(ods.text(0, A, 3), "Заключение");
   EXPECT_EQ(ods.text(0, A, 8), "Зафиксированы выходы за границы: 3, всего 0 сут. 02 ч. 30 мин.");
-  for (int row = 2; row < 60; ++row) {
-    if (row >= 3 && row <= 8) continue;
-    EXPECT_EQ(ods.text(0, A, row), "") << "row " << row;
-  }
-  EXPECT_EQ(ods.text(0, F, 60), "Страница 2 из 5");
-  EXPECT_EQ(ods.text(0, A, 62), "Выход за температурные границы");
-  EXPECT_EQ(ods.text(0, A, 63), "Выходы за границы, менее чем на 1 мин. не показаны");
-  EXPECT_EQ(ods.text(0, A, 65), "Нижняя граница -  2 °C");
+  EXPECT_EQ(ods.text(0, A, 9), "");
+  EXPECT_EQ(ods.text(0, A, 10), "Выход за температурные границы");
+  EXPECT_EQ(ods.text(0, A, 11), "Выходы за границы, менее чем на 1 мин. не показаны");
+  EXPECT_EQ(ods.text(0, A, 13), "Нижняя граница -  2 °C");
   // The export records excursions: switched off, they are not denied.
-  EXPECT_EQ(ods.text(0, A, 66),
+  EXPECT_EQ(ods.text(0, A, 14),
             "Выходы за температурные границы зафиксированы, в протокол не выведены.");
+  EXPECT_EQ(ods.text(0, A, 16), "Гистограмма температур");
+  EXPECT_EQ(ods.text(0, F, 0), "Страница 1 из 3");
+  EXPECT_EQ(ods.text(0, F, 60), "Страница 2 из 3");
+  EXPECT_EQ(ods.text(0, A, 62), "График температуры");
   const auto charts = ods.charts(0);
   EXPECT_EQ(chartNamed(charts, "Test"), nullptr);
 
   // Shares: the chart changes, the table keeps the times under their title.
-  EXPECT_EQ(ods.text(0, C, 143), "Время, сут:ч:м");
-  EXPECT_EQ(ods.text(0, C, 144), "0:00:05");
+  EXPECT_EQ(ods.text(0, C, 37), "Время, сут:ч:м");
+  EXPECT_EQ(ods.text(0, C, 38), "0:00:05");
   EXPECT_EQ(ods.text(1, B, 4), "Доля, %");
   // The shares with the protocol's decimal comma; each slice is named by its
   // bin and its share, "4…5 °C — 57,52 %", and its label shows that name.
@@ -74,10 +75,10 @@ TEST(ProtocolOptions, WithoutSetupOrExcursionsAPieOfSharesAndMeanKineticValues) 
   EXPECT_EQ(pie->dataLabelText, "true");
 
   // The value column is the running mean kinetic temperature.
-  EXPECT_EQ(ods.text(0, B, 203), "СКТ,°C");
+  EXPECT_EQ(ods.text(0, B, 83), "СКТ,°C");
   // The mean kinetic temperature with two decimals and a comma.
-  EXPECT_TRUE(std::regex_match(ods.text(0, B, 204), std::regex("-?[0-9]+,[0-9]{2}")))
-      << ods.text(0, B, 204);
+  EXPECT_TRUE(std::regex_match(ods.text(0, B, 84), std::regex("-?[0-9]+,[0-9]{2}")))
+      << ods.text(0, B, 84);
   // The graph draws the readings and, beside them, their running mean
   // kinetic temperature, each named in the legend.
   EXPECT_EQ(ods.text(1, A, 11), "Время");
@@ -330,9 +331,13 @@ TEST(ProtocolOptions, NoShownBinLeavesTheHistogramItsThreeLines) {
   KORVALD_REQUIRE_OFFICE();
   const LoggerExport loaded = loadFixture("oo-protocol-export.txt");
   const OdsFile ods = run(loaded, "no-bins", [](ReportOptions& o) { o.minBinMinutes = "100000"; });
-  EXPECT_EQ(ods.text(0, A, 124), "Пропуская карманы, заполненные меньше чем 100000 мин.");
-  EXPECT_EQ(ods.text(0, A, 125), "Пропущено карманов: 4, всего 0 сут. 03 ч. 55 мин., 100,0 %");
-  for (int row = 126; row < 180; ++row) EXPECT_EQ(ods.text(0, A, row), "") << "row " << row;
+  // Four lines: they go on below the excursion section on page 2.
+  EXPECT_EQ(ods.text(0, A, 96), "Гистограмма температур");
+  EXPECT_EQ(ods.text(0, A, 98), "Пропуская карманы, заполненные меньше чем 100000 мин.");
+  EXPECT_EQ(ods.text(0, A, 99), "Пропущено карманов: 4, всего 0 сут. 03 ч. 55 мин., 100,0 %");
+  for (int row = 100; row < 120; ++row) EXPECT_EQ(ods.text(0, A, row), "") << "row " << row;
+  // The graph opens page 3, the sign-off page 4.
+  EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 120, 180}));
   const auto charts = ods.charts(0);
   EXPECT_EQ(chartNamed(charts, "Test2"), nullptr);
   EXPECT_NE(chartNamed(charts, "Test3"), nullptr);
@@ -370,8 +375,8 @@ TEST(ProtocolOptions, WithoutHistogramAndGraphTheSettingsStillEchoTheGraph) {
   EXPECT_EQ(ods.text(0, A, 18 + status + 4), "График температуры");
   EXPECT_EQ(ods.text(0, A, 18 + status + 5), "Шаг: 1 отсч.");
   // The excursion section is the last, the sign-off under it on its page.
-  EXPECT_EQ(ods.text(0, A, 98), "Протокол составил: ____________ (ФИО, подпись, дата)");
-  EXPECT_EQ(ods.lastFilledRow(0), 104);
+  EXPECT_EQ(ods.text(0, A, 97), "Протокол составил: ____________ (ФИО, подпись, дата)");
+  EXPECT_EQ(ods.lastFilledRow(0), 103);
   const auto charts = ods.charts(0);
   EXPECT_EQ(charts.size(), 1u);
   EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60}));

@@ -44,36 +44,56 @@ TEST(ProtocolPaging, IntervalTableReachingABoundaryContinuesBelowAPageHeader) {
   const LoggerExport loaded =
       loadFixtureWith("oo-protocol-export.txt", upperIntervals(40), readingsOverTheIntervals());
   const OdsFile ods = runWith(loaded, "boundary");
-  // Rows 89 to 118 hold the first 30 intervals; 118 is a boundary row.
-  EXPECT_EQ(ods.text(0, A, 118), "02.12.26 09:00");
-  EXPECT_EQ(ods.text(0, E, 119), "№2A0000001234AB21");
-  EXPECT_EQ(ods.text(0, F, 119), "Страница 3 из 5");
-  EXPECT_EQ(ods.text(0, F, 120), "DS1921G-F5");
-  EXPECT_EQ(ods.text(0, A, 121), "Дата, Время с ... по ...");
-  EXPECT_TRUE(ods.cell(0, A, 121).bordered());
-  EXPECT_EQ(ods.text(0, A, 122), "02.12.26 10:00");
-  // The histogram opens page 4 on row 180: the page from row 119 holds 61
-  // rows, and the print scale lets it print as one page.
-  EXPECT_EQ(ods.text(0, F, 180), "Страница 4 из 5");
-  EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 119, 180, 240}));
-  EXPECT_EQ(ods.pageLayout(0).at("scale-to"), "98%");
+  // Rows 89 to 119, page 2's last, hold the first 31 intervals.
+  EXPECT_EQ(ods.text(0, A, 119), "02.12.26 10:00");
+  EXPECT_EQ(ods.text(0, E, 120), "№2A0000001234AB21");
+  EXPECT_EQ(ods.text(0, F, 120), "Страница 3 из 4");
+  EXPECT_EQ(ods.text(0, F, 121), "DS1921G-F5");
+  EXPECT_EQ(ods.text(0, A, 122), "Дата, Время с ... по ...");
+  EXPECT_TRUE(ods.cell(0, A, 122).bordered());
+  EXPECT_EQ(ods.text(0, A, 123), "02.12.26 11:00");
+  // The histogram fits on the rest of page 3 and follows the tables; the
+  // graph opens page 4. Every page holds 60 rows: page 1's two taller title
+  // rows make the print scale.
+  EXPECT_EQ(ods.text(0, A, 137), "Гистограмма температур");
+  EXPECT_EQ(ods.text(0, F, 180), "Страница 4 из 4");
+  EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 120, 180}));
+  EXPECT_EQ(ods.pageLayout(0).at("scale-to"), "99%");
 }
 
-TEST(ProtocolPaging, TableWhoseHeadingsJumpOverABoundaryStillBreaks) {
+TEST(ProtocolPaging, ATableTitleThatWouldEndThePageOpensTheNextWithItsHeadings) {
   KORVALD_REQUIRE_OFFICE();
-  // 28 upper rows end on row 116; the lower table's heading lands on the
-  // boundary row 118 and its column headings below it, where no row is
-  // checked: the first check after it breaks the page.
+  // 28 upper rows end on row 116: the lower table's title, headings and
+  // first row would need rows 118 to 120, one past page 2's last. They open
+  // page 3 together, and the short sections after them follow on it.
   const LoggerExport loaded =
       loadFixtureWith("oo-protocol-export.txt", upperIntervals(28), readingsOverTheIntervals());
   const OdsFile ods = runWith(loaded, "jump");
-  EXPECT_EQ(ods.text(0, A, 118), "Интервалы нахождения за нижней температурной границей 2 °C");
-  EXPECT_EQ(ods.text(0, A, 119), "Дата, Время с ... по ...");
-  EXPECT_EQ(ods.text(0, F, 120), "Страница 3 из 5");
-  EXPECT_EQ(ods.text(0, A, 122), "Дата, Время с ... по ...");
-  EXPECT_EQ(ods.text(0, A, 123), "05.12.26 10:00");
-  const auto breaks = ods.pageBreakRows(0);
-  EXPECT_NE(std::find(breaks.begin(), breaks.end(), 120), breaks.end());
+  EXPECT_EQ(ods.text(0, A, 116), "02.12.26 07:00");
+  EXPECT_EQ(ods.text(0, F, 117), "Страница 3 из 4");
+  EXPECT_EQ(ods.text(0, F, 118), "DS1921G-F5");
+  EXPECT_EQ(ods.text(0, A, 119), "Интервалы нахождения за нижней температурной границей 2 °C");
+  EXPECT_EQ(ods.text(0, A, 120), "Дата, Время с ... по ...");
+  EXPECT_EQ(ods.text(0, A, 121), "05.12.26 10:00");
+  EXPECT_EQ(ods.text(0, A, 123), "Гистограмма температур");
+  EXPECT_EQ(ods.text(0, A, 150), "График температуры");
+  // The sign-off, too long for the rest of page 3, has page 4.
+  EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 117, 177}));
+}
+
+// The upper list alone, filling page 2 to its last row, and the lower
+// interval after it in the export: no page of headings alone follows.
+TEST(ProtocolPaging, ATableEndingOnThePagesLastRowLeavesNoPageOfHeadings) {
+  KORVALD_REQUIRE_OFFICE();
+  const LoggerExport loaded =
+      loadFixtureWith("oo-protocol-export.txt", upperIntervals(30), readingsOverTheIntervals());
+  ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder("headings-alone"));
+  options.excursionsLower = false;
+  options.showGraph = false;
+  const OdsFile ods(runProtocol(loaded, options).files.protocol);
+  EXPECT_EQ(ods.text(0, A, 119), "02.12.26 09:00") << "the last upper row on page 2's last";
+  EXPECT_EQ(ods.pageBreakRows(0), (std::vector<int>{60, 120}));
+  EXPECT_EQ(ods.text(0, A, 122), "Гистограмма температур");
 }
 
 TEST(ProtocolPaging, GraphTableOfExactly105SamplesFillsThreeBlocksOfItsFirstPage) {

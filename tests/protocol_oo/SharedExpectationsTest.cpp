@@ -8,10 +8,11 @@ namespace {
 
 class SpreadsheetSheet : public PrintedSheet {
  public:
-  explicit SpreadsheetSheet(const std::string& fixture) {
+  SpreadsheetSheet(const std::string& fixture, const AdjustOptions& adjust) {
     const LoggerExport loaded = loadFixture(fixture);
-    const ProtocolRun run =
-        runProtocol(loaded, optionsFor(loaded, ProtocolOffice::Folder("shared")));
+    ReportOptions options = optionsFor(loaded, ProtocolOffice::Folder("shared"));
+    if (adjust) adjust(options);
+    const ProtocolRun run = runProtocol(loaded, options);
     ods_ = std::make_unique<OdsFile>(run.files.protocol);
   }
   // The office counts rows from 0.
@@ -25,8 +26,9 @@ struct OpenOfficeFormat {
   static std::string unavailable() {
     return ProtocolOffice::Calc() ? "" : "no office answers (install libreoffice-calc-nogui)";
   }
-  static std::unique_ptr<PrintedSheet> write(const std::string& fixture) {
-    return std::make_unique<SpreadsheetSheet>(fixture);
+  static std::unique_ptr<PrintedSheet> write(const std::string& fixture,
+                                             const AdjustOptions& adjust = {}) {
+    return std::make_unique<SpreadsheetSheet>(fixture, adjust);
   }
 };
 

@@ -5,7 +5,9 @@
 //   struct Format {
 //     // Why no protocol can be written here ("" when one can).
 //     static std::string unavailable();
-//     static std::unique_ptr<PrintedSheet> write(const std::string& fixture);
+//     // `adjust` changes the options the format gives the fixture.
+//     static std::unique_ptr<PrintedSheet> write(const std::string& fixture,
+//                                                const AdjustOptions& adjust = {});
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Excel, SharedExpectations, Format);
 //
@@ -17,10 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "report/ReportOptions.h"
 #include "support/UnderCi.h"
 
 namespace korvald::protocol::testing {
@@ -31,6 +35,8 @@ class PrintedSheet {
   virtual ~PrintedSheet() = default;
   virtual std::string text(int column, int row) const = 0;
 };
+
+using AdjustOptions = std::function<void(ReportOptions&)>;
 
 namespace shared {
 
@@ -59,6 +65,14 @@ inline std::vector<std::string> rowTexts(const PrintedSheet& sheet, int row, int
   std::vector<std::string> texts;
   for (int column = A; column < columns; ++column) texts.push_back(sheet.text(column, row));
   return texts;
+}
+
+// The rows from `first` to `last` that open a page: "Страница N из M" in F.
+inline std::vector<int> headerRows(const PrintedSheet& sheet, int first, int last) {
+  std::vector<int> rows;
+  for (int row = first; row <= last; ++row)
+    if (sheet.text(F, row).rfind("Страница ", 0) == 0) rows.push_back(row);
+  return rows;
 }
 
 }  // namespace shared
@@ -170,8 +184,48 @@ TYPED_TEST_P(SharedExpectations, HistogramPageListsTheShownBins) {
   EXPECT_EQ(rowTexts(sheet, headings + 1, 2), (std::vector<std::string>{"2", "4"}));
 }
 
+// Without the setup block, page 1 holds the title and the conclusion, and
+// the excursion section goes on below them, its chart and both tables on
+// the page; the histogram, too long for the rest, opens page 2.
+TYPED_TEST_P(SharedExpectations, WithoutTheSetupPageOneHoldsTheNextSection) {
+  using namespace shared;
+  const auto written =
+      TypeParam::write("oo-protocol-export.txt", [](ReportOptions& o) { o.showSetup = false; });
+  const PrintedSheet& sheet = *written;
+  EXPECT_EQ(headerRows(sheet, 1, 60), std::vector<int>{1});
+  const int heading = rowOf(sheet, "Выход за температурные границы", 3, 60);
+  ASSERT_GT(heading, rowOf(sheet, "Заключение", 3, 60));
+  // The chart's 18 rows, the totals and the tables, all above row 60.
+  EXPECT_LE(heading + 18, rowOf(sheet, "Общее время нахождения вне заданных границ", 3, 60));
+  EXPECT_GT(rowOf(sheet, "01.12.26 10:00", 3, 60), 0) << "the lower table's row";
+  EXPECT_EQ(sheet.text(F, 61).rfind("Страница 2 из ", 0), 0u);
+  EXPECT_EQ(rowOf(sheet, "Гистограмма температур", 61, 120), 63);
+}
+
+// A section short enough for the rest of its page follows the one before:
+// the graph with a table of three samples goes on below the histogram.
+TYPED_TEST_P(SharedExpectations, AShortSectionFollowsThePreviousOneOnItsPage) {
+  using namespace shared;
+  const auto written =
+      TypeParam::write("oo-protocol-export.txt", [](ReportOptions& o) { o.sampleStep = "10"; });
+  const PrintedSheet& sheet = *written;
+  EXPECT_EQ(headerRows(sheet, 1, 180), (std::vector<int>{1, 61, 121}));
+  const int histogram = rowOf(sheet, "Гистограмма температур", 121, 180);
+  ASSERT_EQ(histogram, 123);
+  const int graph = rowOf(sheet, "График температуры", histogram, 180);
+  ASSERT_GT(graph, histogram);
+  // The chart, the window line and the table's three rows stay on the page.
+  EXPECT_EQ(sheet.text(A, graph + 19).rfind("Интервал с ", 0), 0u);
+  EXPECT_EQ(sheet.text(A, graph + 21), "Время");
+  EXPECT_EQ(sheet.text(A, graph + 22), "01.12.26 08:00");
+  EXPECT_EQ(sheet.text(A, graph + 24), "01.12.26 11:20");
+  EXPECT_LE(graph + 24, 180);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SharedExpectations, PageOneEchoesTheDeviceAndTheOptions,
                             ExcursionPageHasTotalsAndBothIntervalTables,
-                            HistogramPageListsTheShownBins);
+                            HistogramPageListsTheShownBins,
+                            WithoutTheSetupPageOneHoldsTheNextSection,
+                            AShortSectionFollowsThePreviousOneOnItsPage);
 
 }  // namespace korvald::protocol::testing
