@@ -13,6 +13,7 @@
 
 #include "options/ProgramFolders.h"
 #include "shell/launch/StandardGenerators.h"
+#include "shell/launch/WorkerBatch.h"
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/QtRussian.h"
@@ -115,7 +116,11 @@ int runWindow(int argc, char** argv) {
   TForm1 window(std::move(services));
   protocol::GeneratorRegistry generators;
   launch::addStandardGenerators(generators, [&window] { return window.OC(); });
-  const ReportLaunch launch(window, std::move(generators));
+  // A batch runs as `korvald report` does, on a worker per core: the program
+  // runs itself, as a new process (this one has threads, which a fork would
+  // not carry over).
+  const ReportLaunch launch(window, std::move(generators), "xdg-open",
+                            BatchWorkers{"/proc/self/exe", launch::defaultJobs()});
   window.show();
   const AbruptEndGuard abruptEnd;
   return QApplication::exec();
