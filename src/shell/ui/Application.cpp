@@ -41,8 +41,11 @@ class ReportingApplication : public QApplication {
   }
 };
 
-// A termination signal ends the message loop like the close box does, so the
-// window, its document object and an office it started are let go in order.
+// A termination signal ends the message loop, so the window, its document
+// object and an office it started are let go in order. It ends it even while
+// a run holds the window, whose close box does nothing then: a batch on
+// workers stops at once (its workers remove what they had begun), a run in
+// the window ends first.
 int gSignalPipe[2] = {-1, -1};
 
 void onTerminationSignal(int) {
@@ -55,7 +58,8 @@ class TerminationSignals {
   TerminationSignals() {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) != 0) return;
     notifier_ = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] { QApplication::quit(); });
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated,
+                     [] { QCoreApplication::exit(0); });
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
