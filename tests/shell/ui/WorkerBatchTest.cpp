@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "shell/ui/ReportLaunch.h"
 #include "support/FileText.h"
 #include "support/KorvaldProcess.h"
+#include "support/OfficePresence.h"
 #include "support/ZipReadBack.h"
 
 namespace korvald::ui {
@@ -32,14 +34,25 @@ constexpr const char* kSampleSerial = "5C000000A1B2C321";
 // user, and a batch of exports to give it.
 class WorkerBatch : public UiTest {
  protected:
-  WorkerBatch() {
-    window = shownWindow();
+  explicit WorkerBatch(bool realOffice = false) {
+    window = realOffice ? windowWithTheOffice() : shownWindow();
     window->model().setChecked(openWhenDone, false);
     window->model().setChecked(pdfCopy, false);
     window->model().setText(titleLine1, "Склад №3");
     window->model().setText(minExcursionMinutes, "15");
     window->model().setText(sampleStep, "3");
     window->model().chartOptions().axisMax = 20;
+  }
+
+  // The window as the program makes it: its office started on demand.
+  std::unique_ptr<TForm1> windowWithTheOffice() {
+    TForm1::Services real = services();
+    real.makeDocument = [] { return std::make_unique<uoo::TOOCalc>(); };
+    real.connect = {};
+    auto shown = std::make_unique<TForm1>(std::move(real));
+    shown->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+    return shown;
   }
 
   // The sample under a serial of its own, so a protocol's name tells its export.
@@ -51,23 +64,37 @@ class WorkerBatch : public UiTest {
     return path;
   }
 
-  // Runs the batch through the batch chooser's "Microsoft Office" button
-  // into `out`, on `workers` when given; returns the closing message.
+  // Runs the batch through the batch chooser's "Microsoft Office" (or "Open
+  // Office") button into `out`, on `workers` when given; returns the closing
+  // message.
   std::vector<QString> runBatch(const fs::path& out, const std::vector<fs::path>& files,
-                                std::optional<BatchWorkers> workers) {
+                                std::optional<BatchWorkers> workers,
+                                QPushButton* (TForm4::*button)()
+                                    const = &TForm4::microsoftOfficeButton) {
     protocol::GeneratorRegistry registry;
     launch::addStandardGenerators(registry, [this] { return window->OC(); });
     ReportLaunch launch(*window, std::move(registry), "true", std::move(workers));
     window->model().setText(outputDirectory, out.string() + "/");
     openAnswer.clear();
     for (const auto& file : files) openAnswer << QString::fromStdString(file.string());
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [button] {
       if (auto* chooser = qobject_cast<TForm4*>(QApplication::activeModalWidget()))
-        chooser->microsoftOfficeButton()->click();
+        (chooser->*button)()->click();
     });
     messages.clear();
     click(window->widget(sourceBrowse));
     return messages;
+  }
+
+  // [export, export without samples, random text, export]: two protocols, two
+  // failures with their reasons.
+  std::vector<fs::path> batchOfFour() {
+    const fs::path noSamples = exports / "nosamples.txt";
+    std::ofstream(noSamples, std::ios::binary)
+        << "\xd3\xf1\xf2\xf0\xee\xe9\xf1\xf2\xe2\xee - 0B00000012345621  DS1921G-F5:\r\n";
+    const fs::path notes = exports / "notes.txt";
+    std::ofstream(notes) << "just some text\r\n";
+    return {sample("5C000000A1B2C301"), noSamples, notes, sample("5C000000A1B2C302")};
   }
 
   std::unique_ptr<TForm1> window;
@@ -114,23 +141,38 @@ class ProcessWatch {
   int most_ = 0;
 };
 
-TEST_F(WorkerBatch, WorkersWriteTheProtocolsTheWindowWritesInTurn) {
-  const fs::path noSamples = exports / "nosamples.txt";
-  std::ofstream(noSamples, std::ios::binary)
-      << "\xd3\xf1\xf2\xf0\xee\xe9\xf1\xf2\xe2\xee - 0B00000012345621  DS1921G-F5:\r\n";
-  const fs::path notes = exports / "notes.txt";
-  std::ofstream(notes) << "just some text\r\n";
-  const std::vector<fs::path> files = {sample("5C000000A1B2C301"), noSamples, notes,
-                                       sample("5C000000A1B2C302")};
-  const QString closing = QStringLiteral(
-      "Записано протоколов: 2 из 4. Не записаны: «nosamples.txt»: в выгрузке нет значений "
-      "температуры; «notes.txt»: не является выгрузкой логгера.");
+const QString kClosingOfFour = QStringLiteral(
+    "Записано протоколов: 2 из 4. Не записаны: «nosamples.txt»: в выгрузке нет значений "
+    "температуры; «notes.txt»: не является выгрузкой логгера.");
 
-  EXPECT_EQ(runBatch(inTurn.path(), files, std::nullopt), std::vector<QString>{closing});
+// Every part of every protocol written in turn reads back the same from the
+// one the workers wrote under the same name.
+void expectSameProtocols(const TempFolder& inTurn, const TempFolder& onWorkers,
+                         const std::set<std::string>& names,
+                         const std::function<bool(const std::string&)>& compared) {
+  EXPECT_EQ(namesIn(inTurn.path()), names);
+  EXPECT_EQ(namesIn(onWorkers.path()), names);
+  for (const std::string& name : names) {
+    const fs::path mine = inTurn / name, theirs = onWorkers / name;
+    const auto entries = korvald::testing::zipEntryNames(mine);
+    ASSERT_EQ(korvald::testing::zipEntryNames(theirs), entries) << name;
+    for (const std::string& entry : entries) {
+      if (!compared(entry)) continue;
+      EXPECT_EQ(
+          withoutTimeAndFolder(korvald::testing::zipEntryText(theirs, entry), onWorkers.path()),
+          withoutTimeAndFolder(korvald::testing::zipEntryText(mine, entry), inTurn.path()))
+          << name << " " << entry;
+    }
+  }
+}
+
+TEST_F(WorkerBatch, WorkersWriteTheProtocolsTheWindowWritesInTurn) {
+  const std::vector<fs::path> files = batchOfFour();
+  EXPECT_EQ(runBatch(inTurn.path(), files, std::nullopt), std::vector<QString>{kClosingOfFour});
   const std::string titleAfterInTurn = window->windowTitle().toStdString();
   const ProcessWatch watch(onWorkers.path().string());
   EXPECT_EQ(runBatch(onWorkers.path(), files, BatchWorkers{KORVALD_BINARY, 2}),
-            std::vector<QString>{closing});
+            std::vector<QString>{kClosingOfFour});
   EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
   EXPECT_GE(watch.most(), 3) << "the command and two workers";
   EXPECT_EQ(korvald::testing::processesNaming(onWorkers.path().string()), 0);
@@ -145,23 +187,35 @@ TEST_F(WorkerBatch, WorkersWriteTheProtocolsTheWindowWritesInTurn) {
   EXPECT_EQ(window->windowTitle().toStdString(), titleAfterInTurn);
   EXPECT_EQ(window->model().control(sourceFile).text, files.back().string());
 
-  const std::set<std::string> names = namesIn(inTurn.path());
-  EXPECT_EQ(names, (std::set<std::string>{"5C000000A1B2C301.xlsx", "5C000000A1B2C302.xlsx"}));
-  EXPECT_EQ(namesIn(onWorkers.path()), names);
-  for (const std::string& name : names) {
-    const fs::path mine = inTurn / name, theirs = onWorkers / name;
-    const auto entries = korvald::testing::zipEntryNames(mine);
-    ASSERT_EQ(korvald::testing::zipEntryNames(theirs), entries) << name;
-    for (const std::string& entry : entries)
-      EXPECT_EQ(
-          withoutTimeAndFolder(korvald::testing::zipEntryText(theirs, entry), onWorkers.path()),
-          withoutTimeAndFolder(korvald::testing::zipEntryText(mine, entry), inTurn.path()))
-          << name << " " << entry;
-  }
+  expectSameProtocols(inTurn, onWorkers, {"5C000000A1B2C301.xlsx", "5C000000A1B2C302.xlsx"},
+                      [](const std::string&) { return true; });
   // The options the user edited are in them.
   const std::string strings =
-      korvald::testing::zipEntryText(onWorkers / *names.begin(), "xl/sharedStrings.xml");
+      korvald::testing::zipEntryText(onWorkers / "5C000000A1B2C301.xlsx", "xl/sharedStrings.xml");
   EXPECT_NE(strings.find("Склад №3"), std::string::npos);
+}
+
+class WorkerBatchWithTheOffice : public WorkerBatch {
+ protected:
+  WorkerBatchWithTheOffice() : WorkerBatch(true) {}
+};
+
+// "Open Office": each worker drives an office of its own, the window its own
+// for the batch in turn; the sheets and charts read back the same.
+TEST_F(WorkerBatchWithTheOffice, WorkersWriteTheOpenOfficeProtocolsTheWindowWritesInTurn) {
+  KORVALD_SKIP_WITHOUT_OFFICE_AT(uoo::OfficeSettings::FromEnvironment().binary);
+  const std::vector<fs::path> files = batchOfFour();
+  EXPECT_EQ(runBatch(inTurn.path(), files, std::nullopt, &TForm4::openOfficeButton),
+            std::vector<QString>{kClosingOfFour});
+  const ProcessWatch watch(onWorkers.path().string());
+  EXPECT_EQ(
+      runBatch(onWorkers.path(), files, BatchWorkers{KORVALD_BINARY, 2}, &TForm4::openOfficeButton),
+      std::vector<QString>{kClosingOfFour});
+  EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+  EXPECT_GE(watch.most(), 3) << "the command and two workers, each with its office";
+  EXPECT_EQ(korvald::testing::processesNaming(onWorkers.path().string()), 0);
+  expectSameProtocols(inTurn, onWorkers, {"5C000000A1B2C301.ods", "5C000000A1B2C302.ods"},
+                      [](const std::string& entry) { return entry.ends_with("content.xml"); });
 }
 
 // The program quits while the batch runs (its message loop is ended, as a
