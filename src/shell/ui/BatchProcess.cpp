@@ -14,6 +14,7 @@ namespace {
 // How long a stopped batch may take to end its workers and their offices
 // before it is killed (its own stop ends them within a few seconds).
 constexpr int kStopWaitMs = 8000;
+constexpr int kStartWaitMs = 5000;
 
 }  // namespace
 
@@ -29,6 +30,8 @@ BatchProcess::BatchProcess(const QString& program, const QStringList& arguments)
   process_.setArguments(arguments);
   process_.setStandardInputFile(QProcess::nullDevice());
   process_.start();
+  // Only the exec is waited for, which takes no time worth painting.
+  started_ = process_.waitForStarted(kStartWaitMs);
 }
 
 BatchProcess::~BatchProcess() { stop(); }
@@ -47,12 +50,7 @@ bool BatchProcess::waitEach(const std::function<void(const launch::BatchFileOutc
     ended = true;
     loop.quit();
   });
-  QObject::connect(&process_, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
-    if (error != QProcess::FailedToStart) return;
-    ended = true;
-    loop.quit();
-  });
-  if (process_.state() != QProcess::NotRunning || process_.error() != QProcess::FailedToStart)
+  if (started_ && process_.state() != QProcess::NotRunning)
     loop.exec();
   else
     ended = true;
@@ -77,8 +75,6 @@ void BatchProcess::readOutcomes(const std::function<void(const launch::BatchFile
 }
 
 QString BatchProcess::endedEarly() const {
-  if (process_.error() == QProcess::FailedToStart)
-    return QStringLiteral("обработка пакета не запущена (%1)").arg(process_.errorString());
   if (damaged_) return QStringLiteral("обработка пакета прервана (её вывод повреждён)");
   const QString said =
       lastError_.isEmpty() ? QStringLiteral("код %1").arg(process_.exitCode()) : lastError_;

@@ -24,6 +24,9 @@ class BatchProcess {
   BatchProcess(const BatchProcess&) = delete;
   BatchProcess& operator=(const BatchProcess&) = delete;
 
+  // Whether the program could be started at all.
+  bool started() const { return started_; }
+
   // Runs the window's message loop until the batch ends, calling `told` for
   // each export's outcome in the order given. False when the loop was ended
   // first (the program is quitting): the batch is then stopped.
@@ -40,6 +43,7 @@ class BatchProcess {
   std::string received_;
   QString lastError_;
   bool damaged_ = false;
+  bool started_ = false;
 };
 
 }  // namespace korvald::ui

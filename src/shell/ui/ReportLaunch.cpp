@@ -211,19 +211,23 @@ bool ReportLaunch::batchOnWorkers(const std::vector<std::filesystem::path>& file
     model.setProgress(MainControl::stageGauge, 0, total);
     if (generator == std::string_view(protocol::kOpenOfficeGenerator) && !window_.connectOffice())
       return false;  // each export is then told in turn that no office answers
-    stopped = !workOnWorkers(files, arguments, record);
+    const WorkersEnd end = workOnWorkers(files, arguments, record);
+    if (end == WorkersEnd::NotStarted) return false;
+    stopped = end == WorkersEnd::Stopped;
   }
   if (!stopped) showLastLoaded(files);
   return true;
 }
 
-bool ReportLaunch::workOnWorkers(const std::vector<std::filesystem::path>& files,
-                                 const QStringList& arguments, launch::RunTally& record) {
+ReportLaunch::WorkersEnd ReportLaunch::workOnWorkers(
+    const std::vector<std::filesystem::path>& files, const QStringList& arguments,
+    launch::RunTally& record) {
   options::MainWindowModel& model = window_.model();
   const bool openEach = model.reportOptions().openWhenDone;
   const int total = static_cast<int>(files.size());
   std::size_t told = 0;
   BatchProcess process(QFile::decodeName(workers_->program.c_str()), arguments);
+  if (!process.started()) return WorkersEnd::NotStarted;
   const bool ended = process.waitEach([&](const launch::BatchFileOutcome& outcome) {
     if (told == files.size()) return;
     launch::noteBatchOutcome(record, files[told].string(), outcome);
@@ -237,7 +241,7 @@ bool ReportLaunch::workOnWorkers(const std::vector<std::filesystem::path>& files
       ended ? process.endedEarly().toStdString() : std::string("обработка пакета остановлена");
   if (told == files.size()) showFullGauges();
   for (; told < files.size(); ++told) record.failed.push_back({files[told].string(), rest});
-  return ended;
+  return ended ? WorkersEnd::Done : WorkersEnd::Stopped;
 }
 
 void ReportLaunch::showLastLoaded(const std::vector<std::filesystem::path>& files) {

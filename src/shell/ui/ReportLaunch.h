@@ -57,9 +57,11 @@ class ReportLaunch {
   bool batchOnWorkers(const std::vector<std::filesystem::path>& files, const std::string& mode,
                       launch::RunTally& record, bool& stopped);
   // Runs the program with `arguments` and notes each export's outcome as it
-  // comes. False when the program quits first: the batch is then stopped.
-  bool workOnWorkers(const std::vector<std::filesystem::path>& files, const QStringList& arguments,
-                     launch::RunTally& record);
+  // comes. Stopped when the program quits first; NotStarted, having noted
+  // nothing, when it cannot be started.
+  enum class WorkersEnd { Done, Stopped, NotStarted };
+  WorkersEnd workOnWorkers(const std::vector<std::filesystem::path>& files,
+                           const QStringList& arguments, launch::RunTally& record);
   // The window shows the export a batch loaded last, as after one in turn.
   void showLastLoaded(const std::vector<std::filesystem::path>& files);
   // Runs an action with the window busy; errors reach the error report.

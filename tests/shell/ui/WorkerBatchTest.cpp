@@ -195,6 +195,26 @@ TEST_F(WorkerBatch, WorkersWriteTheProtocolsTheWindowWritesInTurn) {
   EXPECT_NE(strings.find("Склад №3"), std::string::npos);
 }
 
+TEST_F(WorkerBatch, AProgramThatCannotStartLeavesTheBatchToTheWindow) {
+  const std::vector<fs::path> files = batchOfFour();
+  EXPECT_EQ(runBatch(onWorkers.path(), files, BatchWorkers{"/nonexistent/korvald", 2}),
+            std::vector<QString>{kClosingOfFour});
+  EXPECT_EQ(namesIn(onWorkers.path()),
+            (std::set<std::string>{"5C000000A1B2C301.xlsx", "5C000000A1B2C302.xlsx"}));
+}
+
+// A program that ends before it has told every export: those are noted as
+// not written, with why, and nothing is shown as written that was not.
+TEST_F(WorkerBatch, AProgramThatEndsEarlyLeavesTheRestNotWritten) {
+  const std::vector<fs::path> files = {sample("5C000000A1B2C301"), sample("5C000000A1B2C302")};
+  EXPECT_EQ(runBatch(onWorkers.path(), files, BatchWorkers{"/bin/false", 2}),
+            std::vector<QString>{QStringLiteral(
+                "Записано протоколов: 0 из 2. Не записаны: «5C000000A1B2C301.txt»: обработка "
+                "пакета прервана (код 1); «5C000000A1B2C302.txt»: обработка пакета прервана (код "
+                "1).")});
+  EXPECT_TRUE(window->widget(microsoftOffice)->isVisible());
+}
+
 class WorkerBatchWithTheOffice : public WorkerBatch {
  protected:
   WorkerBatchWithTheOffice() : WorkerBatch(true) {}
