@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QEventLoop>
+#include <QScopedValueRollback>
 #include <stdexcept>
 
 namespace korvald::ui {
@@ -63,10 +64,15 @@ bool BatchProcess::waitEach(const std::function<void(const launch::BatchFileOutc
 }
 
 void BatchProcess::readOutcomes(const std::function<void(const launch::BatchFileOutcome&)>& told) {
-  if (damaged_) return;
-  received_ += process_.readAllStandardOutput().toStdString();
+  // `told` paints the gauges, which may bring more output meanwhile: the
+  // loop under way takes it, in order.
+  if (damaged_ || reading_) return;
+  const QScopedValueRollback<bool> reading(reading_, true);
   try {
-    while (const auto outcome = launch::takeBatchOutcomeLine(received_)) told(*outcome);
+    do {
+      received_ += process_.readAllStandardOutput().toStdString();
+      while (const auto outcome = launch::takeBatchOutcomeLine(received_)) told(*outcome);
+    } while (process_.bytesAvailable() > 0);
   } catch (const std::runtime_error&) {
     // Nothing after a damaged line can be placed: the batch ends here.
     damaged_ = true;

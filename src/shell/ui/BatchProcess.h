@@ -44,6 +44,7 @@ class BatchProcess {
   QString lastError_;
   bool damaged_ = false;
   bool started_ = false;
+  bool reading_ = false;
 };
 
 }  // namespace korvald::ui
