@@ -52,8 +52,12 @@ class ReportLaunch {
   void batch(const QStringList& files);
   // The batch in worker processes, when they can give the window's own
   // results (options a template carries whole, a usable output folder, an
-  // office for OpenOffice); false, having done nothing, otherwise. Sets
-  // `stopped` when the program quits before the batch is done.
+  // office for OpenOffice); false, having done nothing, otherwise. The
+  // protocols are the ones of the batch in turn: each worker applies the
+  // window's options (checked to come back whole from the template) to the
+  // defaults and loads the export as the window loads it, and the failures
+  // are named where they are thrown, as in turn. Sets `stopped` when the
+  // program quits before the batch is done.
   bool batchOnWorkers(const std::vector<std::filesystem::path>& files, const std::string& mode,
                       launch::RunTally& record, bool& stopped);
   // Runs the program with `arguments` and notes each export's outcome as it
