@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -12,7 +11,6 @@
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "shell/cli/InspectCommand.h"
@@ -20,6 +18,7 @@
 #include "shell/cli/SummaryCommand.h"
 #include "shell/cli/VerifyCommand.h"
 #include "shell/launch/StandardGenerators.h"
+#include "shell/launch/WorkerBatch.h"
 #include "uOpenOffice/TOOCalc.h"
 
 namespace korvald::cli {
@@ -62,7 +61,7 @@ void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
   command->add_flag("--open", report.open, "Open each protocol with the desktop's program");
   command->add_option("--summary", report.summaryPath,
                       "Write a shipment summary of every export (.csv or .xlsx)");
-  report.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  report.jobs = launch::defaultJobs();
   command
       ->add_option("--jobs", report.jobs,
                    "Worker processes writing protocols side by side, each with its own office "
@@ -76,6 +75,8 @@ void addReport(CLI::App& app, ReportRequest& report, CLI::App*& command) {
             return "a whole number of at least 1 is needed, not \"" + value + "\"";
           },
           "N", "at least 1"));
+  // The window runs its batches through here; not for users, so not shown.
+  command->add_flag(launch::kWindowBatchFlag, report.windowBatch)->group("");
 }
 
 void addVerify(CLI::App& app, VerifyRequest& verify, CLI::App*& command) {

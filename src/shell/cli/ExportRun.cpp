@@ -8,6 +8,7 @@
 #include "options/MainWindowModel.h"
 #include "shell/cli/ReportJson.h"
 #include "shell/cli/SummaryJson.h"
+#include "shell/launch/BatchFailure.h"
 #include "shell/launch/FieldNames.h"
 
 namespace korvald::cli {
@@ -89,11 +90,10 @@ protocol::ProtocolFiles writeProtocol(const std::string& exportPath, const Repor
   }
   if (row) noteFigures(*row, window, request);
   // As in the window: an export without samples gets no protocol.
-  if (window.loadedExport().sampleLines.empty())
-    throw std::runtime_error(noSamplesMessage(exportPath));
+  if (window.loadedExport().sampleLines.empty()) throw launch::NoSamplesError(exportPath);
   if (request.generator == protocol::kOpenOfficeGenerator &&
       !(environment.connectOffice && environment.connectOffice()))
-    throw std::runtime_error("Error! Not connected!");
+    throw launch::OfficeNotConnectedError();
   StoppableProgress gauges(progress, environment.stopRequested);
   const protocol::RunInputs inputs = run.runInputs(gauges, request.open);
   return launch::namingFields([&] { return (*plan.generator)(inputs); });
@@ -128,6 +128,7 @@ ExportOutcome runExport(const std::string& exportPath, const ReportRequest& requ
   } catch (const std::exception& error) {
     outcome.error = error.what();
     outcome.row.error = error.what();
+    outcome.reason = launch::batchFailureReason(error);
   }
   return outcome;
 }

@@ -27,6 +27,7 @@ struct ReportPlan {
 struct ExportOutcome {
   std::vector<std::string> written;  // absolute paths: the protocol, then its PDF copy
   std::optional<std::string> error;  // the message of a failed run
+  std::string reason;                // with it, the failure as the window's batch lists it
   ShipmentRow row;                   // its figures only when a summary is asked for
 };
 

@@ -145,6 +145,7 @@ void writeOutcome(FieldWriter& w, const ExportOutcome& outcome) {
   w.whole(static_cast<long>(outcome.written.size()));
   for (const std::string& path : outcome.written) w.text(path);
   w.optionalText(outcome.error);
+  w.text(outcome.reason);
   const ShipmentRow& row = outcome.row;
   w.text(row.exportArgument);
   w.flag(row.written);
@@ -164,6 +165,7 @@ ExportOutcome readOutcome(FieldReader& r) {
   if (paths < 0 || paths > 2) FieldReader::damaged();
   for (long i = 0; i < paths; ++i) outcome.written.push_back(r.text());
   outcome.error = r.optionalText();
+  outcome.reason = r.text();
   ShipmentRow& row = outcome.row;
   row.exportArgument = r.text();
   row.written = r.flag();

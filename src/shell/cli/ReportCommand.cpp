@@ -13,6 +13,7 @@
 #include "shell/cli/ShipmentTable.h"
 #include "shell/cli/TerminalProgress.h"
 #include "shell/launch/RunPreparation.h"
+#include "shell/launch/WorkerBatch.h"
 
 namespace korvald::cli {
 
@@ -116,7 +117,14 @@ bool stopRequested(const ReportEnvironment& environment) {
 // Tells an export's outcome: its files on standard output, or its failure
 // on the error stream.
 void tellOutcome(const std::string& exportPath, const ExportOutcome& outcome,
-                 const ReportEnvironment& environment) {
+                 const ReportEnvironment& environment, bool windowBatch) {
+  if (windowBatch) {
+    launch::BatchFileOutcome told{outcome.written, std::nullopt};
+    if (outcome.error) told.reason = outcome.reason;
+    environment.out << launch::batchOutcomeLine(told);
+    environment.out.flush();
+    return;
+  }
   if (outcome.error) {
     environment.err << exportPath << ": " << *outcome.error << '\n';
     return;
@@ -137,7 +145,7 @@ std::vector<ShipmentRow> runInTurn(const ReportRequest& request, const ReportPla
     progress.startFile(k + 1, total, exportPath);
     ExportOutcome outcome = runExport(exportPath, request, plan, environment, progress);
     progress.endFile();
-    tellOutcome(exportPath, outcome, environment);
+    tellOutcome(exportPath, outcome, environment, request.windowBatch);
     if (!outcome.error) ++written;
     rows.push_back(std::move(outcome.row));
   }
@@ -176,7 +184,7 @@ int runReport(const ReportRequest& request, const ReportEnvironment& environment
     rows = runInTurn(request, *plan, environment, written);
   } else {
     const auto tell = [&](std::size_t k, ExportOutcome&& outcome) {
-      tellOutcome(request.exports[k], outcome, environment);
+      tellOutcome(request.exports[k], outcome, environment, request.windowBatch);
       if (!outcome.error) ++written;
       rows.push_back(std::move(outcome.row));
     };

@@ -27,6 +27,9 @@ struct ReportRequest {
   // Worker processes that run the exports side by side, each with an office
   // of its own; 1 runs them one after another in this process.
   int jobs = 1;
+  // For the window's batch (hidden): each export's outcome as one batch
+  // outcome line on standard output, the failures in the window's words.
+  bool windowBatch = false;
 };
 
 // What the command works with besides its request.

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "export/ExportReader.h"
+#include "shell/launch/BatchFailure.h"
 #include "shell/launch/RunPreparation.h"
 
 namespace korvald::launch {
@@ -26,15 +26,8 @@ class QuietFrame {
 // Why a file got no protocol, short enough for a list of many: the file is
 // named in front of it.
 std::string refusalReason(const options::MainWindowModel& window, const RunFrame& frame) {
-  if (window.loadedExport().sampleLines.empty()) return "в выгрузке нет значений температуры";
+  if (window.loadedExport().sampleLines.empty()) return kNoSamplesReason;
   return frame.lastRefusal();
-}
-
-std::string errorReason(const std::exception& error) {
-  if (dynamic_cast<const NotAnExportError*>(&error)) return "не является выгрузкой логгера";
-  if (dynamic_cast<const text::FileInputError*>(&error))
-    return std::string("файл не прочитан (") + error.what() + ")";
-  return error.what();
 }
 
 }  // namespace
@@ -59,14 +52,14 @@ int runBatch(RunFrame& frame, options::MainWindowModel& window,
           noted.written.push_back(*frame.lastFiles());
           break;
         case RunOutcome::NotConnected:
-          noted.failed.push_back({file.string(), "офис не отвечает (Error! Not connected!)"});
+          noted.failed.push_back({file.string(), kNotConnectedReason});
           break;
         case RunOutcome::Refused:
           noted.failed.push_back({file.string(), refusalReason(window, frame)});
           break;
       }
     } catch (const std::exception& error) {
-      noted.failed.push_back({file.string(), errorReason(error)});
+      noted.failed.push_back({file.string(), batchFailureReason(error)});
     }
   }
   return written;

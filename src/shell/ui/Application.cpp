@@ -13,6 +13,7 @@
 
 #include "options/ProgramFolders.h"
 #include "shell/launch/StandardGenerators.h"
+#include "shell/launch/WorkerBatch.h"
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/QtRussian.h"
@@ -40,8 +41,11 @@ class ReportingApplication : public QApplication {
   }
 };
 
-// A termination signal ends the message loop like the close box does, so the
-// window, its document object and an office it started are let go in order.
+// A termination signal ends the message loop, so the window, its document
+// object and an office it started are let go in order. It ends it even while
+// a run holds the window, whose close box does nothing then: a batch on
+// workers stops at once (its workers remove what they had begun), a run in
+// the window ends first.
 int gSignalPipe[2] = {-1, -1};
 
 void onTerminationSignal(int) {
@@ -54,7 +58,8 @@ class TerminationSignals {
   TerminationSignals() {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) != 0) return;
     notifier_ = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] { QApplication::quit(); });
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated,
+                     [] { QCoreApplication::exit(0); });
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
@@ -115,7 +120,11 @@ int runWindow(int argc, char** argv) {
   TForm1 window(std::move(services));
   protocol::GeneratorRegistry generators;
   launch::addStandardGenerators(generators, [&window] { return window.OC(); });
-  const ReportLaunch launch(window, std::move(generators));
+  // A batch runs as `korvald report` does, on a worker per core: the program
+  // runs itself, as a new process (this one has threads, which a fork would
+  // not carry over).
+  const ReportLaunch launch(window, std::move(generators), "xdg-open",
+                            BatchWorkers{"/proc/self/exe", launch::defaultJobs()});
   window.show();
   const AbruptEndGuard abruptEnd;
   return QApplication::exec();

@@ -1,16 +1,24 @@
 #include "shell/ui/ReportLaunch.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QThread>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "export/ExportReader.h"
+#include "options/SettingsTemplate.h"
 #include "protocol/DesktopOpen.h"
 #include "shell/launch/BatchWork.h"
 #include "shell/launch/RunTally.h"
+#include "shell/launch/WindowRunEffects.h"
+#include "shell/launch/WorkerBatch.h"
 #include "shell/ui/BatchChooser.h"
+#include "shell/ui/BatchProcess.h"
 #include "shell/ui/ErrorReport.h"
 #include "shell/ui/InputDuringRun.h"
 #include "shell/ui/MainWindow.h"
@@ -28,6 +36,24 @@ constexpr qint64 kPaintIntervalMs = 40;
 // How long both gauges stand full before the buttons return.
 constexpr qint64 kFullGaugesMs = 300;
 
+// The buttons give way to the gauges while a batch runs in workers, and come
+// back however it ends.
+class LockedForBatch {
+ public:
+  explicit LockedForBatch(options::MainWindowModel& window) : effects_(window) {
+    effects_.lockForRun();
+  }
+  ~LockedForBatch() {
+    effects_.unlockAfterRun();
+    effects_.checkOffice();
+  }
+  LockedForBatch(const LockedForBatch&) = delete;
+  LockedForBatch& operator=(const LockedForBatch&) = delete;
+
+ private:
+  launch::WindowRunEffects effects_;
+};
+
 class BusyWindow {
  public:
   explicit BusyWindow(TForm1& window) : window_(window) { window_.setRunning(true); }
@@ -42,14 +68,15 @@ class BusyWindow {
 }  // namespace
 
 ReportLaunch::ReportLaunch(TForm1& window, protocol::GeneratorRegistry generators,
-                           std::string opener)
+                           std::string opener, std::optional<BatchWorkers> workers)
     : window_(window),
       generators_(std::move(generators)),
       frame_(
           window.model(), generators_, [&window] { return window.connectOffice(); },
           [&window](const std::string& message) { showMessage(&window, qtText(message)); }),
       chooser_(new TForm4(&window)),
-      opener_(std::move(opener)) {
+      opener_(std::move(opener)),
+      workers_(std::move(workers)) {
   gaugeWatch_ = window.model().observe([this](MainControl id) {
     if (id == MainControl::stageGauge || id == MainControl::stepGauge)
       paintGauges(id == MainControl::stageGauge);
@@ -135,14 +162,99 @@ void ReportLaunch::batch(const QStringList& files) {
   std::vector<std::filesystem::path> paths;
   for (const QString& file : files) paths.emplace_back(file.toStdString());
   launch::RunTally record;
-  whileBusy([&] { launch::runBatch(frame_, window_.model(), paths, mode, &record); });
+  bool stopped = false;
+  whileBusy([&] {
+    if (!batchOnWorkers(paths, mode, record, stopped))
+      launch::runBatch(frame_, window_.model(), paths, mode, &record);
+  });
   window_.setRunWord(qtText(launch::runTallyText(record)));
+  // The program is quitting: no message is left waiting for an answer.
+  if (stopped) return;
   // One message for the whole batch, however many files failed.
   const QString closing = qtText(launch::batchClosingText(record));
   if (record.failed.empty())
     showNotice(&window_, closing);
   else
     showMessage(&window_, closing);
+}
+
+bool ReportLaunch::batchOnWorkers(const std::vector<std::filesystem::path>& files,
+                                  const std::string& mode, launch::RunTally& record,
+                                  bool& stopped) {
+  const char* generator = mode == launch::kBatchExcel        ? protocol::kExcelGenerator
+                          : mode == launch::kBatchOpenOffice ? protocol::kOpenOfficeGenerator
+                                                             : nullptr;
+  if (!workers_ || workers_->jobs < 2 || files.size() < 2 || !generator) return false;
+  options::MainWindowModel& model = window_.model();
+  // Where the workers could not do what the window does, the window does it.
+  const std::string folder = model.control(MainControl::outputDirectory).text;
+  if (!launch::outputFolderUsable(folder) || !launch::optionsTravelByTemplate(model)) return false;
+  const QTemporaryDir settings;  // readable by this user alone
+  if (!settings.isValid()) return false;
+  const std::filesystem::path templatePath =
+      QFile::encodeName(settings.filePath(QStringLiteral("options.ini"))).toStdString();
+  try {
+    options::saveTemplate(model, templatePath);
+  } catch (const std::exception&) {
+    return false;  // a text Windows-1251 cannot hold
+  }
+  QStringList arguments;
+  for (const std::string& argument :
+       launch::workerBatchArguments(files, generator, templatePath, folder, workers_->jobs))
+    arguments << QFile::decodeName(argument.c_str());
+  {
+    // The gauges show at once, before an office that starts keeps the
+    // window from painting.
+    const LockedForBatch locked(model);
+    const int total = static_cast<int>(files.size());
+    model.setProgress(MainControl::stepGauge, 0, total);
+    model.setProgress(MainControl::stageGauge, 0, total);
+    if (generator == std::string_view(protocol::kOpenOfficeGenerator) && !window_.connectOffice())
+      return false;  // each export is then told in turn that no office answers
+    const WorkersEnd end = workOnWorkers(files, arguments, record);
+    if (end == WorkersEnd::NotStarted) return false;
+    stopped = end == WorkersEnd::Stopped;
+  }
+  if (!stopped) showLastLoaded(files);
+  return true;
+}
+
+ReportLaunch::WorkersEnd ReportLaunch::workOnWorkers(
+    const std::vector<std::filesystem::path>& files, const QStringList& arguments,
+    launch::RunTally& record) {
+  options::MainWindowModel& model = window_.model();
+  const bool openEach = model.reportOptions().openWhenDone;
+  const int total = static_cast<int>(files.size());
+  std::size_t told = 0;
+  BatchProcess process(QFile::decodeName(workers_->program.c_str()), arguments);
+  if (!process.started()) return WorkersEnd::NotStarted;
+  const bool ended = process.waitEach([&](const launch::BatchFileOutcome& outcome) {
+    if (told == files.size()) return;
+    launch::noteBatchOutcome(record, files[told].string(), outcome);
+    ++told;
+    // Files done of all, on both gauges.
+    model.setProgress(MainControl::stepGauge, static_cast<int>(told), total);
+    model.setProgress(MainControl::stageGauge, static_cast<int>(told), total);
+    if (openEach && !outcome.reason) openFinished(outcome.written.front());
+  });
+  const std::string rest =
+      ended ? process.endedEarly().toStdString() : std::string("обработка пакета остановлена");
+  if (told == files.size()) showFullGauges();
+  for (; told < files.size(); ++told) record.failed.push_back({files[told].string(), rest});
+  return ended ? WorkersEnd::Done : WorkersEnd::Stopped;
+}
+
+void ReportLaunch::showLastLoaded(const std::vector<std::filesystem::path>& files) {
+  for (auto file = files.rbegin(); file != files.rend(); ++file) {
+    try {
+      window_.model().PuskFile(*file);
+      return;
+    } catch (const NotAnExportError&) {
+      // Refused whole: the window kept the export before it.
+    } catch (const std::exception&) {
+      return;  // the window shows it as a failed load leaves it
+    }
+  }
 }
 
 void ReportLaunch::whileBusy(const std::function<void()>& action) {

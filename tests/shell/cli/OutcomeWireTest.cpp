@@ -44,6 +44,7 @@ TEST(OutcomeWire, EveryFieldReadsBackByteForByteAndBitForBit) {
   ExportOutcome failed;
   failed.error = failed.row.error = "Файл \"b.txt\":\r\nне выгрузка";
   failed.row.exportArgument = "b.txt";
+  failed.reason = "не является выгрузкой логгера";
 
   std::string received =
       encodeWorkerMessage(outcomeOf(7, written)) + encodeWorkerMessage(outcomeOf(0, failed));
@@ -82,6 +83,7 @@ TEST(OutcomeWire, EveryFieldReadsBackByteForByteAndBitForBit) {
   EXPECT_EQ(back.row.exportSha256, written.row.exportSha256);
   EXPECT_EQ(read[1].outcome.error, failed.error);
   EXPECT_EQ(read[1].outcome.row.error, failed.row.error);
+  EXPECT_EQ(read[1].outcome.reason, failed.reason);
   EXPECT_FALSE(read[1].outcome.row.figures);
   EXPECT_EQ(read[2].kind, WorkerMessage::Kind::Ready);
 }

@@ -100,6 +100,40 @@ TEST(ReportJobs, WorkersKeepTheOrderOfOutputFailuresAndSummaryRows) {
   EXPECT_EQ(read(out / "ship.csv"), inTurn);
 }
 
+// The window's batch (hidden flag): one line per export in the order given,
+// each failure in the window's words, the same on workers as in turn.
+TEST(ReportJobs, TheWindowsBatchLinesAreTheSameOnWorkersAsInTurn) {
+  TempFolder exports, logs, out, outInTurn;
+  const std::string notes = (exports / "notes.txt").string();
+  std::ofstream(notes) << "no logger here\n";
+  const std::string noSamples = (exports / "nosamples.txt").string();
+  std::ofstream(noSamples, std::ios::binary)
+      << "\xd3\xf1\xf2\xf0\xee\xe9\xf1\xf2\xe2\xee - 0B00000012345621  DS1921G-F5:\r\n";
+  const std::string missing = (exports / "missing.txt").string();
+  const std::string first = sampleWithSerial(exports, "5C000000A1B2C301");
+  const std::string last = sampleWithSerial(exports, "5C000000A1B2C302");
+  const auto run = [&](const TempFolder& folder, const char* jobs) {
+    EXPECT_EQ(report({"--no-pdf", "--jobs", jobs, "--out", folder.path().string(), "--window-batch",
+                      "--", first, noSamples, notes, missing, last},
+                     logs),
+              1)
+        << read(logs / "err");
+    return read(logs / "out");
+  };
+  const auto lineOf = [](const TempFolder& folder, const std::string& serial) {
+    return "written\t" + (folder / (serial + ".xlsx")).string() + "\n";
+  };
+  const std::string failures =
+      "failed\tв выгрузке нет значений температуры\n"
+      "failed\tне является выгрузкой логгера\n"
+      "failed\tфайл не прочитан (Cannot open file \"" +
+      missing + "\": No such file or directory)\n";
+  EXPECT_EQ(run(out, "3"),
+            lineOf(out, "5C000000A1B2C301") + failures + lineOf(out, "5C000000A1B2C302"));
+  EXPECT_EQ(run(outInTurn, "1"), lineOf(outInTurn, "5C000000A1B2C301") + failures +
+                                     lineOf(outInTurn, "5C000000A1B2C302"));
+}
+
 TEST(ReportJobs, AJobsCountThatIsNoWholeNumberOfAtLeastOneIsAUsageError) {
   TempFolder logs, out;
   for (const char* jobs : {"0", "-1", "x", "1.5", "2x", ""}) {
