@@ -133,7 +133,7 @@ void writeTable(CalcSheetWriter& writer, const GraphContent& content, int headin
     }
     const int first = headingRow + 1;
     const int last = first + static_cast<int>(count) - 1;
-    writer.protocolSheet().GetCellRange(col, first, col + 1, last).AsArray(block);
+    writer.putBlock(col, first, block);
     const bool full = count == static_cast<size_t>(blockRows);
     writer.format(col, first, col + 1, last, {.size = 10, .centred = true, .bordered = true},
                   full ? kTableFormat : kKeepNumberFormat);

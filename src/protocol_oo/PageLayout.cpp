@@ -112,6 +112,8 @@ void breakPages(CalcSheetWriter& writer) {
   writer.numberPages(writer.pages.numbering(writer.lastWrittenRow() + 1, [&](int first, int end) {
     return static_cast<int>(std::ceil(rowsHeight(first, end) / printable));
   }));
+  // The sheet's texts and looks are complete: they go before the breaks.
+  writer.flush();
   // Set last: once a sheet has manual breaks, the office lays its pages out
   // again at every later change.
   uoo::TOOCalcRows& rows = writer.protocolSheet().Rows();

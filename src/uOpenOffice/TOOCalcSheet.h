@@ -52,6 +52,9 @@ class TOOCalcSheet {
   }
   TOOCalcColumns& Columns();
   TOOCalcRows& Rows();
+  // One look for every cell of the ranges (each on this sheet, its index in
+  // Sheet), in one office call (TOOCalcSheetLooks.cpp).
+  void Look(const TOpenRangeAddresses& ranges, const TOpenCellLook& look);
 
   TOOBarCharts& BarCharts();
   TOOLineCharts& LineCharts();
