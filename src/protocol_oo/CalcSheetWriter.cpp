@@ -133,7 +133,10 @@ void CalcSheetWriter::flush() {
   for (const auto& lone : batch_.loneTexts()) {
     protocolSheet().GetCell(lone.col, lone.row).AsText(lone.text);
   }
-  for (const auto& [look, ranges] : batch_.lookRanges(0)) protocolSheet().Look(ranges, look);
+  protocolSheet().MergeAll(batch_.merges());
+  std::vector<TOOCalcSheet::RangesLook> looks;
+  for (auto& [look, ranges] : batch_.lookRanges(0)) looks.push_back({std::move(ranges), look});
+  protocolSheet().Looks(looks);
   batch_.clear();
 }
 
@@ -149,6 +152,7 @@ void CalcSheetWriter::formatData(int col1, int row1, int col2, int row2, const C
 }
 
 void CalcSheetWriter::merge(int col1, int row1, int col2, int row2) {
+  if (gathered()) return batch_.merge(col1, row1, col2, row2);
   protocolSheet().GetCellRange(col1, row1, col2, row2).Merge(true);
 }
 
@@ -205,8 +209,7 @@ void CalcSheetWriter::checkPageBoundary(const std::function<void()>& writeHeadin
 }
 
 TOpenRect CalcSheetWriter::cellBox(int col, int at) {
-  TOOCalcCell& cell = protocolSheet().GetCell(col, at);
-  return MakeOpenRect(cell.Left(), cell.Top(), cell.Width(), cell.Height());
+  return protocolSheet().GetCell(col, at).Box();
 }
 
 }  // namespace korvald::protocol::oo

@@ -41,9 +41,14 @@ void CellBatch::look(int col1, int row1, int col2, int row2, const uoo::TOpenCel
   }
 }
 
+void CellBatch::merge(int col1, int row1, int col2, int row2) {
+  merges_.push_back(uoo::MakeOpenRangeAddress(0, col1, row1, col2, row2));
+}
+
 void CellBatch::clear() {
   texts_.clear();
   looks_.clear();
+  merges_.clear();
 }
 
 uoo::TOpenCellArray CellBatch::textBlock() const {

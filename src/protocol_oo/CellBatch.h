@@ -30,7 +30,10 @@ class CellBatch {
   // A look over a range: each property it sets replaces the cells' value.
   void look(int col1, int row1, int col2, int row2, const uoo::TOpenCellLook& look);
 
-  bool empty() const { return texts_.empty() && looks_.empty(); }
+  // Cells merged into one; merging leaves the cells' texts and looks alone.
+  void merge(int col1, int row1, int col2, int row2);
+
+  bool empty() const { return texts_.empty() && looks_.empty() && merges_.empty(); }
   void clear();
 
   // Every cell from A1 to the last column and row written, rows first; cells
@@ -52,6 +55,8 @@ class CellBatch {
     uoo::TOpenRangeAddresses ranges;
   };
   std::vector<LookRanges> lookRanges(int sheet) const;
+  // The merged ranges in the order they were merged.
+  const uoo::TOpenRangeAddresses& merges() const { return merges_; }
 
  private:
   struct Text {
@@ -61,6 +66,7 @@ class CellBatch {
   // Keyed by (row, column), so that a walk goes row by row.
   std::map<std::pair<int, int>, Text> texts_;
   std::map<std::pair<int, int>, uoo::TOpenCellLook> looks_;
+  uoo::TOpenRangeAddresses merges_;
 };
 
 }  // namespace korvald::protocol::oo

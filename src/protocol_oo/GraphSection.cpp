@@ -171,7 +171,7 @@ void drawChart(CalcSheetWriter& writer, int anchor, int headingRow, const GraphC
       uoo::MakeOpenRangeAddress(1, A, headingRow, columns.lastColumn(), writer.dataRow);
   uoo::TOOLineCharts& charts = writer.protocolSheet().LineCharts();
   charts.Append("Test3", box, {data}, true, true);
-  uoo::TOOLineChart& chart = charts.GetLineChart(0);
+  uoo::TOOLineChart& chart = charts.GetLineChartByName("Test3");
   chart.HasMainTitle(true);
   chart.MainTitle().Text(texts::kGraphHeading);
   // The legend names every line but the lone readings' curve.

@@ -61,7 +61,7 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, int lastDa
   if (writer.options.histogramChart == HistogramChart::Pie) {
     uoo::TOOPieCharts& charts = sheet.PieCharts();
     charts.Append("Test2", box, {data}, false, true);
-    uoo::TOOPieChart& chart = charts.GetPieChart(0);
+    uoo::TOOPieChart& chart = charts.GetPieChartByName("Test2");
     chart.HasMainTitle(true);
     chart.MainTitle().Text(texts::kHistogramHeading);
     chart.HasLegend(false);

@@ -89,8 +89,7 @@ void setUpPages(CalcSheetWriter& writer, int lastRow) {
 
   uoo::TOOCalcSheet& sheet = writer.protocolSheet();
   sheet.PageStyle(kPageStyleName);
-  for (int col = 0; col < kPrintedColumns; ++col)
-    sheet.Columns().GetColumn(col).Width(kColumnWidth);
+  sheet.GetCellRange(0, 0, kPrintedColumns - 1, 0).ColumnWidth(kColumnWidth);
   // Every row the protocol can reach has its height before a chart is placed
   // by a cell's position, so no chart slides against its rows afterwards.
   sheet.GetCellRange(0, 0, 0, lastRow).RowHeight(kRowHeight);
