@@ -140,7 +140,7 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
     const int share = writer.OC.NumberFormats().Add(kShareFormat, "ru", "RU");
     writer.formatData(B, firstDataRow, B, lastDataRow, {.size = 0}, share);
   } else {
-    writer.OC.ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
+    writer.chartDataSheet().ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
     // Hours and minutes: a time-of-day form would label the chart's axis
     // 12:00:00 AM at every whole day.
     const int duration = writer.OC.NumberFormats().Add(kDurationFormat);
