@@ -11,6 +11,7 @@
 #include "protocol/CellLook.h"
 #include "protocol/PageModel.h"
 #include "protocol/RunInputs.h"
+#include "protocol_oo/CellBatch.h"
 #include "uOpenOffice/OpenTypes.h"
 #include "uOpenOffice/TOOCalc.h"
 #include "uOpenOffice/TOOCalcCells.h"
@@ -32,9 +33,15 @@ inline constexpr const char* kPageStyleName = "CalcTestStyle";
 
 inline constexpr int kRowHeight = 430;
 
+// How the protocol sheet's texts and looks reach the office: gathered and sent
+// in whole ranges once the sheet is laid out, or each at once as it is
+// written (the plain way, which the gathered one is checked against).
+enum class CellSending { Gathered, EachAtOnce };
+
 class CalcSheetWriter {
  public:
-  CalcSheetWriter(uoo::TOOCalc& OC, const RunInputs& run);
+  CalcSheetWriter(uoo::TOOCalc& OC, const RunInputs& run,
+                  CellSending sending = CellSending::Gathered);
 
   uoo::TOOCalc& OC;
   const RunInputs& run;
@@ -57,9 +64,16 @@ class CalcSheetWriter {
   void putRow(int col, int at, const std::vector<std::string>& texts, const CellLook& look);
   // Texts into consecutive rows of one column, in one call.
   void putColumn(int col, int at, const std::vector<std::string>& texts, const CellLook& look);
+  // A block of texts or numbers into the protocol sheet, rows first, its top
+  // left cell at (col, at); the cells keep their look.
+  void putBlock(int col, int at, const uoo::TOpenCellArray& block);
   // The same on the chart-data sheet.
   void putData(int col, int at, const std::string& text, const CellLook& look);
   void putDataRow(int col, int at, const std::vector<std::string>& texts, const CellLook& look);
+
+  // Sends what the protocol sheet gathered; called once its texts and looks
+  // are complete, before its page breaks are set.
+  void flush();
 
   // Formats a range of the protocol sheet (or of the chart-data sheet).
   void format(int col1, int row1, int col2, int row2, const CellLook& look,
@@ -104,8 +118,13 @@ class CalcSheetWriter {
 
  private:
   uoo::TOOCalcSheet& sheet(int index);
+  uoo::TOpenCellLook officeLook(const CellLook& look, int numberFormat = kKeepNumberFormat) const;
   void applyLook(uoo::TOOCalcBaseCell& target, const CellLook& look,
                  int numberFormat = kKeepNumberFormat);
+  bool gathered() const { return sending_ == CellSending::Gathered; }
+
+  CellSending sending_;
+  CellBatch batch_;  // the protocol sheet's, while gathered
 
   int aimedSheet_ = -1;
   uoo::TOOCalcSheet* aimed_ = nullptr;

@@ -147,7 +147,7 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, bool upper
   // "Test" is the chart object's name inside the saved document, kept as every
   // protocol made so far carries it; no printed page shows it.
   charts.Append("Test", box, {data}, true, true);
-  uoo::TOOBarChart& chart = charts.GetBarChart(0);
+  uoo::TOOBarChart& chart = charts.GetBarChartByName("Test");
   chart.HasMainTitle(true);
   chart.MainTitle().Text(texts::kExcursionChartTitle);
   chart.HasLegend(true);

@@ -133,7 +133,7 @@ void writeTable(CalcSheetWriter& writer, const GraphContent& content, int headin
     }
     const int first = headingRow + 1;
     const int last = first + static_cast<int>(count) - 1;
-    writer.protocolSheet().GetCellRange(col, first, col + 1, last).AsArray(block);
+    writer.putBlock(col, first, block);
     const bool full = count == static_cast<size_t>(blockRows);
     writer.format(col, first, col + 1, last, {.size = 10, .centred = true, .bordered = true},
                   full ? kTableFormat : kKeepNumberFormat);
@@ -171,7 +171,7 @@ void drawChart(CalcSheetWriter& writer, int anchor, int headingRow, const GraphC
       uoo::MakeOpenRangeAddress(1, A, headingRow, columns.lastColumn(), writer.dataRow);
   uoo::TOOLineCharts& charts = writer.protocolSheet().LineCharts();
   charts.Append("Test3", box, {data}, true, true);
-  uoo::TOOLineChart& chart = charts.GetLineChart(0);
+  uoo::TOOLineChart& chart = charts.GetLineChartByName("Test3");
   chart.HasMainTitle(true);
   chart.MainTitle().Text(texts::kGraphHeading);
   // The legend names every line but the lone readings' curve.

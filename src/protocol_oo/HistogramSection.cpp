@@ -61,7 +61,7 @@ void drawChart(CalcSheetWriter& writer, int anchor, int firstDataRow, int lastDa
   if (writer.options.histogramChart == HistogramChart::Pie) {
     uoo::TOOPieCharts& charts = sheet.PieCharts();
     charts.Append("Test2", box, {data}, false, true);
-    uoo::TOOPieChart& chart = charts.GetPieChart(0);
+    uoo::TOOPieChart& chart = charts.GetPieChartByName("Test2");
     chart.HasMainTitle(true);
     chart.MainTitle().Text(texts::kHistogramHeading);
     chart.HasLegend(false);
@@ -140,7 +140,7 @@ void writeHistogramSection(CalcSheetWriter& writer, const HistogramContent& cont
     const int share = writer.OC.NumberFormats().Add(kShareFormat, "ru", "RU");
     writer.formatData(B, firstDataRow, B, lastDataRow, {.size = 0}, share);
   } else {
-    writer.OC.ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
+    writer.chartDataSheet().ReplaceAll(kTimeMarker, "", uoo::orpCaseSensitive);
     // Hours and minutes: a time-of-day form would label the chart's axis
     // 12:00:00 AM at every whole day.
     const int duration = writer.OC.NumberFormats().Add(kDurationFormat);

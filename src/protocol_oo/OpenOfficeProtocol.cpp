@@ -81,6 +81,10 @@ ProtocolFiles saveFiles(CalcSheetWriter& writer, RunDocument& document,
 }  // namespace
 
 ProtocolFiles writeOpenOfficeProtocol(uoo::TOOCalc& OC, const RunInputs& run) {
+  return writeOpenOfficeProtocol(OC, run, CellSending::Gathered);
+}
+
+ProtocolFiles writeOpenOfficeProtocol(uoo::TOOCalc& OC, const RunInputs& run, CellSending sending) {
   run.gauges.setStage(RunStage::Setup);
   // All of it before the document is touched, in section order: a section
   // that cannot be computed ends the run with its message before the office
@@ -89,7 +93,7 @@ ProtocolFiles writeOpenOfficeProtocol(uoo::TOOCalc& OC, const RunInputs& run) {
       protocolContent(run.loggerExport, run.options, report::kOpenOfficeGraph);
 
   RunDocument document(OC);
-  CalcSheetWriter writer(OC, run);
+  CalcSheetWriter writer(OC, run, sending);
   setUpPages(writer, lastReachableRow(content, run));
 
   writeTitleBlock(writer);

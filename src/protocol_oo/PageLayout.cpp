@@ -92,8 +92,7 @@ void setUpPages(CalcSheetWriter& writer, int lastRow) {
 
   uoo::TOOCalcSheet& sheet = writer.protocolSheet();
   sheet.PageStyle(kPageStyleName);
-  for (int col = 0; col < kPrintedColumns; ++col)
-    sheet.Columns().GetColumn(col).Width(kColumnWidth);
+  sheet.GetCellRange(0, 0, kPrintedColumns - 1, 0).ColumnWidth(kColumnWidth);
   // Every row the protocol can reach has its height before a chart is placed
   // by a cell's position, so no chart slides against its rows afterwards.
   sheet.GetCellRange(0, 0, 0, lastRow).RowHeight(kRowHeight);
@@ -115,6 +114,8 @@ void breakPages(CalcSheetWriter& writer) {
   writer.numberPages(writer.pages.numbering(writer.lastWrittenRow() + 1, [&](int first, int end) {
     return static_cast<int>(std::ceil(rowsHeight(first, end) / printable));
   }));
+  // The sheet's texts and looks are complete: they go before the breaks.
+  writer.flush();
   // Set last: once a sheet has manual breaks, the office lays its pages out
   // again at every later change.
   uoo::TOOCalcRows& rows = writer.protocolSheet().Rows();

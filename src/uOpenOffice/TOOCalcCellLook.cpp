@@ -1,18 +1,19 @@
 #include <algorithm>
 #include <com/sun/star/beans/XMultiPropertySet.hpp>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "uOpenOffice/TOOCalcCells.h"
+#include "uOpenOffice/detail/CellLook.h"
 #include "uOpenOffice/detail/Records.h"
-#include "uOpenOffice/detail/Uno.h"
 
 namespace uoo {
 
-using namespace detail;
+namespace detail {
 
-void TOOCalcBaseCell::Look(const TOpenCellLook& value) {
-  // The same values the single-property writers send, in one message.
+std::pair<Sequence<rtl::OUString>, Sequence<Any>> LookProperties(const TOpenCellLook& value) {
+  // The same values the single-property writers send.
   std::vector<std::pair<std::string, Any>> properties;
   if (value.FontHeight) {
     properties.emplace_back("CharHeight", Any(static_cast<float>(*value.FontHeight)));
@@ -34,8 +35,6 @@ void TOOCalcBaseCell::Look(const TOpenCellLook& value) {
     properties.emplace_back("NumberFormat", Any(static_cast<sal_Int32>(*value.NumberFormat)));
   }
   if (value.ShrinkToFit) properties.emplace_back("ShrinkToFit", Any(*value.ShrinkToFit));
-  if (properties.empty()) return;
-  // The names go in ascending order, as the office's multi-property call asks.
   std::sort(properties.begin(), properties.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   Sequence<rtl::OUString> names(static_cast<sal_Int32>(properties.size()));
@@ -44,6 +43,17 @@ void TOOCalcBaseCell::Look(const TOpenCellLook& value) {
     names.getArray()[i] = U(properties[i].first);
     values.getArray()[i] = properties[i].second;
   }
+  return {names, values};
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void TOOCalcBaseCell::Look(const TOpenCellLook& value) {
+  const auto [names, values] = LookProperties(value);
+  if (!names.hasElements()) return;
+  // Several properties in one message.
   Call([&] { As<css::beans::XMultiPropertySet>(FCellObj)->setPropertyValues(names, values); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <com/sun/star/awt/Point.hpp>
 #include <com/sun/star/awt/Size.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
@@ -173,6 +174,20 @@ std::int32_t TOOCalcCell::Height() {
   css::awt::Size size;
   ReadProp(FCellObj, "Size") >>= size;
   return size.Height;
+}
+
+TOpenRect TOOCalcCell::Box() {
+  return Call([&] {
+    Sequence<rtl::OUString> names(2);
+    names.getArray()[0] = U("Position");
+    names.getArray()[1] = U("Size");
+    const auto values = As<css::beans::XMultiPropertySet>(FCellObj)->getPropertyValues(names);
+    css::awt::Point point;
+    css::awt::Size size;
+    values[0] >>= point;
+    values[1] >>= size;
+    return MakeOpenRect(point.X, point.Y, size.Width, size.Height);
+  });
 }
 
 TOpenCellArray TOOCalcCellRange::AsArray() {

@@ -7,9 +7,9 @@
 #include "uOpenOffice/OfficeRef.h"
 #include "uOpenOffice/OpenTypes.h"
 #include "uOpenOffice/PropertyGroups.h"
-#include "uOpenOffice/TOpenCellLook.h"
 #include "uOpenOffice/RangeTypes.h"
 #include "uOpenOffice/TOOTableBorder.h"
+#include "uOpenOffice/TOpenCellLook.h"
 
 namespace uoo {
 
@@ -98,6 +98,8 @@ class TOOCalcCell : public TOOCalcBaseCell {
   std::int32_t Top();
   std::int32_t Width();
   std::int32_t Height();
+  // Left, top, width and height together, in one office call.
+  TOpenRect Box();
 };
 
 class TOOCalcCellRange : public TOOCalcBaseCell {
@@ -114,6 +116,9 @@ class TOOCalcCellRange : public TOOCalcBaseCell {
   // The height of every row the range spans, in 1/100 mm, in one office call
   // (defined in TOOCalcRangeRows.cpp).
   void RowHeight(std::int32_t value);
+  // The width of every column the range spans, in 1/100 mm, in one office
+  // call (TOOCalcRangeRows.cpp).
+  void ColumnWidth(std::int32_t value);
 
   // The range's columns (rows) repeat on every printed page.
   void SetAsTitleColumns();

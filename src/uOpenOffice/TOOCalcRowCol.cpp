@@ -45,11 +45,22 @@ Reference<css::table::XTableRows> RowsOf(const OfficeRef& sheet) {
 
 void TOOCalcColumns::ClearReferences() {
   FParentSheetObj.Clear();
+  FContainer.Clear();
+  FContainerSheet.Clear();
   FColumn.ClearReferences();
 }
 
+OfficeRef TOOCalcColumns::Container() {
+  if (FContainer.Empty() || FContainerSheet.get() != FParentSheetObj.get()) {
+    FContainer = Call([&] { return Keep(ColumnsOf(FParentSheetObj)); });
+    FContainerSheet = FParentSheetObj;
+  }
+  return FContainer;
+}
+
 TOOCalcColumn& TOOCalcColumns::GetColumn(std::int32_t Index) {
-  FColumn.FRowColObj = Call([&] { return KeepAny(ColumnsOf(FParentSheetObj)->getByIndex(Index)); });
+  FColumn.FRowColObj =
+      Call([&] { return KeepAny(As<css::table::XTableColumns>(Container())->getByIndex(Index)); });
   return FColumn;
 }
 
@@ -63,11 +74,22 @@ void TOOCalcColumns::Delete(std::int32_t Index, std::int32_t Count) {
 
 void TOOCalcRows::ClearReferences() {
   FParentSheetObj.Clear();
+  FContainer.Clear();
+  FContainerSheet.Clear();
   FRow.ClearReferences();
 }
 
+OfficeRef TOOCalcRows::Container() {
+  if (FContainer.Empty() || FContainerSheet.get() != FParentSheetObj.get()) {
+    FContainer = Call([&] { return Keep(RowsOf(FParentSheetObj)); });
+    FContainerSheet = FParentSheetObj;
+  }
+  return FContainer;
+}
+
 TOOCalcRow& TOOCalcRows::GetRow(std::int32_t Index) {
-  FRow.FRowColObj = Call([&] { return KeepAny(RowsOf(FParentSheetObj)->getByIndex(Index)); });
+  FRow.FRowColObj =
+      Call([&] { return KeepAny(As<css::table::XTableRows>(Container())->getByIndex(Index)); });
   return FRow;
 }
 

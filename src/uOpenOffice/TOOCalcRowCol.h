@@ -60,6 +60,11 @@ class TOOCalcColumns {
   friend class TOOCalcSheet;
   TOOCalcColumn FColumn;
   OfficeRef FParentSheetObj;
+  // The sheet's container, kept while it serves the same sheet: the office's
+  // bridge then answers the query for it without a message of its own.
+  OfficeRef Container();
+  OfficeRef FContainer;
+  OfficeRef FContainerSheet;
 };
 
 class TOOCalcRows {
@@ -79,6 +84,11 @@ class TOOCalcRows {
   friend class TOOCalcSheet;
   TOOCalcRow FRow;
   OfficeRef FParentSheetObj;
+  // The sheet's container, kept while it serves the same sheet: the office's
+  // bridge then answers the query for it without a message of its own.
+  OfficeRef Container();
+  OfficeRef FContainer;
+  OfficeRef FContainerSheet;
 };
 
 }  // namespace uoo

@@ -33,6 +33,7 @@ TOOCalcSheet::~TOOCalcSheet() = default;
 
 void TOOCalcSheet::ClearReferences() {
   FSheetObj.Clear();
+  FCellAccess.Clear();
   FDocument.Clear();
   FColumns.ClearReferences();
   FRows.ClearReferences();
@@ -48,11 +49,19 @@ void TOOCalcSheet::ClearReferences() {
 void TOOCalcSheet::Aim(const OfficeRef& sheet, const OfficeRef& document) {
   FSheetObj = sheet;
   FDocument = document;
+  FCellAccess.Clear();
+}
+
+OfficeRef TOOCalcSheet::CellAccess() {
+  if (FCellAccess.Empty()) {
+    FCellAccess = Call([&] { return Keep(As<css::table::XCellRange>(FSheetObj)); });
+  }
+  return FCellAccess;
 }
 
 TOOCalcCell& TOOCalcSheet::GetCell(std::int32_t Col, std::int32_t Row) {
   const OfficeRef cell = Call(
-      [&] { return Keep(As<css::table::XCellRange>(FSheetObj)->getCellByPosition(Col, Row)); });
+      [&] { return Keep(As<css::table::XCellRange>(CellAccess())->getCellByPosition(Col, Row)); });
   FCell.Aim(cell, FSheetObj, FDocument);
   return FCell;
 }
@@ -61,8 +70,9 @@ TOOCalcCell& TOOCalcSheet::GetCellByName(const std::string& CellName) {
   if (CellName.find(':') != std::string::npos) {
     throw LayerCheckError("Try to return CellRange, expect Cell.");
   }
-  const OfficeRef cell = Call(
-      [&] { return Keep(As<css::table::XCellRange>(FSheetObj)->getCellRangeByName(U(CellName))); });
+  const OfficeRef cell = Call([&] {
+    return Keep(As<css::table::XCellRange>(CellAccess())->getCellRangeByName(U(CellName)));
+  });
   FCell.Aim(cell, FSheetObj, FDocument);
   return FCell;
 }
@@ -70,8 +80,8 @@ TOOCalcCell& TOOCalcSheet::GetCellByName(const std::string& CellName) {
 TOOCalcCellRange& TOOCalcSheet::GetCellRange(std::int32_t StartCol, std::int32_t StartRow,
                                              std::int32_t EndCol, std::int32_t EndRow) {
   const OfficeRef range = Call([&] {
-    return Keep(As<css::table::XCellRange>(FSheetObj)->getCellRangeByPosition(StartCol, StartRow,
-                                                                              EndCol, EndRow));
+    return Keep(As<css::table::XCellRange>(CellAccess())
+                    ->getCellRangeByPosition(StartCol, StartRow, EndCol, EndRow));
   });
   FCellRange.Aim(range, FSheetObj, FDocument);
   return FCellRange;
@@ -79,7 +89,7 @@ TOOCalcCellRange& TOOCalcSheet::GetCellRange(std::int32_t StartCol, std::int32_t
 
 TOOCalcCellRange& TOOCalcSheet::GetCellRangeByName(const std::string& CellRangeName) {
   const OfficeRef range = Call([&] {
-    return Keep(As<css::table::XCellRange>(FSheetObj)->getCellRangeByName(U(CellRangeName)));
+    return Keep(As<css::table::XCellRange>(CellAccess())->getCellRangeByName(U(CellRangeName)));
   });
   FCellRange.Aim(range, FSheetObj, FDocument);
   return FCellRange;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "uOpenOffice/OfficeRef.h"
 #include "uOpenOffice/OpenTypes.h"
@@ -52,6 +53,18 @@ class TOOCalcSheet {
   }
   TOOCalcColumns& Columns();
   TOOCalcRows& Rows();
+  // One look for every cell of the ranges (each on this sheet, its index in
+  // Sheet), in one office call (TOOCalcSheetLooks.cpp).
+  void Look(const TOpenRangeAddresses& ranges, const TOpenCellLook& look);
+  // Several such looks in a row, one office call each.
+  struct RangesLook {
+    TOpenRangeAddresses ranges;
+    TOpenCellLook look;
+  };
+  void Looks(const std::vector<RangesLook>& looks);
+  // Merges each range (on this sheet), as GetCellRange(...).Merge(true) would,
+  // with a few office calls each (TOOCalcSheetMerges.cpp).
+  void MergeAll(const TOpenRangeAddresses& ranges);
 
   TOOBarCharts& BarCharts();
   TOOLineCharts& LineCharts();
@@ -101,7 +114,12 @@ class TOOCalcSheet {
   std::unique_ptr<TOOAreaCharts> FAreaCharts;
   std::unique_ptr<TOOSheetShapes> FShapes;
   OfficeRef DrawPage();
+  // The sheet's cell access, kept while the sheet is aimed at: the office's
+  // bridge then answers the query for it without a message of its own.
+  OfficeRef CellAccess();
   OfficeRef FSheetObj;
+  OfficeRef FCellAccess;
+
   OfficeRef FDocument;
 };
 

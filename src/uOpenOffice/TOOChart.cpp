@@ -50,6 +50,9 @@ TOOBaseChart::TOOBaseChart(std::string diagramType) : FDType(std::move(diagramTy
 void TOOBaseChart::ClearReferences() {
   FDocument.Clear();
   FObj.Clear();
+  FObjProperties.Clear();
+  FDiagram.Clear();
+  FDiagramProperties.Clear();
   FMainTitle.ClearReferences();
   FSubTitle.ClearReferences();
   FLegend.ClearReferences();
@@ -81,8 +84,23 @@ TOOChartLegend& TOOBaseChart::Legend() {
   return FLegend;
 }
 
+void TOOBaseChart::Aim(const OfficeRef& chart, const OfficeRef& document) {
+  FDocument = document;
+  FObj = chart;
+  FDiagram.Clear();
+  FDiagramProperties.Clear();
+  FObjProperties.Clear();
+  if (!chart.Empty()) {
+    FObjProperties = Call([&] { return Keep(As<css::beans::XPropertySet>(chart)); });
+  }
+}
+
 OfficeRef TOOBaseChart::Diagram() {
-  return Call([&] { return Keep(ChartDocument(FObj)->getDiagram()); });
+  if (FDiagram.Empty()) {
+    FDiagram = Call([&] { return Keep(ChartDocument(FObj)->getDiagram()); });
+    FDiagramProperties = Call([&] { return Keep(As<css::beans::XPropertySet>(FDiagram)); });
+  }
+  return FDiagram;
 }
 
 std::string TOOBaseChart::DiagramType() {
@@ -204,7 +222,7 @@ OfficeRef TriedPart(const std::function<Reference<css::beans::XPropertySet>()>& 
 TOOChartDataRow& TOOBaseChart::GetDataRow(std::int32_t Index) {
   try {
     OfficeRef row =
-        TriedPart([&] { return ChartDocument(FObj)->getDiagram()->getDataRowProperties(Index); });
+        TriedPart([&] { return As<css::chart::XDiagram>(Diagram())->getDataRowProperties(Index); });
     LetGo(FDataRow.FObj);
     FDataRow.FObj = std::move(row);
   } catch (...) {
@@ -216,7 +234,7 @@ TOOChartDataRow& TOOBaseChart::GetDataRow(std::int32_t Index) {
 TOOChartDataPoint& TOOBaseChart::GetDataPoint(std::int32_t DataRow, std::int32_t PointIndex) {
   try {
     OfficeRef point = TriedPart([&] {
-      return ChartDocument(FObj)->getDiagram()->getDataPointProperties(PointIndex, DataRow);
+      return As<css::chart::XDiagram>(Diagram())->getDataPointProperties(PointIndex, DataRow);
     });
     LetGo(FDataPoint.FObj);
     FDataPoint.FObj = std::move(point);

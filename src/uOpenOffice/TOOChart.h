@@ -83,10 +83,17 @@ class TOOBaseChart {
   std::int32_t ReadDiagramInt(const char* name);
   void WriteDiagramInt(const char* name, std::int32_t value);
   OfficeRef Diagram();
+  void Aim(const OfficeRef& chart, const OfficeRef& document);
 
   std::string FDType;
   OfficeRef FDocument;
   OfficeRef FObj;
+  // The property sets of the chart and of its diagram, kept while the chart
+  // is aimed at: the office's bridge then answers our queries for them
+  // without a message of their own.
+  OfficeRef FObjProperties;
+  OfficeRef FDiagram;
+  OfficeRef FDiagramProperties;
   TOOChartTitle FMainTitle;
   TOOChartTitle FSubTitle;
   TOOChartLegend FLegend;

@@ -92,23 +92,24 @@ void TOOBaseCharts::Delete(const std::string& ChartName) {
 }
 
 TOOBaseChart& TOOBaseCharts::AimByIndex(TOOBaseChart& chart, std::int32_t Index) {
-  if (Index < 0 || Index >= Count()) throw LayerCheckError(indexMessage_);
-  chart.FObj.Clear();
-  chart.FDocument = FDocument;
-  Call([&] {
+  if (Index < 0) throw LayerCheckError(indexMessage_);
+  chart.Aim(OfficeRef(), FDocument);
+  // One walk over the sheet's charts finds the chart or shows there are
+  // fewer of this kind.
+  const OfficeRef found = Call([&] {
     auto charts = As<css::container::XIndexAccess>(Keep(ChartsOf(FSheetObj)));
     std::int32_t seen = 0;
     const sal_Int32 total = charts->getCount();
     for (sal_Int32 index = 0; index < total; ++index) {
       auto document = EmbeddedChart(charts->getByIndex(index));
       if (DiagramTypeOf(document) != FDType) continue;
-      if (seen == Index) {
-        chart.FObj = Keep(document);
-        return;
-      }
+      if (seen == Index) return Keep(document);
       ++seen;
     }
+    return OfficeRef();
   });
+  if (found.Empty()) throw LayerCheckError(indexMessage_);
+  chart.Aim(found, FDocument);
   return chart;
 }
 
@@ -120,8 +121,7 @@ TOOBaseChart& TOOBaseCharts::AimByName(TOOBaseChart& chart, const std::string& C
     }
     return Keep(found);
   });
-  chart.FDocument = FDocument;
-  chart.FObj = document;
+  chart.Aim(document, FDocument);
   return chart;
 }
 

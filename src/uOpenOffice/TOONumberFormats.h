@@ -14,7 +14,11 @@ class TOpenOffice;
 class TOONumberFormats {
  public:
   virtual ~TOONumberFormats() = default;
-  virtual void ClearReferences() { FDocument.Clear(); }
+  virtual void ClearReferences() {
+    FDocument.Clear();
+    FFormats.Clear();
+    FFormatsOf.Clear();
+  }
 
   // The key of Format, added to the document when it has no such format yet.
   std::int32_t Add(const std::string& Format);
@@ -28,7 +32,12 @@ class TOONumberFormats {
 
  private:
   friend class TOpenOffice;
+  // The document's formats, kept while they serve the same document: the
+  // office's bridge then answers the query for them without a message.
+  OfficeRef Formats();
   OfficeRef FDocument;
+  OfficeRef FFormats;
+  OfficeRef FFormatsOf;
 };
 
 }  // namespace uoo

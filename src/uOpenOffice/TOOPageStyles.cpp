@@ -20,6 +20,7 @@ using namespace detail;
 void TOOPageStyle::ClearReferences() {
   FDocument.Clear();
   FStyleObj.Clear();
+  FStyleProperties.Clear();
   FBorder.ClearReferences();
   FMargin.ClearReferences();
 }
@@ -370,6 +371,7 @@ TOOCalcPageStyle& TOOCalcPageStyles::GetPageStyleByName(const std::string& Style
   });
   FStyle.FDocument = FDocument;
   FStyle.FStyleObj = style;
+  FStyle.FStyleProperties = Call([&] { return Keep(As<css::beans::XPropertySet>(style)); });
   return FStyle;
 }
 
@@ -378,6 +380,7 @@ TOOCalcPageStyle& TOOCalcPageStyles::GetPageStyle(std::int32_t Index) {
       Call([&] { return KeepAny(As<css::container::XIndexAccess>(Family())->getByIndex(Index)); });
   FStyle.FDocument = FDocument;
   FStyle.FStyleObj = style;
+  FStyle.FStyleProperties = Call([&] { return Keep(As<css::beans::XPropertySet>(style)); });
   return FStyle;
 }
 

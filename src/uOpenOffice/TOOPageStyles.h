@@ -134,6 +134,9 @@ class TOOPageStyle {
 
   OfficeRef FDocument;
   OfficeRef FStyleObj;
+  // The style's property set, kept while the style is aimed at: the office's
+  // bridge then answers the queries for it without a message of their own.
+  OfficeRef FStyleProperties;
   TOOHeaderBorderDistance FBorder;
   TOOMargin FMargin;
 };
