@@ -20,23 +20,15 @@
 #include "protocol/PdfText.h"
 #include "system/Descriptor.h"
 
-// The sanitizers' allocator reserves terabytes of address space and keeps
-// freed memory aside for a while: under it the child's heap is bounded by
-// what the allocator says is in use, not by its address space.
+// The sanitizers' allocator reserves terabytes of address space, and this
+// toolchain's one keeps no live count a malloc hook could read: under it the
+// child is watched from outside instead, by its resident size.
 #if defined(__SANITIZE_ADDRESS__)
 #define KORVALD_PDF_TEXT_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define KORVALD_PDF_TEXT_ASAN 1
 #endif
-#endif
-
-#ifdef KORVALD_PDF_TEXT_ASAN
-extern "C" {
-int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
-                                              void (*free_hook)(const volatile void*));
-size_t __sanitizer_get_current_allocated_bytes();
-}
 #endif
 
 namespace korvald::protocol {
@@ -67,27 +59,34 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The size of this process's address space, from /proc/self/statm.
+// The size of a process's address space and of what of it is resident,
+// from /proc/PID/statm.
 struct ProcessSize {
   std::size_t virtualBytes = 0;
+  std::size_t residentBytes = 0;
 };
 
-ProcessSize processSize() {
+ProcessSize processSize(const std::string& process = "self") {
   ProcessSize size;
-  if (std::FILE* statm = std::fopen("/proc/self/statm", "re")) {
-    unsigned long pages = 0;
-    if (std::fscanf(statm, "%lu", &pages) == 1)
-      size.virtualBytes = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  if (std::FILE* statm = std::fopen(("/proc/" + process + "/statm").c_str(), "re")) {
+    unsigned long pages = 0, resident = 0;
+    if (std::fscanf(statm, "%lu %lu", &pages, &resident) == 2) {
+      const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+      size.virtualBytes = pages * page;
+      size.residentBytes = resident * page;
+    }
     std::fclose(statm);
   }
   return size;
 }
 
 #ifdef KORVALD_PDF_TEXT_ASAN
-std::size_t gHeapLimit = 0;
-void onMalloc(const volatile void*, size_t) {
-  if (__sanitizer_get_current_allocated_bytes() > gHeapLimit) ::_exit(kOutOfMemory);
-}
+// The sanitizers' allocator pads every block and keeps freed ones aside for a
+// while, so a reader's resident size grows several times what it allocates.
+constexpr std::size_t kSanitizerGrowth = 4;
+constexpr int kWatchMs = 50;
+#else
+constexpr int kWatchMs = 1000;
 #endif
 
 void setLimit(int resource, rlim_t value) {
@@ -116,9 +115,7 @@ void setLimit(int resource, rlim_t value) {
   const rlimit processor{seconds, seconds + 1};
   ::setrlimit(RLIMIT_CPU, &processor);
 #ifdef KORVALD_PDF_TEXT_ASAN
-  (void)start;
-  gHeapLimit = __sanitizer_get_current_allocated_bytes() + bounds.memory;
-  __sanitizer_install_malloc_and_free_hooks(onMalloc, nullptr);
+  (void)start;  // watched by the parent
 #else
   if (start.virtualBytes > 0) setLimit(RLIMIT_AS, start.virtualBytes + bounds.memory);
 #endif
@@ -232,7 +229,7 @@ std::vector<std::string> readPdfPageTextsBounded(std::string_view pdf,
   const std::size_t longestAnswer = bounds.longestText + (64u << 10);
   const auto deadline = std::chrono::steady_clock::now() + bounds.clockTime;
   std::string wire;
-  bool tooLate = false, tooLong = false;
+  bool tooLate = false, tooLong = false, tooLarge = false;
   char buffer[1 << 16];
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -241,8 +238,15 @@ std::vector<std::string> readPdfPageTextsBounded(std::string_view pdf,
       tooLate = true;
       break;
     }
+#ifdef KORVALD_PDF_TEXT_ASAN
+    if (processSize(std::to_string(pid)).residentBytes >
+        start.residentBytes + kSanitizerGrowth * bounds.memory) {
+      tooLarge = true;
+      break;
+    }
+#endif
     pollfd ready{in.get(), POLLIN, 0};
-    const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long>(left.count(), 1000)));
+    const int polled = ::poll(&ready, 1, static_cast<int>(std::min<long>(left.count(), kWatchMs)));
     if (polled < 0 && errno != EINTR) break;
     if (polled <= 0) continue;
     const ssize_t got = ::read(in.get(), buffer, sizeof buffer);
@@ -254,8 +258,9 @@ std::vector<std::string> readPdfPageTextsBounded(std::string_view pdf,
       break;
     }
   }
-  if (tooLate || tooLong) child.kill();
+  if (tooLate || tooLong || tooLarge) child.kill();
   const int status = child.waitStatus();
+  if (tooLarge) throwEnd(W_EXITCODE(kOutOfMemory, 0), bounds, false);
   if (tooLong) {
     throw ContentLimitError("the PDF's text is longer than " + megabytes(bounds.longestText) +
                             ", far longer than a protocol's");
