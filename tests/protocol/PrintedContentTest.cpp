@@ -172,13 +172,16 @@ TEST(PrintedContent, AHostilePdfEndsItsReaderAtTheBound) {
     const char* said;
   } cases[] = {
       {"three hundred megabytes", korvald::testing::pdfOfManyLetters(), {}, "of memory"},
+      // Room in memory, so that time is the bound met first: under the
+      // sanitizers, whose allocator keeps freed blocks resident a while, the
+      // endless work passes 48 MB within a second.
       {"minutes of work",
        korvald::testing::pdfOfEndlessWork(),
-       {48u << 20, std::chrono::seconds(1), std::chrono::seconds(20), 8u << 20},
+       {1u << 30, std::chrono::seconds(1), std::chrono::seconds(20), 8u << 20},
        "longer than 1 s"},
       {"an hour on the clock",
        korvald::testing::pdfOfEndlessWork(),
-       {48u << 20, std::chrono::seconds(60), std::chrono::seconds(1), 8u << 20},
+       {1u << 30, std::chrono::seconds(60), std::chrono::seconds(1), 8u << 20},
        "longer than"},
   };
   for (const Case& c : cases) {
