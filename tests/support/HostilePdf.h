@@ -5,9 +5,10 @@
 
 #include <zlib.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "support/PdfAssembly.h"
 
 namespace korvald::testing {
 
@@ -32,22 +33,7 @@ inline std::string pdfDrawingRepeatedly(const std::string& content, int repeats)
       "<</Length " + std::to_string(packed.size()) + "/Filter/FlateDecode>>stream\n" + packed +
           "\nendstream",
       "<</Length " + std::to_string(shift.size()) + ">>stream\n" + shift + "\nendstream"};
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<size_t> offsets;
-  for (size_t k = 0; k < objects.size(); ++k) {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(k + 1) + " 0 obj\n" + objects[k] + "\nendobj\n";
-  }
-  const size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (size_t offset : offsets) {
-    char entry[32];
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-    pdf += entry;
-  }
-  pdf += "trailer\n<</Size " + std::to_string(objects.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
-         std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
+  return pdfOfObjects(objects);
 }
 
 // Millions of letters on one page: a text reader keeps every one with its

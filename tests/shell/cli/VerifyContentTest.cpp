@@ -27,6 +27,7 @@
 #include "shell/launch/StandardGenerators.h"
 #include "support/FileText.h"
 #include "support/HostilePdf.h"
+#include "support/KorvaldProcess.h"
 #include "support/OfficePresence.h"
 #include "support/TempFolder.h"
 #include "uOpenOffice/OfficeSettings.h"
@@ -292,22 +293,7 @@ std::string forgedPdf(const std::string& title, const std::string& keywords) {
       "<</Title " + title + "/Keywords " + keywords + ">>"};
   // A forger writes a well-formed file: objects, their cross-reference
   // table and a trailer that points at it.
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<size_t> offsets;
-  for (size_t k = 0; k < objects.size(); ++k) {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(k + 1) + " 0 obj\n" + objects[k] + "\nendobj\n";
-  }
-  const size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (size_t offset : offsets) {
-    char entry[32];
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-    pdf += entry;
-  }
-  pdf += "trailer\n<</Size " + std::to_string(objects.size() + 1) +
-         "/Root 1 0 R/Info 6 0 R>>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
+  return korvald::testing::pdfOfObjects(objects, "/Root 1 0 R/Info 6 0 R");
 }
 
 // The PDF's title and keywords as its information dictionary writes them.
@@ -382,22 +368,9 @@ TEST_F(VerifyContent, OfficeProtocolsAndPdfCopiesMatchAndEditsAreCaught) {
 // `korvald verify FILE --export EXPORT` started as a process of its own, its
 // output into `folder`.
 pid_t startVerify(const fs::path& file, const fs::path& folder) {
-  const std::string binary = KORVALD_BINARY, out = (folder / "out.txt").string(),
-                    err = (folder / "err.txt").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> arguments{binary, "verify", file.string(), "--export", kSample};
-  std::vector<char*> argv;
-  for (std::string& a : arguments) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  EXPECT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
+  return korvald::testing::startProgram(KORVALD_BINARY,
+                                        {"verify", file.string(), "--export", kSample},
+                                        folder / "out.txt", folder / "err.txt");
 }
 
 // The processes `pid` started and has not waited for yet.
